@@ -1,0 +1,106 @@
+#include "engine/services/FileSystem.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string asFolder(std::string_view path) {
+    std::error_code error;
+    return (fs::absolute(path, error) / "").string();
+}
+
+bool isFile(const std::string& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+bool writeAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool writeDurably(const std::string& path, std::string_view bytes) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0) return false;
+    const bool written = writeAll(file, bytes) && ::fsync(file) == 0;
+    return ::close(file) == 0 && written;
+}
+
+/// Makes a rename outlast a power cut. The file is whole either way, so a failure here is not one of the write.
+void syncFolderOf(const std::string& path) {
+    const int folder = ::open((fs::path(path).parent_path() / ".").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    ::fsync(folder);
+    ::close(folder);
+}
+
+}  // namespace
+
+void FileSystem::setAssetRoot(std::string_view folder) {
+    m_assetRoot = asFolder(folder);
+    m_foundAssets.clear();
+}
+
+void FileSystem::setSearchPaths(std::vector<std::string> folders) {
+    m_searchPaths = std::move(folders);
+    m_foundAssets.clear();
+}
+
+bool FileSystem::setWritablePath(std::string_view folder) {
+    m_writablePath = asFolder(folder);
+    std::error_code error;
+    fs::create_directories(m_writablePath, error);
+    return fs::is_directory(m_writablePath, error);
+}
+
+std::optional<std::string> FileSystem::fullPathFor(std::string_view name) const {
+    const std::string file(name);
+    if (file.starts_with('/')) return isFile(file) ? std::optional(file) : std::nullopt;
+    if (const auto known = m_foundAssets.find(file); known != m_foundAssets.end()) return known->second;
+
+    for (std::size_t i = 0; i <= m_searchPaths.size(); ++i) {
+        const fs::path folder =
+            i < m_searchPaths.size() ? fs::path(m_assetRoot) / m_searchPaths[i] : fs::path(m_assetRoot);
+        if (const std::string path = (folder / file).string(); isFile(path)) return m_foundAssets[file] = path;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FileSystem::readFile(std::string_view name) const {
+    const auto path = fullPathFor(name);
+    if (!path) return std::nullopt;
+    std::ifstream file(*path, std::ios::binary | std::ios::ate);
+    if (!file) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(file.tellg()), '\0');
+    if (!file.seekg(0).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    return bytes;
+}
+
+bool FileSystem::writeFile(const std::string& path, std::string_view bytes) {
+    const std::string temporary = path + ".tmp";
+    if (!writeDurably(temporary, bytes) || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        logWarning("cannot write %s: %s", path.c_str(), std::strerror(errno));
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    syncFolderOf(path);
+    return true;
+}
+
+}  // namespace engine

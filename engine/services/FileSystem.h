@@ -1,0 +1,42 @@
+/// Finds assets along the search paths, and reads and writes whole files.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Shared.h"
+
+namespace engine {
+
+class FileSystem {
+public:
+    const std::string& getAssetRoot() const { return m_assetRoot; }
+    void setAssetRoot(std::string_view folder);
+    /// Folders under the asset root, the earlier winning. The root itself is searched last.
+    const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
+    void setSearchPaths(std::vector<std::string> folders);
+
+    /// Where saves go; ends with a slash.
+    const std::string& getWritablePath() const { return m_writablePath; }
+    /// Makes the folder if need be, and returns whether it is there.
+    bool setWritablePath(std::string_view folder);
+
+    /// Where the asset lies, or an absolute path as it is; nothing when there is no such file.
+    std::optional<std::string> fullPathFor(std::string_view name) const;
+    bool exists(std::string_view name) const { return fullPathFor(name).has_value(); }
+    std::optional<std::string> readFile(std::string_view name) const;
+
+    /// Replaces the file atomically: whatever happens, it holds all of the old bytes or all of the new.
+    static bool writeFile(const std::string& path, std::string_view bytes);
+
+private:
+    std::string m_assetRoot = "./";
+    std::vector<std::string> m_searchPaths;
+    std::string m_writablePath = "./";
+    mutable std::unordered_map<std::string, std::string> m_foundAssets;
+};
+
+}  // namespace engine
