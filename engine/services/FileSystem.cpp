@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -82,12 +83,12 @@ std::optional<std::string> FileSystem::fullPathFor(std::string_view name) const 
     return std::nullopt;
 }
 
-std::optional<std::string> FileSystem::readFile(std::string_view name) const {
+std::optional<std::string> FileSystem::readFile(std::string_view name, std::size_t mostBytes) const {
     const auto path = fullPathFor(name);
     if (!path) return std::nullopt;
     std::ifstream file(*path, std::ios::binary | std::ios::ate);
     if (!file) return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(file.tellg()), '\0');
+    std::string bytes(std::min(mostBytes, static_cast<std::size_t>(file.tellg())), '\0');
     if (!file.seekg(0).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
     return bytes;
 }
@@ -101,6 +102,10 @@ bool FileSystem::writeFile(const std::string& path, std::string_view bytes) {
     }
     syncFolderOf(path);
     return true;
+}
+
+std::string besideFile(std::string_view path, std::string_view name) {
+    return fs::path(path).replace_filename(name);
 }
 
 }  // namespace engine

@@ -27,7 +27,7 @@ public:
     /// Where the asset lies, or an absolute path as it is; nothing when there is no such file.
     std::optional<std::string> fullPathFor(std::string_view name) const;
     bool exists(std::string_view name) const { return fullPathFor(name).has_value(); }
-    std::optional<std::string> readFile(std::string_view name) const;
+    std::optional<std::string> readFile(std::string_view name, std::size_t mostBytes = std::string::npos) const;
 
     /// Replaces the file atomically: whatever happens, it holds all of the old bytes or all of the new.
     static bool writeFile(const std::string& path, std::string_view bytes);
@@ -38,5 +38,8 @@ private:
     std::string m_writablePath = "./";
     mutable std::unordered_map<std::string, std::string> m_foundAssets;
 };
+
+/// The path of a file that lies in the same folder as another.
+std::string besideFile(std::string_view path, std::string_view name);
 
 }  // namespace engine

@@ -1,0 +1,48 @@
+/// A one-line field on a stretched background: a tap gives it the keyboard, return or a tap elsewhere takes it away.
+#pragma once
+
+#include <functional>
+
+#include "engine/input/TextInput.h"
+#include "engine/scene/Layer.h"
+#include "engine/sprites/NineSliceSprite.h"
+#include "engine/text/Label.h"
+
+namespace engine {
+
+class EditBox final : public Layer, private TextField {
+public:
+    /// Anchored at its centre.
+    EditBox(Size size, NineSliceSprite* background);
+    static EditBox* create(Size size, NineSliceSprite* background) { return make<EditBox>(size, background); }
+
+    const std::string& getText() const { return m_label->getString(); }
+    void setText(std::string_view text);
+    void setFont(float size, Color color);
+    /// Takes only digits.
+    void setNumeric(bool numeric) { m_numeric = numeric; }
+    /// In characters; 0 is no limit.
+    void setMaxLength(std::size_t length) { m_maxLength = length; }
+    void setOnChanged(std::function<void()> callback) { m_onChanged = std::move(callback); }
+    void setOnEditingEnded(std::function<void()> callback) { m_onEditingEnded = std::move(callback); }
+    bool isEditing() const;
+
+    bool onTouchBegan(const Touch& touch) override;
+
+private:
+    void insertText(std::string_view text) override;
+    void deleteBackward() override;
+    void editingEnded() override;
+    void onExit() override;
+
+    void edit(const std::u32string& characters);
+
+    Label* m_label;
+    Node* m_caret;
+    std::function<void()> m_onChanged;
+    std::function<void()> m_onEditingEnded;
+    std::size_t m_maxLength = 0;
+    bool m_numeric = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include <filesystem>
+
+#include "engine/services/Audio.h"
+#include "engine/services/FileSystem.h"
+#include "engine/services/NotificationCenter.h"
+#include "engine/services/PropertyList.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+using Services = EngineTest;
+
+TEST_F(Services, TheEarlierSearchPathWinsAndTheRootComesLast) {
+    auto& files = shared<FileSystem>();
+    writeAsset("x", "root");
+    writeAsset("a/x", "a");
+    writeAsset("b/x", "b");
+    EXPECT_EQ(files.readFile("x"), "root");
+    files.setSearchPaths({"missing", "b", "a"});
+    EXPECT_EQ(files.readFile("x"), "b");
+    EXPECT_EQ(files.readFile("a"), std::nullopt);
+}
+
+TEST_F(Services, AWriteThatFailsLeavesTheOldFile) {
+    const std::string path = shared<FileSystem>().getWritablePath() + "save";
+    ASSERT_TRUE(FileSystem::writeFile(path, "old"));
+    std::filesystem::create_symlink("/dev/full", path + ".tmp");
+    EXPECT_FALSE(FileSystem::writeFile(path, "new"));
+    EXPECT_EQ(shared<FileSystem>().readFile(path), "old");
+}
+
+TEST_F(Services, APropertyListReadsBackWithStringLeavesInOrder) {
+    auto* written = Dictionary::create();
+    written->setString("z", " <点> & ");
+    written->setString("blank", " ");
+    written->set("a",
+                 Array::create({Integer::create(-3), Double::create(0.5), Bool::create(true), Dictionary::create()}));
+    const std::string path = shared<FileSystem>().getWritablePath() + "list.plist";
+    ASSERT_TRUE(plist::write(*written, path));
+
+    const Dictionary* read = plist::readDictionary(path);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->begin()->key, "z");
+    EXPECT_EQ(read->getString("z"), " <点> & ");
+    EXPECT_EQ(read->getString("blank"), " ");
+    const auto* items = read->get<Array>("a");
+    EXPECT_EQ(items->get<String>(0)->intValue(), -3);
+    EXPECT_EQ(items->get<String>(1)->doubleValue(), 0.5);
+    EXPECT_TRUE(items->get<String>(2)->boolValue());
+    EXPECT_TRUE(items->get<Dictionary>(3));
+}
+
+TEST_F(Services, ADamagedPropertyListIsRefusedWithALine) {
+    std::string deep = "<plist><dict><key>a</key>";
+    for (int i = 0; i < 5000; ++i) deep += "<array>";
+    for (int i = 0; i < 5000; ++i) deep += "</array>";
+    const std::vector<std::string> damaged{"",
+                                           "<plist><dict><key>a</key><string>b",
+                                           "<plist><dict><key>a</key></dict></plist>",
+                                           "<plist><dict><string>a</string><string>b</string></dict></plist>",
+                                           "<plist><array/></plist>",
+                                           deep + "</dict></plist>"};
+    for (const std::string& xml : damaged) EXPECT_FALSE(plist::readDictionary(writeAsset("list.plist", xml))) << xml;
+    EXPECT_EQ(logged("damaged property list"), std::ssize(damaged));
+}
+
+TEST_F(Services, ObserversAreCalledInOrderOnceEachWhileTheyLive) {
+    auto& centre = shared<NotificationCenter>();
+    std::string heard;
+    Object first, removed, added, last;
+    auto gone = RefPtr<Object>::make();
+    centre.addObserver(&first, "news", [&] {
+        heard += 'f';
+        centre.removeAllObservers(&removed);
+        centre.addObserver(&added, "news", [&] { heard += 'a'; });
+        gone.reset();
+    });
+    centre.addObserver(&removed, "news", [&] { heard += 'r'; });
+    centre.addObserver(gone, "news", [&] { heard += 'g'; });
+    for (int i = 0; i < 2; ++i) centre.addObserver(&last, "news", [&](Object* object) { heard += object ? 'L' : 'l'; });
+
+    centre.post("news", &first);
+    centre.post("other");
+    centre.post("news");
+    EXPECT_EQ(heard, "fLfla");
+}
+
+TEST_F(Services, MissingAndDamagedSoundsAreLoggedAndPlayNothing) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto& audio = shared<Audio>();
+    ASSERT_TRUE(audio.openDevice());
+    EXPECT_EQ(audio.playEffect("absent.wav"), 0u);
+    audio.playMusic("absent.mp3", true);
+    EXPECT_FALSE(audio.isMusicPlaying());
+    EXPECT_EQ(logged("missing asset: absent"), 2);
+
+    writeAsset("noise.wav", "not a sound");
+    for (int i = 0; i < 2; ++i) audio.playEffect("noise.wav");
+    EXPECT_EQ(logged("damaged sound"), 1);
+}
