@@ -40,6 +40,10 @@ Color Node::getDisplayedColor() const {
 }
 
 void Node::attach(Node* child) {
+    (child ? parentFor(*child) : *this).adopt(child);
+}
+
+void Node::adopt(Node* child) {
     if (!check(child && !child->m_parent && child != this, "a child must exist and have no parent yet")) return;
     child->m_parent = this;
     insertInOrder(child);

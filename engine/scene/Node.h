@@ -135,6 +135,11 @@ protected:
     /// Draws the node's own content; `world` maps its space to the window's.
     virtual void draw(Renderer& /*renderer*/, const Transform& /*world*/) {}
 
+    /// Where `addChild` puts a child; a node with an inner container names that.
+    virtual Node& parentFor(const Node& /*child*/) { return *this; }
+    /// Adds a child to this very node, whatever `parentFor` says.
+    void adopt(Node* child);
+
     // Hooks. The engine walks the tree itself, so an override has nothing to pass on to Node or Layer.
     /// The node has joined the running scene, and so have its children. A transition may still be playing.
     virtual void onEnter() {}

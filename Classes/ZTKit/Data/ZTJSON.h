@@ -1,0 +1,37 @@
+/// The JSON facade: one reader, one writer, and the errors of whichever failed last.
+#pragma once
+
+#include "ZTKit/Data/ZTJsonParser.h"
+#include "ZTKit/Data/ZTJsonWriter.h"
+
+namespace zentar {
+
+/// On a failure `error` gets the outermost error; on a success it is left alone.
+class ZTJSON : public ZTJsonBase {
+public:
+    engine::Object* objectWithString(const char* text, ZTError* error = nullptr) {
+        engine::Object* object = m_parser.objectWithString(text);
+        if (!object) takeErrors(m_parser, error);
+        return object;
+    }
+
+    std::optional<std::string> stringWithObject(const engine::Object* object, ZTError* error = nullptr) {
+        auto text = m_writer.stringWithObject(object);
+        if (!text) takeErrors(m_writer, error);
+        return text;
+    }
+
+    bool humanReadable() const { return m_writer.humanReadable(); }
+    void setHumanReadable(bool readable) { m_writer.setHumanReadable(readable); }
+
+private:
+    void takeErrors(const ZTJsonBase& failed, ZTError* error) {
+        m_errorTrace = failed.errorTrace();
+        if (error) *error = m_errorTrace.back();
+    }
+
+    ZTJsonParser m_parser;
+    ZTJsonWriter m_writer;
+};
+
+}  // namespace zentar

@@ -1,0 +1,96 @@
+#include "ZTKit/Data/ZTKeyedArchiver.h"
+
+#include "ZTKit/Data/ZTCoder.h"
+#include "ZTKit/Data/ZTEncryptRC4.h"
+#include "ZTKit/Data/ZTJSON.h"
+#include "ZTKit/Platform/ZTUmengHelper.h"
+#include "engine/core/Log.h"
+#include "engine/services/FileSystem.h"
+#include "engine/services/PropertyList.h"
+
+using namespace engine;
+
+namespace zentar {
+namespace {
+
+constexpr std::string_view kZTKeyedArchiverKey = "kZTKeyedArchiverKey";
+
+std::string backupOf(const std::string& path) {
+    return path + ".bk";
+}
+
+bool writeFailed(const char* reason) {
+    ZTUmengHelper::event("ZTKeyedArchiverException", {{"ArchiveException", reason}});
+    return false;
+}
+
+Dictionary* readFailed(const char* reason) {
+    ZTUmengHelper::event("ZTKeyedArchiverException", {{"UnarchiveException", reason}});
+    return nullptr;
+}
+
+Dictionary* readEnvelope(const std::string& path) {
+    if (Dictionary* envelope = plist::readDictionary(path)) return envelope;
+    readFailed("ReadToDictionaryError");
+
+    if (shared<FileSystem>().exists(backupOf(path))) {
+        if (Dictionary* envelope = plist::readDictionary(backupOf(path))) {
+            ZTKeyedArchiver::copyFile(backupOf(path), shared<FileSystem>().fullPathFor(path).value_or(path));
+            return envelope;
+        }
+        readFailed("BackupFileExistButFailed");
+    }
+    return readFailed("ReadBackupToDictionaryError");
+}
+
+Dictionary* readArchive(std::string_view key, const std::string& path) {
+    const Dictionary* envelope = readEnvelope(path);
+    if (!envelope) return nullptr;
+    const std::string text = envelope->getString(kZTKeyedArchiverKey);
+    if (text.empty()) return readFailed("ReadFromDictionaryError");
+    Dictionary* dictionary = ZTKeyedArchiver::unarchiveFromText(text, key);
+    return dictionary ? dictionary : readFailed("DecodeJsonError");
+}
+
+}  // namespace
+
+bool ZTKeyedArchiver::archiveDictionarytoFile(const Dictionary* dictionary, std::string_view key,
+                                              const std::string& path) {
+    if (!dictionary || key.empty() || path.empty()) {
+        logWarning("ZTKeyedArchiver::archiveDictionarytoFile param can't be NULL");
+        return false;
+    }
+    const auto text = archiveToText(*dictionary, key);
+    if (!text) {
+        logWarning("Json encode error");
+        return writeFailed("JsonEncodeError");
+    }
+    Dictionary envelope;
+    envelope.setString(kZTKeyedArchiverKey, *text);
+    if (!plist::write(envelope, backupOf(path))) return writeFailed("SaveToFileError");
+    return copyFile(backupOf(path), path) || writeFailed("CopyToFileError");
+}
+
+Dictionary* ZTKeyedArchiver::unarchiveFromFile(std::string_view key, const std::string& path, bool* ok) {
+    const bool exists = shared<FileSystem>().exists(path);
+    Dictionary* dictionary = exists ? readArchive(key, path) : nullptr;
+    if (ok) *ok = dictionary || !exists;
+    return dictionary;
+}
+
+bool ZTKeyedArchiver::copyFile(const std::string& from, const std::string& to) {
+    const auto bytes = shared<FileSystem>().readFile(from);
+    return bytes && FileSystem::writeFile(to, *bytes);
+}
+
+std::optional<std::string> ZTKeyedArchiver::archiveToText(const Dictionary& dictionary, std::string_view key) {
+    auto json = ZTJSON().stringWithObject(ZTCoder::getEncodeDictionary(&dictionary));
+    return json ? ZTEncryptRC4::encrypt(std::move(*json), key) : std::nullopt;
+}
+
+Dictionary* ZTKeyedArchiver::unarchiveFromText(std::string_view text, std::string_view key) {
+    const std::string json = ZTEncryptRC4::decrypt(text, key).value_or("");
+    return ZTCoder::getDecodeDictionary(dynamic_cast<Dictionary*>(ZTJSON().objectWithString(json.c_str())));
+}
+
+}  // namespace zentar

@@ -1,0 +1,32 @@
+/// Splitting, replacing and URL coding of texts.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Text.h"
+
+class StringUtil {
+public:
+    /// Goes on one character after each separator's start, and stops splitting at a separator that opens the rest.
+    static std::vector<std::string> split(std::string_view text, std::string_view separator);
+    static std::string transIntToStr(int number) { return std::to_string(number); }
+    static int transCharToInt(std::string_view text) { return engine::parseInt(text); }
+};
+
+/// An empty text or separator gives no pieces. An empty piece becomes `emptyValue`.
+std::vector<std::string> split(std::string_view text, std::string_view separator, std::string_view emptyValue = {});
+/// As `split`, at any one of the delimiters.
+std::vector<std::string> tokenize(std::string_view text, std::string_view delimiters, bool skipEmpty,
+                                  std::string_view emptyValue = {});
+
+/// Replaces until no occurrence is left, those that replacing made included. Where that need not end, because the
+/// replacement can make the searched text again without shortening it, each occurrence is replaced once.
+std::string replace_all(std::string text, std::string_view from, std::string_view to);
+std::string replace_all_distinct(std::string text, std::string_view from, std::string_view to);
+
+/// Escapes only spaces and bytes outside ASCII.
+std::string UrlEncode(std::string_view text);
+/// Leaves the escapes of letters, digits and reserved marks as they are.
+std::string UrlDecode(std::string_view text);
