@@ -1,0 +1,37 @@
+#include "GameLayer/Common/GuideNewLayer.h"
+
+#include "GameLayer/Common/Motions.h"
+#include "ZTKit/Screen/ZTResValue.h"
+#include "engine/sprites/Sprite.h"
+
+using namespace engine;
+
+GuideNewLayer::GuideNewLayer(const Object* delegate, Touched touched, const Rect& hole, std::string_view text)
+    : m_delegate(delegate), m_touched(std::move(touched)) {
+    dimAllBut({hole});
+    typeInBubble(text, zentar::resPoint({50, 250}, {35, 120}, {35, 150}, {50, 160}, {50, 190}));
+    setTouchEnabled(true);
+    setBackKeyEnabled(true);
+}
+
+void GuideNewLayer::setArrow(Point position, ArrowDirection direction) {
+    Sprite* arrow = addArrow(position, direction);
+    const Point forwards{arrow->getContentSize().width / 5, 0};
+    arrow->runAction(nudge(Transform::rotation(arrow->getRotation()).apply(forwards)));
+}
+
+bool GuideNewLayer::onTouchBegan(const Touch& /*touch*/) {
+    if (isTyping())
+        finishTyping();
+    else
+        finishStep();
+    return true;
+}
+
+void GuideNewLayer::finishStep() {
+    // A step that has outlived its delegate would otherwise swallow every touch for good.
+    if (m_delegate)
+        m_touched(*this);
+    else
+        removeFromParent();
+}
