@@ -1,0 +1,65 @@
+#include "ZTKit/ZTAdKit/ZTAdRequestManager.h"
+
+#include <algorithm>
+
+#include "ZTKit/Data/ZTJSON.h"
+#include "ZTKit/Platform/ZTServers.h"
+#include "ZTKit/Text/ZTLanguageHelper.h"
+#include "ZTKit/ZTAdKit/ZTAdKitHelper.h"
+#include "engine/services/HttpClient.h"
+
+using namespace engine;
+
+namespace zentar {
+namespace {
+
+const char* listNameOf(ZTAdKitPlatform platform) {
+    switch (platform) {
+        case ZTAdKitPlatform::IPhone: return "iPhone";
+        case ZTAdKitPlatform::IPad: return "iPad";
+        case ZTAdKitPlatform::Android: return "Android";
+    }
+    return "WP";
+}
+
+bool suitsPlayer(const ZTAdUnit& unit) {
+    return unit.hasPlainAppID() && !unit.isThisGame() && !unit.isInstalled() && (!unit.isOnlyChinese() || ZTLanguageHelper::isChinese());
+}
+
+/// New games first, and among equals those of this game's kind.
+bool comesBefore(const RefPtr<ZTAdUnit>& a, const RefPtr<ZTAdUnit>& b) {
+    const auto rank = [](const ZTAdUnit& unit) { return std::pair(!unit.isNew(), unit.getAppType() != kAppType); };
+    return rank(*a) < rank(*b);
+}
+
+}  // namespace
+
+std::string ZTAdRequestManager::getFeatureListUrl() {
+    const auto& servers = shared<ZTServers>();
+    return servers.url(servers.featuredGamesHost, std::string("/FeaturedGames/Featured-") + listNameOf(ZTAdKitHelper::getPlatform()) + ".txt");
+}
+
+void ZTAdRequestManager::loadFeatureList() {
+    if (std::exchange(m_loading, true)) return;
+    shared<HttpClient>().get(getFeatureListUrl(), [self = WeakPtr(this)](const HttpResponse& response) {
+        if (self) self->didReceiveFeatureList(response);
+    });
+}
+
+void ZTAdRequestManager::didReceiveFeatureList(const HttpResponse& response) {
+    m_loading = false;
+    if (!m_delegate) return;
+    if (!response.succeeded) return m_delegate->didLoadFeatureListFailed(response.error);
+
+    const auto* reply = dynamic_cast<Dictionary*>(ZTJSON().objectWithString(response.body.c_str()));
+    const auto* games = reply ? reply->get<Array>("FeaturedGames") : nullptr;
+    if (!games) return m_delegate->didLoadFeatureListFailed("Parser Failed");
+
+    ZTAdUnitList units;
+    for (const auto* game : games->all<Dictionary>())
+        if (ZTAdUnit* unit = ZTAdUnit::create(*game); suitsPlayer(*unit)) units.emplace_back(unit);
+    std::stable_sort(units.begin(), units.end(), comesBefore);
+    m_delegate->didLoadFeatureList(std::move(units));
+}
+
+}  // namespace zentar

@@ -1,0 +1,98 @@
+#include "ZTKit/ZTAdKit/ZTAdUnit.h"
+
+#include <algorithm>
+
+#include "BuildSettings.h"
+#include "ZTKit/Platform/Bridge/ZTJniHelper.h"
+#include "engine/core/Text.h"
+
+using namespace engine;
+
+namespace zentar {
+namespace {
+
+constexpr double kHighestPrice = 10;
+constexpr std::size_t kLongestAppID = 200;
+
+bool isPackageCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.';
+}
+
+}  // namespace
+
+ZTAdUnit* ZTAdUnit::create(const Dictionary& game) {
+    ZTAdUnit* unit = create();
+    unit->setAppID(game.getString("AppID"));
+    unit->setAppBundleID(game.getString("BundleID"));
+    unit->setAppNameEn(game.getString("Name"));
+    unit->setAppNameZh(game.getString("NameZh"));
+    unit->setIconVersion(game.getInt("IconVersion"));
+    unit->setIconUrl(game.getString("IconUrl"));
+    unit->setAppUrl(game.getString("AppUrl"));
+    unit->setAppUrlScheme(game.getString("UrlScheme"));
+    unit->setPublisherID(game.getString("PublisherID"));
+    unit->setAppType(game.getInt("AppType"));
+    unit->setIsNew(game.getString("IsNew") == "1");
+    unit->setIsOnlyChinese(game.getString("IsOnlyChinese") == "1");
+
+    const double price = parseDouble(game.getString("Price"));
+    unit->setPrice(price > 0 ? static_cast<float>(std::min(price, kHighestPrice)) : 0);
+    unit->setPoints(unit->getPrice() * kPointWallRate);
+    return unit;
+}
+
+ZTAdUnit* ZTAdUnit::create(const ZTAdUnit& unit) {
+    ZTCoder fields;
+    unit.encodeWithCoder(fields);
+    ZTAdUnit* copy = create();
+    copy->initWithCoder(fields);
+    copy->setAppDescriptionEn({});
+    copy->setAppDescriptionZh({});
+    return copy;
+}
+
+bool ZTAdUnit::hasPlainAppID() const {
+    const std::string& id = getAppID();
+    const bool hasEmptySegment = ("." + id + ".").find("..") != std::string::npos;
+    return id.size() <= kLongestAppID && !hasEmptySegment && std::all_of(id.begin(), id.end(), isPackageCharacter);
+}
+
+bool ZTAdUnit::isThisGame() const {
+    return !getAppID().empty() && getAppID() == kStoreAppID;
+}
+
+bool ZTAdUnit::isInstalled() const {
+    return ZTJniIsInstalledApp(getAppID());
+}
+
+std::string ZTAdUnit::getIconFile() const {
+    const std::string folder = ZTJniGetZTAdKitFolderPath().value_or("");
+    if (folder.empty() || !hasPlainAppID()) return {};
+    return format("%s/%s_%d.png", folder.c_str(), getAppID().c_str(), m_iconVersion);
+}
+
+void ZTAdUnit::encodeWithCoder(ZTCoder& coder) const {
+    ZTPointWallUnit::encodeWithCoder(coder);
+    coder.encodeIntForKey(m_iconVersion, "iconVersion");
+    encodeIfKnown(coder, m_appUrl, "appUrl");
+    encodeIfKnown(coder, m_publisherID, "publisherID");
+    coder.encodeFloatForKey(m_price, "price");
+    coder.encodeIntForKey(static_cast<int>(m_adType), "adType");
+    coder.encodeIntForKey(m_appType, "appType");
+    coder.encodeBoolForKey(m_isNew, "isNew");
+    coder.encodeBoolForKey(m_isOnlyChinese, "isOnlyChinese");
+}
+
+void ZTAdUnit::initWithCoder(const ZTCoder& coder) {
+    ZTPointWallUnit::initWithCoder(coder);
+    m_iconVersion = coder.decodeIntForKey("iconVersion", 1);
+    m_appUrl = coder.decodeStringForKey("appUrl");
+    m_publisherID = coder.decodeStringForKey("publisherID");
+    m_price = coder.decodeFloatForKey("price");
+    m_adType = static_cast<ZTAdType>(coder.decodeIntForKey("adType"));
+    m_appType = coder.decodeIntForKey("appType");
+    m_isNew = coder.decodeBoolForKey("isNew");
+    m_isOnlyChinese = coder.decodeBoolForKey("isOnlyChinese");
+}
+
+}  // namespace zentar
