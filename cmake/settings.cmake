@@ -3,7 +3,7 @@
 # Each becomes a constant of the given name in the generated header "BuildSettings.h".
 
 # Archives
-lumentide_text_setting(LUMENTIDE_SAVE_KEY kSaveKey "tide-pool-keeps-my-stars" "Cipher key of the save file")
+lumentide_text_setting(LUMENTIDE_SAVE_KEY kSaveKey "tide-pool-keeps-all" "Cipher key of the save file")
 lumentide_text_setting(LUMENTIDE_CONFIG_KEY kConfigKey "lantern-on-a-low-tide." "Cipher key of the configuration")
 
 # Textures

@@ -1,0 +1,73 @@
+#include "GameLayer/Alert/LayerBoard.h"
+
+#include "ZTKit/Screen/ZTResolutionHelper.h"
+#include "engine/scene/Director.h"
+#include "engine/time/Actions.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kBackgroundZ = -10;
+constexpr int kMenuZ = 10;
+constexpr float kSceneFadeSeconds = 0.3f;
+
+}  // namespace
+
+void LayerBoard::setBackgroundNode(Node* picture) {
+    if (!m_container) {
+        m_container = Node::create();
+        m_container->setAnchorPoint(kAnchorCentre);
+        m_container->setCascadeOpacityEnabled(true);
+        addChild(m_container, kBackgroundZ);
+    }
+    if (m_picture == picture) return;
+    m_container->removeChild(std::exchange(m_picture, picture));
+    if (!picture) return;
+
+    const float scale = zentar::ZTResolutionHelper::sharedResolutionHelper().getBackgroundContentScale();
+    const Size size = picture->getContentSize() * scale;
+    picture->setScale(scale);
+    picture->setAnchorPoint(kAnchorCentre);
+    picture->setIgnoreAnchorForPosition(false);
+    picture->setPosition(size.centre());
+    picture->setCascadeOpacityEnabled(true);
+    m_container->addChild(picture, kBackgroundZ);
+    m_container->setContentSize(size);
+    m_container->setPosition(size.centre());
+    setContentSize(size);
+}
+
+bool LayerBoard::createView() {
+    if (m_menu) return true;
+    m_menu = addChild(Menu::create(), kMenuZ);
+    m_menu->setAnchorPoint(kAnchorBottomLeft);
+    m_menu->setPosition({});
+    return true;
+}
+
+void LayerBoard::setLastKeybackToucher(Layer* layer) {
+    m_lastKeybackToucher = layer;
+    if (!layer) return;
+    layer->setBackKeyEnabled(false);
+    setBackKeyEnabled(true);
+}
+
+void LayerBoard::giveBackKeyBack() {
+    Layer* owner = std::exchange(m_lastKeybackToucher, nullptr);
+    if (!owner) return;
+    setBackKeyEnabled(false);
+    owner->setBackKeyEnabled(true);
+}
+
+void LayerBoard::delayPlayEffect(SoundEffect effect, float delay) {
+    runAction(after(delay, [effect] { gameSound().playEffect(effect); }));
+}
+
+void LayerBoard::replaseScene(Scene* scene) {
+    shared<Director>().replaceScene(scene, kSceneFadeSeconds);
+}
+
+void LayerBoard::pushScene(Scene* scene) {
+    shared<Director>().pushScene(scene);
+}

@@ -1,0 +1,133 @@
+#include "Model/GameData/Board/BoardBuilder.h"
+
+#include <algorithm>
+
+#include "Model/GameData/Board/MatchFinder.h"
+#include "ZTKit/Data/ZTRandomHelper.h"
+#include "engine/core/Log.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kMostRollsOfADot = 100;
+constexpr int kMostArrangements = 200;
+
+}  // namespace
+
+std::string BoardBuilder::build() {
+    m_data.m_dots = {};
+    m_data.m_spawnCells.clear();
+    for (int column = 0; column < kColumnCount; ++column)
+        for (int row = 0; row < kRowCount; ++row)
+            if (m_cfg.getTerrain(cellAt(column, row)) == kTerrainEnter)
+                m_data.m_spawnCells.push_back(cellAt(column, row));
+    if (!initCheckOrders()) return "its portals form a loop";
+    if (std::string fault = chooseColours(); !fault.empty()) return fault;
+
+    placeFixedPieces();
+    bool lineFree = rollRandomDots();
+    placeIceAndCovers();
+    for (int attempt = 0; attempt < kMostArrangements; ++attempt) {
+        if (lineFree && MatchFinder(m_data).hasMove()) return {};
+        lineFree = rollRandomDots();
+    }
+    return "no arrangement of its dots has a move";
+}
+
+std::string BoardBuilder::chooseColours() {
+    if (m_cfg.dotsList.empty()) return "it has no colours";
+    std::vector<DotType>& colours = m_data.m_colours = m_cfg.dotsList;
+    const std::size_t toChoose = std::erase(colours, kDotRandom);
+    if (!std::all_of(colours.begin(), colours.end(), isColour)) return "one of its colours is none";
+
+    std::vector pool{kDotYellow, kDotBrown, kDotRed, kDotPurple};
+    for (const DotType colour : colours) std::erase(pool, colour);
+    if (toChoose > pool.size()) return "it has too many random colours";
+    for (std::size_t i = 0; i < toChoose; ++i)
+        std::erase(pool, colours.emplace_back(zentar::ZTRandomHelper::randomElement(pool)));
+    return {};
+}
+
+DotInfo* BoardBuilder::place(int cell) {
+    const DotCfg& record = m_cfg.dots[cell];
+    DotInfo* dot = m_data.m_dots[cell] = RefPtr<DotInfo>::make(record.type, cell);
+    dot->setActivedDotsForPuzzle(record.activedDotsForPuzzle);
+    dot->setExtType(record.extType >= kDotExtNone && record.extType <= kDotExtBomb ? record.extType : kDotExtNone);
+    dot->setChained(record.chained);
+    return dot;
+}
+
+/// A record on a cell that a two-by-two piece has taken would cut that piece apart.
+bool BoardBuilder::isOpen(int cell) const {
+    const DotInfo* dot = m_data.getDot(cell);
+    return holdsPieces(m_cfg.getTerrain(cell)) && !(dot && (dot->isPizza() || dot->isFrozen()));
+}
+
+void BoardBuilder::placeFixedPieces() {
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const DotType type = m_cfg.dots[cell].type;
+        if (!isOpen(cell) || type <= kDotNone || type == kDotRandom || type > kDotPuzzle) continue;
+        DotInfo* dot = place(cell);
+        if (!dot->isPizza()) continue;
+        if (m_data.createPizzaFromCfg(cell) && isOpen(cellRightOf(cell))) {
+            for (const int covered : DotInfo::getPizzaOccupys(cell)) m_data.m_dots[covered] = dot;
+        } else {
+            dot->setType(kDotGreen);
+        }
+    }
+}
+
+/// Returns whether every dot found a colour that completes no line.
+bool BoardBuilder::rollRandomDots() {
+    bool lineFree = true;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (!isOpen(cell) || m_cfg.dots[cell].type != kDotRandom) continue;
+        DotInfo* dot = place(cell);
+        int rolls = 0;
+        do {
+            dot->setType(m_data.randomDot(false));
+        } while (MatchFinder(m_data).checkDots(cell) != kMatchNone && ++rolls < kMostRollsOfADot);
+        lineFree &= rolls < kMostRollsOfADot;
+    }
+    return lineFree;
+}
+
+void BoardBuilder::placeIceAndCovers() {
+    check(m_cfg.hasTerrainEffect, "initWithLevel: the level has no layer of ice");
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        m_data.m_ice[cell] = std::clamp(m_cfg.terrainEffect[cell], kTerrainEffectNone, kTerrainEffectTripleIce);
+        if (DotInfo* dot = m_data.getDot(cell); dot && m_cfg.frozen[cell] > 0)
+            dot->setFrozenInfo(FrozenInfo{cell, m_cfg.frozen[cell]});
+    }
+}
+
+bool BoardBuilder::initCheckOrders() {
+    PerCell<int>& weights = m_data.m_weights = {};
+    bool ends = true;
+    for (int column = 0; column < kColumnCount; ++column) {
+        for (int row = kRowCount - 1; row >= 0; --row) {
+            const PortalCfg portal = m_cfg.getPortal(cellAt(column, row));
+            if (portal.type == kPortalEnter) ends &= setCheckOrders(portal.linkedPortal, 1);
+        }
+    }
+
+    Cells& order = m_data.m_checkOrders = {};
+    for (int row = kRowCount - 1; row >= 0; --row)
+        for (int column = 0; column < kColumnCount; ++column) order.push_back(cellAt(column, row));
+    std::stable_sort(order.begin(), order.end(), [&weights](int a, int b) { return weights[a] > weights[b]; });
+    return ends;
+}
+
+/// Weighs the cells below a portal's exit, and on through further portals. False when that goes round for ever.
+bool BoardBuilder::setCheckOrders(int start, int weight) {
+    if (weight > kCellCount) return false;
+    if (!isCell(start) || m_data.m_weights[start] >= weight) return true;
+    for (int cell = start; holdsPieces(m_cfg.getTerrain(cell)); cell = cellBelow(cell)) {
+        m_data.m_weights[cell] = weight;
+        const PortalCfg portal = m_cfg.getPortal(cell);
+        if (portal.type == kPortalEnter) return setCheckOrders(portal.linkedPortal, weight + 1);
+        if ((portal.type == kPortalExit && cell != start) || hasBottomWall(m_cfg.getBoard(cell))) break;
+    }
+    return true;
+}

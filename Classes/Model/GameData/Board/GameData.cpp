@@ -1,0 +1,176 @@
+#include "Model/GameData/Board/GameData.h"
+
+#include <algorithm>
+
+#include "Model/GameData/Board/BoardBuilder.h"
+#include "Model/GameData/Config/GameConfig.h"
+#include "ZTKit/Data/ZTRandomHelper.h"
+#include "engine/core/Log.h"
+
+using namespace engine;
+using namespace zentar;
+
+namespace {
+
+constexpr float kWinningValue = 9999999;
+constexpr float kProgressValue = 1000;
+constexpr float kSpecialValue = 10;
+constexpr float kRainbowValue = 25;
+constexpr float kPairValue = 30;
+/// With fewer moves than this left, a special is worth less: there may be no time to use it.
+constexpr float kMovesToUseSpecials = 10;
+
+bool rolls(int percent) {
+    return ZTRandomHelper::randomInt(100) < percent;
+}
+
+}  // namespace
+
+GameData::GameData() : m_cfg(std::make_shared<LevelCfg>()) {}
+
+bool GameData::initWithLevel(int level) {
+    if (auto cfg = GameConfig::sharedInstance().shareLevelCfg(level)) return initWithCfg(std::move(cfg));
+    return initWithCfg(std::make_shared<LevelCfg>(LevelCfg{.level = level}));
+}
+
+bool GameData::initWithCfg(std::shared_ptr<const LevelCfg> cfg) {
+    m_cfg = std::move(cfg);
+    static_cast<PlayProgress&>(*this) = {.moves = m_cfg->limit};
+    m_goals.clear();
+    for (const TargetCfg& target : m_cfg->targets) m_goals.push_back({target.type, target.need});
+    resetSlipArray();
+
+    m_fault = BoardBuilder(*this).build();
+    if (m_fault.empty()) return true;
+    logWarning("level %d cannot be played: %s", getLevel(), m_fault.c_str());
+    m_dots = {};
+    m_spawnCells.clear();
+    return false;
+}
+
+void GameData::setDot(int cell, DotInfo* dot) {
+    if (m_dots[cell]) autorelease(m_dots[cell]);
+    m_dots[cell] = dot;
+}
+
+int GameData::countDots(DotType type) const {
+    return static_cast<int>(std::count_if(m_dots.begin(), m_dots.end(),
+                                          [type](const DotInfo* dot) { return dot && dot->isMatched(type); }));
+}
+
+bool GameData::createPizzaFromCfg(int cell) const {
+    return canEnter(getTerrain(cellRightOf(cell))) && canEnter(getTerrain(cellBelow(cell))) &&
+           canEnter(getTerrain(cellBeside(cell, 1, 1)));
+}
+
+bool GameData::wantsAnother(DotType piece, LevelType onLevelsOfType) const {
+    const Goal* goal = m_cfg->levelType == onLevelsOfType ? getGoal(piece) : nullptr;
+    return goal && goal->count + countDots(piece) < goal->need;
+}
+
+DotType GameData::randomDot(bool uniformOnly) const {
+    const SpawnCfg& item = m_cfg->item;
+    if (!uniformOnly && item.limitCount > 0 && countDots(kDotKey) + countDots(kDotCrown) < item.limitCount &&
+        rolls(item.createdProbability)) {
+        const bool wantsKey = wantsAnother(kDotKey, kLevelTypeKey);
+        const bool wantsCrown = wantsAnother(kDotCrown, kLevelTypeKey);
+        if (wantsKey && wantsCrown) return ZTRandomHelper::randomBool() ? kDotKey : kDotCrown;
+        if (wantsKey || wantsCrown) return wantsKey ? kDotKey : kDotCrown;
+    }
+    const SpawnCfg& black = m_cfg->black;
+    if (!uniformOnly && black.limitCount > 0 && countDots(kDotBlack) < black.limitCount &&
+        rolls(black.createdProbability) && wantsAnother(kDotBlack, kLevelTypeCollect))
+        return kDotBlack;
+    return m_colours.empty() ? kDotGreen : ZTRandomHelper::randomElement(m_colours);
+}
+
+Goal* GameData::getGoal(TargetType type) {
+    return const_cast<Goal*>(std::as_const(*this).getGoal(type));
+}
+
+const Goal* GameData::getGoal(TargetType type) const {
+    const auto goal =
+        std::find_if(m_goals.begin(), m_goals.end(), [type](const Goal& each) { return each.type == type; });
+    return goal == m_goals.end() ? nullptr : &*goal;
+}
+
+void GameData::refreshTargetNeeds() {
+    if (Goal* eaters = getGoal(kDotChihuo)) eaters->need = eaters->count + countDots(kDotChihuo);
+}
+
+bool GameData::isFinish() const {
+    if (score <= m_cfg->getOneStarScore()) return false;
+    return m_cfg->levelType == kLevelTypeScore || std::all_of(m_goals.begin(), m_goals.end(), [](const Goal& goal) {
+               return goal.type < kTargetScore || goal.type > kLastTarget || goal.count >= goal.need;
+           });
+}
+
+Goal GameData::sumOfGoals() const {
+    Goal sum;
+    for (const Goal& goal : m_goals) {
+        if (goal.type <= kTargetScore || goal.type > kLastTarget) continue;
+        sum.need += goal.need;
+        sum.count += std::min(goal.count, goal.need);
+    }
+    return sum;
+}
+
+ContinueAlertType GameData::getContinueType() const {
+    const Goal all = sumOfGoals();
+    const int remaining = all.need - all.count;
+    const float shareLeft = all.need > 0 ? static_cast<float>(remaining) / static_cast<float>(all.need) : 1;
+    bool close = false;
+    switch (m_cfg->levelType) {
+        case kLevelTypeScore: close = score > 0.7 * m_cfg->getOneStarScore(); break;
+        case kLevelTypeKey: close = remaining <= 1 || shareLeft < 0.4f; break;
+        case kLevelTypeCollect:
+        case kLevelTypeIce: close = shareLeft < 0.3f; break;
+    }
+    return close ? kContinueAlertCloseToWin : kContinueAlertOutOfMoves;
+}
+
+GameData* GameData::getACopy() const {
+    GameData* copy = create();
+    copy->initWithGameData(*this);
+    return copy;
+}
+
+void GameData::initWithGameData(const GameData& other) {
+    static_cast<PlayProgress&>(*this) = other;
+    m_cfg = other.m_cfg;
+    m_ice = other.m_ice;
+    m_goals = other.m_goals;
+    m_colours = other.m_colours;
+    m_spawnCells = other.m_spawnCells;
+    m_checkOrders = other.m_checkOrders;
+    m_weights = other.m_weights;
+    resetSlipArray();
+
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const DotInfo* dot = other.getDot(cell);
+        const bool copiedAtItsAnchor = dot && dot->isPizza() && isCell(dot->getIndex()) && dot->getIndex() < cell;
+        m_dots[cell] = copiedAtItsAnchor ? getDot(dot->getIndex()) : dot ? dot->copyADot() : nullptr;
+        if (dot && dot->isPuzzle()) m_dots[cell]->setActivedDotsForPuzzle(dot->getActivedDotsForPuzzle());
+    }
+}
+
+float GameData::getCurrentTargetProgress() const {
+    const Goal all =
+        m_cfg->levelType == kLevelTypeScore ? Goal{kTargetScore, m_cfg->getOneStarScore(), score} : sumOfGoals();
+    return all.count >= all.need ? 1 : static_cast<float>(all.count) / static_cast<float>(all.need);
+}
+
+float GameData::getCurrentEvaluateValue() const {
+    const float progress = getCurrentTargetProgress();
+    if (progress >= 1) return kWinningValue;
+
+    const auto isSpecial = [this](int cell) { return getDot(cell) && getDot(cell)->isEffectDot(); };
+    float specials = 0;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (!isSpecial(cell)) continue;
+        specials += getDot(cell)->isMatched(kDotRainbow) ? kRainbowValue : kSpecialValue;
+        specials += kPairValue * static_cast<float>(isSpecial(cellRightOf(cell)) + isSpecial(cellBelow(cell)));
+    }
+    return kProgressValue * (progress - m_savedProgress) +
+           specials * std::min(1.f, static_cast<float>(moves) / kMovesToUseSpecials);
+}

@@ -1,0 +1,122 @@
+/// The state of the level in play: its pieces and ice, goals, moves and score. It is never saved.
+#pragma once
+
+#include <memory>
+
+#include "Model/GameData/Board/DotInfo.h"
+#include "Model/GameData/Config/LevelCfg.h"
+
+enum ContinueAlertType : int { kContinueAlertOutOfMoves = 1, kContinueAlertCloseToWin };
+
+struct Goal {
+    TargetType type = kTargetScore;
+    int need = 0;
+    int count = 0;
+};
+
+/// How far the level has come. The rules change these freely.
+struct PlayProgress {
+    int moves = 0;
+    int score = 0;
+    int combo = 0;
+    /// The score at the end of the turn before.
+    int previousScore = 0;
+    /// A swap has been kept.
+    bool playerStarted = false;
+    /// The eaters have had their bite in this turn, or must not have one.
+    bool eatedPerRound = false;
+    /// At the end: the moves left are being turned into specials.
+    bool lastBonus = false;
+    /// At the end: the specials on the board are being fired.
+    bool lastDismiss = false;
+    bool fiveMovesLeftAnimated = false;
+    /// A dot of today's mission colour was collected.
+    bool activityDotsCollected = false;
+};
+
+/// Any cell may be asked about; one off the board holds nothing.
+class GameData final : public engine::Object, public PlayProgress {
+public:
+    static GameData* create() { return engine::make<GameData>(); }
+    GameData();
+
+    /// Builds the starting board. A level that cannot be played is logged, gives false, and leaves an empty board.
+    bool initWithLevel(int level);
+    bool initWithCfg(std::shared_ptr<const LevelCfg> cfg);
+    /// Why the level cannot be played; empty when it can.
+    const std::string& getFault() const { return m_fault; }
+
+    int getLevel() const { return m_cfg->level; }
+    const LevelCfg& getCfg() const { return *m_cfg; }
+    bool getPlayerStarted() const { return playerStarted; }
+    bool isEnding() const { return lastBonus || lastDismiss; }
+
+    /// A two-by-two piece lies under each of its four cells.
+    DotInfo* getDot(int cell) const { return isCell(cell) ? m_dots[cell].get() : nullptr; }
+    /// Leaves the piece's own index alone. The piece that was there lives on to the end of the frame.
+    void setDot(int cell, DotInfo* dot);
+    void exchangeDots(int a, int b) { std::swap(m_dots[a], m_dots[b]); }
+    int countDots(DotType type) const;
+    TerrainType getTerrain(int cell) const { return m_cfg->getTerrain(cell); }
+    /// The layers of ice that are left.
+    TerrainEffectType getTerrainEffect(int cell) const { return isCell(cell) ? m_ice[cell] : kTerrainEffectNone; }
+    void setTerrainEffect(int cell, TerrainEffectType ice) { m_ice[cell] = ice; }
+    /// Whether a two-by-two piece fits with its top left on the cell.
+    bool createPizzaFromCfg(int cell) const;
+
+    /// The colours of new dots.
+    const std::vector<DotType>& getDotAbleList() const { return m_colours; }
+    /// The type of a new dot: a key, crown or black dot when the level calls for one and `uniformOnly` is false.
+    DotType randomDot(bool uniformOnly) const;
+    /// The entry cells, column by column.
+    const Cells& getNewElementArrays() const { return m_spawnCells; }
+    /// Every cell in the order of falling: those downstream of a portal first, then from the bottom up.
+    const Cells& getCheckOrders() const { return m_checkOrders; }
+    const PerCell<int>& getWeights() const { return m_weights; }
+    /// The special dots that wait to fire.
+    std::vector<engine::RefPtr<DotInfo>>& getWaitingEffectiveDots() { return m_waitingDots; }
+
+    /// The cached answer of the diagonal-slide test; -1 when there is none.
+    int getCanSlip(int cell) const { return isCell(cell) ? m_canSlip[cell] : -1; }
+    void setCanSlip(int cell, int value) { m_canSlip[cell] = value; }
+    void resetSlipArray() { m_canSlip.fill(-1); }
+
+    /// In the order of the level file.
+    const std::vector<Goal>& getGoals() const { return m_goals; }
+    /// Null when the level has no such goal.
+    Goal* getGoal(TargetType type);
+    const Goal* getGoal(TargetType type) const;
+    /// The eater goal grows and shrinks with the eaters on the board.
+    void refreshTargetNeeds();
+    bool isFinish() const;
+    ContinueAlertType getContinueType() const;
+
+    // For judging a move on a copy of the board.
+    GameData* getACopy() const;
+    void initWithGameData(const GameData& other);
+    /// From 0 to 1.
+    float getCurrentTargetProgress() const;
+    void saveCurrentTargetProgress() { m_savedProgress = getCurrentTargetProgress(); }
+    /// The progress since it was saved, and the specials that stand ready; 9999999 once the goals are met.
+    float getCurrentEvaluateValue() const;
+
+private:
+    friend class BoardBuilder;
+
+    /// Of all the goals but the score, with no count above its need.
+    Goal sumOfGoals() const;
+    bool wantsAnother(DotType piece, LevelType onLevelsOfType) const;
+
+    std::shared_ptr<const LevelCfg> m_cfg;
+    std::string m_fault;
+    PerCell<engine::RefPtr<DotInfo>> m_dots;
+    PerCell<TerrainEffectType> m_ice{};
+    std::vector<Goal> m_goals;
+    std::vector<DotType> m_colours;
+    Cells m_spawnCells;
+    Cells m_checkOrders;
+    PerCell<int> m_weights{};
+    PerCell<int> m_canSlip{};
+    std::vector<engine::RefPtr<DotInfo>> m_waitingDots;
+    float m_savedProgress = 0;
+};

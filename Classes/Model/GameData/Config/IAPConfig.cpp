@@ -1,0 +1,55 @@
+#include "Model/GameData/Config/IAPConfig.h"
+
+#include "Model/GameData/Config/GameConfig.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine_extension/Utilities/KeyPath.h"
+
+using namespace engine;
+
+namespace {
+
+IAPProductCfg createProductCfg(const Dictionary& row) {
+    return {.productId = row.getString("ProductID"),
+            .umengEventId = row.getString("UmengEventID"),
+            .rewardNumber = row.getInt("RewardNumber"),
+            .originRewardNumber = row.getInt("OriginRewardNumber"),
+            .isRemoveAds = row.getBool("RemoveAds"),
+            .prices = {{IAPPriceLocaleUSD, row.getFloat("USDPrice")}}};
+}
+
+}  // namespace
+
+std::string IAPProductCfg::getPriceString(IAPPriceLocale locale) const {
+    return format("%s%.2f", locale == IAPPriceLocaleUSD ? "$" : "¥", getPrice(locale));
+}
+
+IAPConfig::IAPConfig() {
+    const Dictionary* table = GameConfig::sharedInstance().getIAPProductCfg_android();
+    if (!table) return;
+    const auto readList = [&](const std::string& path) {
+        const int first = static_cast<int>(m_all.size());
+        for (const Dictionary* row : arrayAtPath(*table, path, Array::create())->all<Dictionary>())
+            m_all.push_back(createProductCfg(*row));
+        return List{first, static_cast<int>(m_all.size()) - first};
+    };
+    for (std::size_t tier = 0; tier < m_coins.size(); ++tier)
+        m_coins[tier] = readList(format("Coins.Discount_%zu", tier));
+    m_lives = readList("lives");
+}
+
+const IAPProductCfg* IAPConfig::getProductCfg(std::string_view storeId) const {
+    for (const IAPProductCfg& cfg : m_all)
+        if (!storeId.empty() && cfg.productId == storeId) return &cfg;
+    return nullptr;
+}
+
+const IAPProductCfg* IAPConfig::getCoinProductCfg(ZTIAPDiscount tier, int index) const {
+    const List list = static_cast<std::size_t>(tier) < m_coins.size() ? m_coins[tier] : List{};
+    check(list.count > 0, "getCoinProduct: the discount tier has no coin packs");
+    return inList(list, index);
+}
+
+const IAPProductCfg* IAPConfig::inList(List list, int index) const {
+    return index >= 0 && index < list.count ? &m_all[list.first + index] : nullptr;
+}

@@ -1,0 +1,121 @@
+#include "Model/GameData/Config/LevelCfg.h"
+
+#include "ZTKit/Screen/ZTResValue.h"
+#include "engine/core/Saturate.h"
+#include "engine/core/Values.h"
+#include "engine/scene/View.h"
+#include "engine_extension/Utilities/KeyPath.h"
+
+using namespace engine;
+using namespace zentar;
+
+namespace {
+
+/// Calls `take(cell, value)` for each value of the layer's rows.
+void readLayer(const Dictionary& level, std::string_view key, const auto& take) {
+    const auto* layer = level.get<Dictionary>(key);
+    for (int row = 0; layer && row < kRowCount; ++row) {
+        int column = 0;
+        for (const int value : LevelCfg::getNumberArrayFromString(layer->getString("Line" + std::to_string(row + 1))))
+            if (column < kColumnCount) take(cellAt(column++, row), value);
+    }
+}
+
+template <class T>
+void readLayerInto(PerCell<T>& cells, const Dictionary& level, std::string_view key) {
+    readLayer(level, key, [&cells](int cell, int value) { cells[cell] = static_cast<T>(value); });
+}
+
+void readDots(PerCell<DotCfg>& dots, const Dictionary& level) {
+    readLayer(level, "Dots", [&](int cell, int value) { dots[cell].type = static_cast<DotType>(value); });
+    readLayer(level, "DotsEffect", [&](int cell, int value) { dots[cell].extType = static_cast<DotExtType>(value); });
+    readLayer(level, "Chain", [&](int cell, int value) { dots[cell].chained = value != 0; });
+    readLayer(level, "Puzzle", [&](int cell, int digits) {
+        for (; dots[cell].type == kDotPuzzle && digits % 10 != 0; digits /= 10)
+            dots[cell].activedDotsForPuzzle.push_back(static_cast<DotType>(digits % 10));
+    });
+}
+
+SpawnCfg readSpawn(const Dictionary& level, const std::string& name) {
+    return {level.getInt(name + "LimitCount"), level.getInt(name + "CreatedProbability")};
+}
+
+StarCfg readStar(const Dictionary& level, int number) {
+    const std::string star = format("Star.Star_%d.", number);
+    return {intAtPath(level, star + "TargetScore"), intAtPath(level, star + "Reward.Coin"),
+            intAtPath(level, star + "Reward.Life")};
+}
+
+Point readMapPosition(const Dictionary* positionTable, int level) {
+    const auto* entry = positionTable ? positionTable->get<Dictionary>(level) : nullptr;
+    if (!entry) return {};
+    const auto* text = entry->get<String>("1536x2048");
+    if (!text) return ZTResPoint().getPoint();
+    const Point full = pointFromString(text->value());
+    return resPoint(full, full * 0.4166667f, full * 0.4166667f, full * 0.5f, full * 0.5f * 720 / 768,
+                    kZTResolution720x1280);
+}
+
+}  // namespace
+
+LevelCfg LevelCfg::create(const Dictionary& level, const Dictionary* positionTable) {
+    LevelCfg cfg;
+    cfg.level = level.getInt("LevelID");
+    cfg.levelType = static_cast<LevelType>(level.getInt("LevelType"));
+    cfg.limitType = level.getInt("LimitType");
+    cfg.limit = level.getInt("Limit");
+    for (const int colour : getNumberArrayFromString(level.getString("InitDotsType")))
+        cfg.dotsList.push_back(static_cast<DotType>(colour));
+    cfg.item = readSpawn(level, "Item");
+    cfg.black = readSpawn(level, "Black");
+    cfg.chihuo = readSpawn(level, "Chihuo");
+    cfg.timeEffect = readSpawn(level, "TimeEffect");
+    cfg.exhaustedMovesOrTime = level.getInt("ExhaustedMovesOrTime");
+    cfg.stars = {readStar(level, 1), readStar(level, 2), readStar(level, 3)};
+    cfg.guideID = level.getInt("GuideID");
+    cfg.mapPosition = readMapPosition(positionTable, cfg.level);
+
+    readLayerInto(cfg.terrains, level, "Terrain");
+    readDots(cfg.dots, level);
+    readLayerInto(cfg.terrainEffect, level, "TerrainEffect");
+    cfg.hasTerrainEffect = level.get<Dictionary>("TerrainEffect") != nullptr;
+    readLayer(level, "Portal", [&cfg](int cell, int value) {
+        if (isCell(value / 10)) cfg.portals[cell] = {static_cast<PortalType>(value % 10), value / 10};
+    });
+    readLayerInto(cfg.boards, level, "Board");
+    readLayerInto(cfg.frozen, level, "Frozen");
+
+    if (const auto* targets = level.get<Dictionary>("Target"))
+        for (const auto& entry : *targets) cfg.targets.push_back({parseInt(entry.key), targets->getInt(entry.key)});
+    return cfg;
+}
+
+std::vector<int> LevelCfg::getNumberArrayFromString(std::string_view text) {
+    const std::size_t open = text.find('{');
+    const std::size_t close = text.find('}');
+    if (close == std::string_view::npos || close < open) return {};
+    text = text.substr(open + 1, close - open - 1);
+
+    std::vector<int> numbers;
+    while (!text.empty()) {
+        numbers.push_back(parseInt(text));
+        const std::size_t comma = text.find(',');
+        if (comma == 0 || comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    return numbers;
+}
+
+std::optional<int> LevelCfg::getTargetNeed(TargetType type) const {
+    for (const TargetCfg& target : targets)
+        if (target.type == type) return target.need;
+    return std::nullopt;
+}
+
+int LevelCfg::getMapIndex() const {
+    return saturate<int>(std::trunc(mapPosition.y) / winSize().height);
+}
+
+std::string frozenImagePath(int level) {
+    return format("GameRes/frozen_%d.png", level);
+}

@@ -1,0 +1,130 @@
+#include "Model/GameData/Player/ActivityBoxInfo.h"
+
+#include <algorithm>
+
+#include "Model/GameData/Config/GameConfig.h"
+#include "Model/GameData/Player/DataSource.h"
+#include "engine_extension/Utilities/RandomUtil.h"
+
+using namespace engine;
+using namespace zentar;
+
+namespace {
+
+/// By the prize's type, from 1.
+constexpr std::array kWorthInCoins{60, 70, 80, 60, 80, 100, 100, 1, 20};
+
+/// Weights that add up to less than 1 share the whole chance between them; those past 1 are never reached.
+const ActivityBonusItem* draw(const std::vector<ActivityBonusItem>& candidates) {
+    float sum = 0;
+    float reach = 0;
+    for (const ActivityBonusItem& candidate : candidates)
+        reach = std::max(reach, sum += static_cast<float>(candidate.gailv));
+    if (sum == 0 || reach <= 0) return nullptr;
+
+    const float roll = RandomUtil::randomFloat(std::min(reach, 1.f));
+    sum = 0;
+    for (const ActivityBonusItem& candidate : candidates)
+        if ((sum += static_cast<float>(candidate.gailv)) >= roll) return &candidate;
+    return nullptr;
+}
+
+const ActivityBoxCfg::Opening* nextOpening(const ActivityBoxInfo& box) {
+    const ActivityBoxCfg* cfg = GameConfig::sharedInstance().getActivityBoxCfg(box.id);
+    const int number = box.getOpenedBox() + 1;
+    return cfg && cfg->openings.contains(number) ? &cfg->openings.at(number) : nullptr;
+}
+
+}  // namespace
+
+int ActivityBonusItemInfo::getValueForSort() const {
+    return type >= 1 && type <= std::ssize(kWorthInCoins) ? number * kWorthInCoins[type - 1] : 0;
+}
+
+void ActivityBonusItemInfo::claim(int cell) {
+    getted = true;
+    showIndex = cell;
+    if (type == kActivityBonusCoins) gameUser().totalCoins += number;
+    if (type == kActivityBonusLives) gameUser().totalLives += number;
+    gameUser().addItemCount(type, number);
+    DataSource::saveDataSource();
+}
+
+void ActivityBonusItemInfo::encodeWithCoder(ZTCoder& coder) const {
+    coder.encodeIntForKey(number, "Number");
+    coder.encodeIntForKey(type, "Type");
+    coder.encodeBoolForKey(getted, "Getted");
+    coder.encodeIntForKey(showIndex, "ShowIndex");
+}
+
+void ActivityBonusItemInfo::initWithCoder(const ZTCoder& coder) {
+    number = coder.decodeIntForKey("Number");
+    type = coder.decodeIntForKey("Type");
+    getted = coder.decodeBoolForKey("Getted");
+    showIndex = coder.decodeIntForKey("ShowIndex");
+}
+
+void ActivityBoxInfo::reset() {
+    const ActivityBoxCfg* cfg = GameConfig::sharedInstance().getActivityBoxCfg(id);
+    if (!cfg) return;
+    bonusItems.clear();
+    for (const ActivityBonusItem& prize : cfg->noRandomArray) bonusItems.emplace_back(prize);
+    for (const ActivityBoxCfg::RandomGroup& group : cfg->randomGroups)
+        for (int i = 0; i < group.draws; ++i)
+            if (const ActivityBonusItem* prize = draw(group.candidates)) bonusItems.emplace_back(*prize);
+    sort();
+}
+
+void ActivityBoxInfo::sort() {
+    if (bonusItems.size() != kPrizeCount) return;
+    std::stable_sort(bonusItems.begin(), bonusItems.end(),
+                     [](const auto& a, const auto& b) { return a.getValueForSort() < b.getValueForSort(); });
+}
+
+std::vector<ActivityBonusItemInfo*> ActivityBoxInfo::getBonusArrayWithoutClaimed() {
+    std::vector<ActivityBonusItemInfo*> untaken;
+    for (ActivityBonusItemInfo& prize : bonusItems)
+        if (!prize.getted) untaken.push_back(&prize);
+    return untaken;
+}
+
+int ActivityBoxInfo::getOpenedBox() const {
+    return static_cast<int>(
+        std::count_if(bonusItems.begin(), bonusItems.end(), [](const auto& prize) { return prize.getted; }));
+}
+
+int ActivityBoxInfo::getCurrentCost() const {
+    const auto* opening = nextOpening(*this);
+    return opening ? opening->cost : 0;
+}
+
+ActivityBonusItemInfo* ActivityBoxInfo::randomABoxForBonus() {
+    const auto* opening = nextOpening(*this);
+    if (!opening) return nullptr;
+    float roll = RandomUtil::randomPercent();
+    int skipped = 0;
+    for (const ActivityBoxCfg::Band& band : opening->groups) {
+        if (band.chance < roll) {
+            roll -= band.chance;
+            skipped += band.count;
+        } else if (band.count != 0) {
+            const auto untaken = getBonusArrayWithoutClaimed();
+            const int place = skipped + ZTRandomHelper::randomInt(band.count);
+            return place >= 0 && place < std::ssize(untaken) ? untaken[place] : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+void ActivityBoxInfo::encodeWithCoder(ZTCoder& coder) const {
+    coder.encodeIntForKey(id, "ID");
+    Array prizes;
+    for (const ActivityBonusItemInfo& prize : bonusItems) prizes.add(ZTCoder::getObjectDictionary(&prize));
+    coder.encodeArrayForKey(&prizes, "BonusItems");
+}
+
+void ActivityBoxInfo::initWithCoder(const ZTCoder& coder) {
+    id = coder.decodeIntForKey("ID");
+    for (const Object* item : *coder.decodeArrayForKey("BonusItems", Array::create()))
+        if (auto prize = decodeRecord<ActivityBonusItemInfo>(item)) bonusItems.push_back(*prize);
+}

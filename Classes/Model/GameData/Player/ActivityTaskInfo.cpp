@@ -1,0 +1,91 @@
+#include "Model/GameData/Player/ActivityTaskInfo.h"
+
+#include "Model/GameData/Config/GameConfig.h"
+#include "Model/GameData/Player/DataSource.h"
+#include "Model/GameData/Player/LocalTime.h"
+#include "ZTKit/Data/ZTRandomHelper.h"
+#include "ZTKit/Platform/ZTUmengHelper.h"
+#include "ZTKit/Text/ZTLanguageHelper.h"
+#include "ZTKit/Text/ZTLocalizedString.h"
+#include "engine/core/Text.h"
+
+using namespace zentar;
+
+namespace {
+
+constexpr std::array kColourNames{"Green", "Blue", "Yellow", "Brown", "Red", "Purple"};
+
+}  // namespace
+
+const ActivityTaskCfg* ActivityTaskInfo::getCfg() const {
+    return GameConfig::sharedInstance().getActivityTaskCfg(id);
+}
+
+std::string ActivityTaskInfo::getDes() const {
+    const ActivityTaskCfg* cfg = getCfg();
+    if (!cfg) return {};
+    const bool chinese = ZTLanguageHelper::isChinese();
+    const std::string& opening = chinese ? cfg->descn : cfg->desen;
+    if (cfg->type != ActivityTaskTypeCollectColor) return opening;
+
+    const DotType colour = gameUser().getCurrentActivityTaskCollectType();
+    if (!isColour(colour)) return {};
+    return opening + ZTLocalizedString::getLocalizedString(kColourNames[colour - kDotGreen]) +
+           (chinese ? cfg->descn1 : cfg->desen1);
+}
+
+void ActivityTaskInfo::restart() {
+    status = ActivityTaskStatusRunning;
+    tipCanClaim = false;
+    refreshCollectType();
+    startTime = localNow();
+}
+
+void ActivityTaskInfo::refreshCollectType() {
+    const ActivityTaskCfg* cfg = getCfg();
+    if (cfg && cfg->type == ActivityTaskTypeCollectColor && cfg->level == 1)
+        collectTypes = ZTRandomHelper::randomElement<DotType>({kDotBlue, kDotRed, kDotGreen});
+}
+
+void ActivityTaskInfo::refreshStats() {
+    const ActivityTaskCfg* cfg = getCfg();
+    if (status == ActivityTaskStatusRunning && cfg && gameUser().getActivityTargetCounts(cfg->type) >= cfg->targetNum)
+        status = ActivityTaskStatusCompleted;
+}
+
+void ActivityTaskInfo::claim() {
+    if (status == ActivityTaskStatusCompleted) {
+        const int before = gameUser().getCurrentActivity();
+        status = ActivityTaskStatusClaimed;
+        const int after = gameUser().getCurrentActivity();
+        report("Collect");
+        int box = 0;
+        for (const int points : kActivityBoxPoints) {
+            const std::string name = engine::format("Box%dCompleted", ++box);
+            if (before < points && points <= after) ZTUmengHelper::event("DailyMission", {{"BoxCompleted", name}});
+        }
+    }
+    DataSource::saveDataSource();
+}
+
+void ActivityTaskInfo::report(std::string_view what) const {
+    if (const ActivityTaskCfg* cfg = getCfg())
+        ZTUmengHelper::event("DailyMission",
+                             {{what, cfg->desen + (cfg->type == ActivityTaskTypeCollectColor ? cfg->desen1 : "")}});
+}
+
+void ActivityTaskInfo::encodeWithCoder(ZTCoder& coder) const {
+    coder.encodeDoubleForKey(startTime, "StartTime");
+    coder.encodeIntForKey(status, "Status");
+    coder.encodeIntForKey(id, "ID");
+    coder.encodeIntForKey(collectTypes, "CollectTypes");
+    coder.encodeBoolForKey(tipCanClaim, "TipCanClaim");
+}
+
+void ActivityTaskInfo::initWithCoder(const ZTCoder& coder) {
+    startTime = coder.decodeDoubleForKey("StartTime");
+    status = static_cast<ActivityTaskStatus>(coder.decodeIntForKey("Status", ActivityTaskStatusRunning));
+    id = coder.decodeIntForKey("ID");
+    collectTypes = static_cast<DotType>(coder.decodeIntForKey("CollectTypes"));
+    tipCanClaim = coder.decodeBoolForKey("TipCanClaim");
+}

@@ -1,0 +1,78 @@
+#include "Model/GameData/Player/ChallengeInfo.h"
+
+#include "Model/GameData/Config/GameConfig.h"
+#include "Model/GameData/Player/DataSource.h"
+#include "Model/GameData/Player/LocalTime.h"
+#include "ZTKit/Platform/ZTUmengHelper.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+
+using namespace zentar;
+
+namespace {
+
+void report(std::string_view what, int id) {
+    ZTUmengHelper::event("Challenges", {{what, engine::format("Misson_%d", id)}});
+}
+
+}  // namespace
+
+ChallengeInfo ChallengeInfo::firstSight(const ChallengeCfg& cfg, int reachedLevel) {
+    ChallengeInfo info;
+    info.id = cfg.id;
+    if (reachedLevel < cfg.startLevel || reachedLevel <= cfg.endLevel) {
+        info.status = ChallengeStatusLocked;
+        info.refreshByLevel(cfg, reachedLevel);
+    }
+    return info;
+}
+
+void ChallengeInfo::refreshByLevel(const ChallengeCfg& cfg, int reachedLevel) {
+    if (status == ChallengeStatusClaimed) return;
+    if (reachedLevel < cfg.startLevel) {
+        if (status == ChallengeStatusFailed || status == ChallengeStatusLocked) return;
+        status = ChallengeStatusLocked;
+        startTime = 0;
+    } else if (reachedLevel > cfg.endLevel) {
+        if (status == ChallengeStatusOpening) report("Success", id);
+        if (status == ChallengeStatusOpening || status == ChallengeStatusLocked) status = ChallengeStatusSuccess;
+    } else if (status == ChallengeStatusOpening || status == ChallengeStatusFailed) {
+        engine::log(status == ChallengeStatusOpening ? "opening" : "Failed");
+    } else {
+        if (status == ChallengeStatusLocked) report("Unlock", id);
+        status = ChallengeStatusOpening;
+        startTime = localNow();
+    }
+}
+
+void ChallengeInfo::refreshByTime() {
+    const ChallengeCfg* cfg = GameConfig::sharedInstance().getChallengeCfg(id);
+    if (status != ChallengeStatusOpening || !cfg || localNow() < startTime + cfg->seconds) return;
+    status = ChallengeStatusFailed;
+    report("Failed", id);
+}
+
+void ChallengeInfo::claim() {
+    status = ChallengeStatusClaimed;
+    if (const ChallengeCfg* cfg = GameConfig::sharedInstance().getChallengeCfg(id)) {
+        for (const ChallengeBounsCfg& reward : cfg->bounsArray) {
+            if (reward.type == kChallengeBonusCoins) gameUser().totalCoins += reward.num;
+            if (reward.type == kChallengeBonusLives) gameUser().totalLives += reward.num;
+            if (reward.type == kChallengeBonusItem) gameUser().addItemCount(reward.itemID, reward.num);
+        }
+        DataSource::saveDataSource();
+    }
+    report("Collect", id);
+}
+
+void ChallengeInfo::encodeWithCoder(ZTCoder& coder) const {
+    coder.encodeDoubleForKey(startTime, "StartTime");
+    coder.encodeIntForKey(status, "Status");
+    coder.encodeIntForKey(id, "ID");
+}
+
+void ChallengeInfo::initWithCoder(const ZTCoder& coder) {
+    startTime = coder.decodeDoubleForKey("StartTime");
+    status = static_cast<ChallengeStatus>(coder.decodeIntForKey("Status"));
+    id = coder.decodeIntForKey("ID");
+}

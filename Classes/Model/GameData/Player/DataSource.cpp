@@ -1,0 +1,70 @@
+#include "Model/GameData/Player/DataSource.h"
+
+#include "BuildSettings.h"
+#include "ZTKit/Data/ZTKeyedArchiver.h"
+#include "ZTKit/Platform/ZTUmengHelper.h"
+#include "engine/services/FileSystem.h"
+
+using namespace engine;
+using namespace zentar;
+
+namespace {
+
+std::string savePath() {
+    return shared<FileSystem>().getWritablePath() + "userdata.bin";
+}
+
+std::string backupPath() {
+    return shared<FileSystem>().getWritablePath() + "userdatabk.bin";
+}
+
+void reportLoss(std::string_view what) {
+    ZTUmengHelper::event("ZTKeyedArchiverException", {{"ReadUserDataException", what}});
+}
+
+}  // namespace
+
+DataSource::DataSource() {
+    if (const Dictionary* saved = readSaveFile()) {
+        const auto decode = [saved](ZTCoding& record, std::string_view key) {
+            if (const auto* coder = saved->get<ZTCoder>(key)) record.initWithCoder(*coder);
+        };
+        decode(m_appInfo, "appInfo");
+        decode(m_appSetting, "appSetting");
+        decode(m_gameUser, "gameUser");
+        decode(m_iapInfo, "iapInfo");
+    }
+    m_appInfo.updateVersion();
+}
+
+/// The backup is refreshed here, from a save that read well, and is read only when there is a save that does not.
+const Dictionary* DataSource::readSaveFile() {
+    bool ok = false;
+    if (const Dictionary* saved = ZTKeyedArchiver::unarchiveFromFile(kSaveKey, savePath(), &ok)) {
+        ZTKeyedArchiver::copyFile(savePath(), backupPath());
+        return saved;
+    }
+    if (ok) return nullptr;
+
+    const Dictionary* backup = ZTKeyedArchiver::unarchiveFromFile(kSaveKey, backupPath(), &ok);
+    if (!ok) reportLoss("LoadBackupUserDataError");
+    if (!backup) reportLoss("LoadUserDataError");
+    return backup;
+}
+
+void DataSource::saveDataSource() {
+    if (const auto* source = sharedIfCreated<DataSource>()) source->save();
+}
+
+void DataSource::save() const {
+    ZTKeyedArchiver::archiveDictionarytoFile(encode(), kSaveKey, savePath());
+}
+
+Dictionary* DataSource::encode() const {
+    ZTCoder coder;
+    coder.encodeObjectForKey(&m_appInfo, "appInfo");
+    coder.encodeObjectForKey(&m_appSetting, "appSetting");
+    coder.encodeObjectForKey(&m_gameUser, "gameUser");
+    coder.encodeObjectForKey(&m_iapInfo, "iapInfo");
+    return coder.getEncodeDic();
+}
