@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kBackgroundZ = -10;
 constexpr int kMenuZ = 10;
-constexpr float kSceneFadeSeconds = 0.3f;
+constexpr float kReplaceFadeSeconds = 0.3f;
 
 }  // namespace
 
@@ -65,7 +65,7 @@ void LayerBoard::delayPlayEffect(SoundEffect effect, float delay) {
 }
 
 void LayerBoard::replaseScene(Scene* scene) {
-    shared<Director>().replaceScene(scene, kSceneFadeSeconds);
+    shared<Director>().replaceScene(scene, kReplaceFadeSeconds);
 }
 
 void LayerBoard::pushScene(Scene* scene) {
