@@ -1,0 +1,43 @@
+/// What the dialogs of a won and a lost level share: the title, the stars, the jingle, and the ways on.
+#pragma once
+
+#include <string>
+
+#include "GameLayer/Alert/Dialog.h"
+#include "GameSound.h"
+
+struct LevelCfg;
+
+class LevelEndAlert : public Dialog {
+public:
+    /// Leaves for the map.
+    void closeMenuItemAction() override;
+
+protected:
+    static constexpr std::string_view kDetailFont = "GoalDetailScoreFont";
+
+    /// `folder` names both the sheet and its frames.
+    LevelEndAlert(std::string folder, int score);
+
+    int getLevel() const { return m_level; }
+    int getScore() const { return m_score; }
+    const LevelCfg& getLevelCfg() const;
+
+    /// The title bar with the level's number and the close button.
+    void addTitle(std::string_view titleStem);
+    /// Returns the stars that the score lights, from the left.
+    std::vector<engine::Sprite*> addStars();
+    void playJingle(SoundEffect jingle);
+
+    /// Slides the level-start dialog in, and stays hidden under it. Returns that dialog.
+    Dialog* offerRetry();
+
+private:
+    void stopJingle() const;
+    void callDismiss() { getBackgroundNode()->setVisible(false); }
+
+    std::string m_folder;
+    int m_level;
+    int m_score;
+    unsigned m_soundId = 0;
+};

@@ -1,0 +1,86 @@
+#include "GameLayer/Common/Flights.h"
+
+#include "GameLayer/Common/Pictures.h"
+#include "GameSound.h"
+#include "ZTKit/Screen/ZTResValue.h"
+#include "engine/scene/View.h"
+#include "engine/time/Actions.h"
+
+using namespace engine;
+using namespace zentar;
+
+namespace {
+
+constexpr int kFlyingCoins = 10;
+constexpr float kCoinInterval = 0.1f;
+constexpr float kCoinSpeed = 550;
+constexpr float kLifeInterval = 0.2f;
+constexpr float kLifeSeconds = 1;
+constexpr int kFlightZOrder = 10;
+
+constexpr int kBurstCoins = 15;
+constexpr float kBurstInterval = 0.12f;
+constexpr int kBurstZOrder = 65535;
+
+Point coinCounter() {
+    return resPoint({809, 1938}, {314, 906}, {315, 1081}, {378, 1213}, {354.375, 1213}, kZTResolution720x1280);
+}
+
+Point livesCounter() {
+    return resPoint({235, 1946}, {62, 911}, {66.5, 1086}, {78, 1218}, {73.125, 1218}, kZTResolution720x1280);
+}
+
+/// The same number of device pixels on every screen.
+Point pixels(float x, float y) {
+    const Point offset{x, y};
+    return resPoint(offset * 2, offset, offset, offset, offset, kZTResolution720x1280);
+}
+
+Action clink() {
+    return call([] { gameSound().playEffect(SoundEffect::Coins); });
+}
+
+/// Dips to the right, by a share of the room on that side, and swings up to the target.
+Action swoop(float seconds, Point start, Point target, float firstSwing) {
+    const float room = winSize().width - start.x;
+    const float rise = target.y - start.y;
+    return bezierTo(seconds, start + Point{room * firstSwing, -rise / 3}, start + Point{room / 2, rise / 2}, target);
+}
+
+void launch(Node& stage, std::string_view picture, Point start, int count, float interval, const Action& flight) {
+    for (int i = 0; i < count; ++i) {
+        Sprite* icon = placeOn(&stage, sprite(picture), start, kFlightZOrder);
+        icon->setVisible(false);
+        icon->runAction(sequence(delay(interval * static_cast<float>(i)), show(), flight, removeSelf()));
+    }
+}
+
+}  // namespace
+
+float flyCoins(Node& stage, std::string_view picture, Point start) {
+    const Point target = stage.convertToNodeSpace(coinCounter());
+    const float seconds = start.distanceTo(target) / kCoinSpeed;
+    launch(stage, picture, start, kFlyingCoins, kCoinInterval, sequence(swoop(seconds, start, target, 0.25f), clink()));
+    return seconds + kFlyingCoins * kCoinInterval;
+}
+
+float flyLives(Node& stage, std::string_view picture, Point start, int count) {
+    const Point target = stage.convertToNodeSpace(livesCounter());
+    const Action flight = sequence(swoop(kLifeSeconds, start, target, 1 / 3.0f), scaleTo(0.1f, 1.1f), scaleTo(0.1f, 0));
+    launch(stage, picture, start, count, kLifeInterval, flight);
+    return static_cast<float>(count) * kLifeInterval + static_cast<float>(flight.duration());
+}
+
+void burstCoins(Node& map) {
+    gameSound().playEffect(SoundEffect::CoinsFly);
+    const Point start =
+        resPoint({755, 1125}, {310, 527}, {310, 624}, {378, 703}, {354.375, 703}, kZTResolution720x1280);
+    const Point end = coinCounter();
+    const Action flight = bezierTo(0.7f, start + pixels(300, -100), end + pixels(100, -150), end);
+    for (int i = 0; i < kBurstCoins; ++i) {
+        Sprite* coin = placeOn(&map, sprite("MapLayerUI/coinicon.png"), start, kBurstZOrder);
+        coin->setOpacity(0);
+        coin->runAction(sequence(delay(kBurstInterval * static_cast<float>(i)), fadeIn(0.2f), flight, fadeOut(0.3f),
+                                 clink(), removeSelf()));
+    }
+}
