@@ -1,0 +1,170 @@
+#include "desktop/JavaLayer.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+
+#include <array>
+#include <clocale>
+#include <filesystem>
+
+#include "BuildSettings.h"
+#include "JavaBuild.h"
+#include "ZTKit/Platform/ZTServers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/services/FileSystem.h"
+#include "engine/services/Jni.h"
+#include "engine/services/SystemLanguage.h"
+#include "engine/time/Clock.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr jni::JavaClass kHost("com/zentar/Lumentide/Host");
+
+/// A small JVM that starts quickly, and leaves the signals that end a program to the program.
+constexpr std::array kJvmOptions{"-Xrs",
+                                 "-Xmx32m",
+                                 "-XX:+UseSerialGC",
+                                 "-XX:TieredStopAtLevel=1",
+                                 "-XX:-UsePerfData",
+                                 "-Djava.awt.headless=true",
+                                 "-Dsun.net.httpserver.nodelay=true"};
+
+/// What the natives of the Java class Host, which are given no object, act on.
+struct ActiveLayer {
+    const JavaLayer::Options* options = nullptr;
+};
+
+[[gnu::format(printf, 2, 0)]] jint logJvmOutput(FILE*, const char* pattern, va_list arguments) {
+    const std::string text = formatList(pattern, arguments);
+    if (const std::string line(trim(text)); !line.empty()) logWarning("JVM: %s", line.c_str());
+    return static_cast<jint>(text.size());
+}
+
+/// The JVM is loaded by hand, so that the game also starts on a machine that has none.
+JavaVM* startMachine(bool checkJni) {
+    std::error_code error;
+    void* library = std::filesystem::exists(kJavaLayerJar, error) ? ::dlopen(kJvmLibrary, RTLD_NOW | RTLD_GLOBAL) : nullptr;
+    if (!library) return nullptr;
+    const auto create = reinterpret_cast<decltype(&JNI_CreateJavaVM)>(::dlsym(library, "JNI_CreateJavaVM"));
+
+    std::vector<std::string> texts(kJvmOptions.begin(), kJvmOptions.end());
+    texts.push_back(std::string("-Djava.class.path=") + kJavaLayerJar);
+    if (checkJni) texts.emplace_back("-Xcheck:jni");
+    std::string outputHook = "vfprintf";
+    std::vector<JavaVMOption> options{{outputHook.data(), reinterpret_cast<void*>(logJvmOutput)}};
+    for (std::string& text : texts) options.push_back({text.data(), nullptr});
+    JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data(), JNI_FALSE};
+
+    JavaVM* machine = nullptr;
+    void* env = nullptr;
+    const bool started = create && create(&machine, &env, &arguments) == JNI_OK;
+    // The JVM has taken the locale from the environment; numbers must go on being written with a point.
+    std::setlocale(LC_NUMERIC, "C");
+    return started ? machine : nullptr;
+}
+
+int showNativeMessageBox(const MessageBox& box) {
+    const int last = static_cast<int>(box.buttons.size()) - 1;
+    std::vector<SDL_MessageBoxButtonData> buttons;
+    for (int i = 0; i <= last; ++i) {
+        const Uint32 keys = (i == 0 ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0) | (i == last ? SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT : 0);
+        buttons.push_back({keys, i, box.buttons[i].c_str()});
+    }
+    const SDL_MessageBoxData data{.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+                                  .window = SDL_GL_GetCurrentWindow(),
+                                  .title = box.title.c_str(),
+                                  .message = box.message.c_str(),
+                                  .numbuttons = last + 1,
+                                  .buttons = buttons.data()};
+    int pressed = -1;
+    if (SDL_ShowMessageBox(&data, &pressed) != 0) logWarning("cannot show \"%s\": %s", box.message.c_str(), SDL_GetError());
+    return pressed < 0 ? last : pressed;
+}
+
+void openOnDesktop(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) logWarning("cannot open %s: %s", url.c_str(), SDL_GetError());
+}
+
+std::string readServices(const std::string& file) {
+    if (file.empty()) return {};
+    const auto text = shared<FileSystem>().readFile(std::filesystem::absolute(file).string());
+    if (!text) logWarning("cannot read the services file %s; using the defaults", file.c_str());
+    return text.value_or("");
+}
+
+}  // namespace
+
+JavaLayer::Options JavaLayer::attended(std::string servicesFile) {
+    return {std::move(servicesFile), showNativeMessageBox, openOnDesktop};
+}
+
+JavaLayer::JavaLayer(Options options) : m_options(std::move(options)) {
+    // Not a shared instance: a process can start only one JVM, however many runs it makes.
+    static JavaVM* const machine = startMachine(m_options.checkJni);
+
+    jni::setVirtualMachine(machine);
+    m_running = launch();
+    if (!m_running) {
+        jni::setVirtualMachine(nullptr);
+        logWarning("no Java layer (%s with %s): playing without the store and the other services", kJavaLayerJar, kJvmLibrary);
+        return;
+    }
+    shared<ActiveLayer>().options = &m_options;
+    shared<zentar::ZTServers>().standIn = [] { return kHost.callText("loopbackHost").value_or(""); };
+}
+
+JavaLayer::~JavaLayer() {
+    auto* active = sharedIfCreated<ActiveLayer>();
+    if (!active || active->options != &m_options) return;
+    active->options = nullptr;
+    jni::setVirtualMachine(nullptr);
+}
+
+void JavaLayer::pump() {
+    kHost.call("pump");
+}
+
+void JavaLayer::setService(std::string_view key, std::string_view value) {
+    kHost.call("setService", {key, value});
+}
+
+bool JavaLayer::launch() const {
+    return kHost.call("launch", {readServices(m_options.servicesFile), shared<FileSystem>().getWritablePath(), kStoreAppID,
+                                 kJavaLayerVersion, systemLanguage() == SystemLanguage::TraditionalChinese});
+}
+
+extern "C" {
+
+JNIEXPORT jdouble Java_com_zentar_Lumentide_Host_now(JNIEnv*, jclass) {
+    return shared<Clock>().now();
+}
+
+JNIEXPORT void Java_com_zentar_Lumentide_Host_log(JNIEnv* env, jclass, jstring line) {
+    engine::log("%s", jni::toText(env, line).c_str());
+}
+
+JNIEXPORT jint Java_com_zentar_Lumentide_Host_showMessageBox(JNIEnv* env, jclass, jstring title, jstring message, jobjectArray buttons) {
+    MessageBox box{jni::toText(env, title), jni::toText(env, message)};
+    for (const auto& button : jni::toTexts(env, buttons)) box.buttons.push_back(button.value_or(""));
+    return shared<ActiveLayer>().options->showMessageBox(box);
+}
+
+JNIEXPORT void Java_com_zentar_Lumentide_Host_openUrl(JNIEnv* env, jclass, jstring url) {
+    shared<ActiveLayer>().options->openUrl(jni::toText(env, url));
+}
+
+#ifdef __SANITIZE_ADDRESS__
+// The JVM handles faults of its own making, and keeps its memory to the end.
+const char* __asan_default_options() {
+    return "handle_segv=0";
+}
+
+const char* __lsan_default_suppressions() {
+    return "leak:libjvm\nleak:libjava\nleak:libjimage\nleak:libzip\n";
+}
+#endif
+
+}  // extern "C"

@@ -1,0 +1,54 @@
+package com.zentar.Lumentide;
+
+import java.io.IOException;
+
+/** Where the Java layer meets the desktop program that started it. */
+final class Host {
+    private static volatile Device device;
+
+    static {
+        // The library is linked into the program, where the JVM finds it by its JNI_OnLoad_lumentide.
+        System.loadLibrary("lumentide");
+    }
+
+    private Host() {}
+
+    static Device device() {
+        return device;
+    }
+
+    // Called by the program, on the engine thread.
+
+    /** Begins a run of the game, forgetting the one before. */
+    static void launch(String services, String dataFolder, String appId, String version, boolean traditionalChinese)
+            throws IOException {
+        device = new Device(new Services(services), dataFolder, appId, version, traditionalChinese);
+        LoopbackServer.warmUp();
+    }
+
+    static void setService(String key, String value) {
+        device.services.set(key, value);
+    }
+
+    static void pump() {
+        device.ads.announceVideo();
+        device.results.deliver();
+    }
+
+    static String loopbackHost() {
+        return LoopbackServer.serve(now());
+    }
+
+    // Provided by the program, for the engine thread.
+
+    /** The game's clock, in seconds since 1970. */
+    static native double now();
+
+    static native void log(String line);
+
+    /** Waits for a button and returns its index; closing the box counts as the last. */
+    static native int showMessageBox(String title, String message, String[] buttons);
+
+    /** Hands a web or mail address to the desktop. */
+    static native void openUrl(String url);
+}

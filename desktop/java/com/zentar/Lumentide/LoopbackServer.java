@@ -1,0 +1,106 @@
+package com.zentar.Lumentide;
+
+import com.sun.net.httpserver.HttpExchange;
+import com.sun.net.httpserver.HttpServer;
+import java.io.IOException;
+import java.io.UncheckedIOException;
+import java.net.BindException;
+import java.net.HttpURLConnection;
+import java.net.InetSocketAddress;
+import java.nio.charset.StandardCharsets;
+
+/** Serves the time and the featured games to this machine alone, for as long as the process lives. */
+final class LoopbackServer {
+    private static final String ADDRESS = "127.0.0.1";
+    /** Tried first, because the game keeps the addresses of icons from one run to the next. */
+    private static final int USUAL_PORT = 24865;
+    private static final int ANY_PORT = 0;
+
+    private static LoopbackServer instance;
+    private static boolean warming;
+
+    private final String host;
+    private volatile double now;
+
+    private LoopbackServer() throws IOException {
+        HttpServer server = HttpServer.create();
+        try {
+            server.bind(new InetSocketAddress(ADDRESS, USUAL_PORT), 0);
+        } catch (BindException taken) {
+            server.bind(new InetSocketAddress(ADDRESS, ANY_PORT), 0);
+        }
+        host = ADDRESS + ":" + server.getAddress().getPort();
+
+        route(server, "/timestamp/default.asp", "time.first", path -> time());
+        route(server, "/adv/ws.do", "time.second", path -> time());
+        route(server, "/FeaturedGames/", "featured", path -> utf8(FeaturedGames.list("http://" + host + "/icons/")));
+        route(server, "/icons/", "featured", path -> FeaturedGames.icon(path.substring("/icons/".length())));
+        server.start();
+    }
+
+    /** Starts the server on another thread, so that the game's launch need not wait for it. */
+    static void warmUp() {
+        if (warming) return;
+        warming = true;
+        new Thread("Loopback server start") {
+            @Override
+            public void run() {
+                instance();
+            }
+        }.start();
+    }
+
+    /**
+     * Returns "address:port". The game asks before each request, and the time it gives is the one that is served:
+     * so the server keeps step with a simulated clock as well as with the real one.
+     */
+    static String serve(double now) {
+        LoopbackServer server = instance();
+        server.now = now;
+        return server.host;
+    }
+
+    private static synchronized LoopbackServer instance() {
+        try {
+            if (instance == null) instance = new LoopbackServer();
+            return instance;
+        } catch (IOException failure) {
+            throw new UncheckedIOException(failure);
+        }
+    }
+
+    private interface Content {
+        /** Null when there is nothing at the path. */
+        byte[] at(String path) throws IOException;
+    }
+
+    private void route(HttpServer server, String prefix, String service, Content content) {
+        server.createContext(prefix, exchange -> {
+            try (exchange) {
+                switch (Host.device().services.outcome(service)) {
+                    case SUCCESS -> send(exchange, content.at(exchange.getRequestURI().getPath()));
+                    case FAILURE -> send(exchange, utf8("Out of order"));
+                    case UNAVAILABLE -> exchange.sendResponseHeaders(HttpURLConnection.HTTP_UNAVAILABLE, -1);
+                }
+            }
+        });
+    }
+
+    private static void send(HttpExchange exchange, byte[] body) throws IOException {
+        if (body == null) {
+            exchange.sendResponseHeaders(HttpURLConnection.HTTP_NOT_FOUND, -1);
+            return;
+        }
+        exchange.sendResponseHeaders(HttpURLConnection.HTTP_OK, body.length);
+        exchange.getResponseBody().write(body);
+    }
+
+    private byte[] time() {
+        double seconds = now + Host.device().services.number("time.offset");
+        return utf8("{\"servertimestamp\": " + Math.round(seconds * 1000) + "}");
+    }
+
+    private static byte[] utf8(String text) {
+        return text.getBytes(StandardCharsets.UTF_8);
+    }
+}

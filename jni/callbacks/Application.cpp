@@ -1,0 +1,20 @@
+// The library's greeting to the JVM, and what the Java layer asks and reports about the application.
+
+#include "ZTKit/Text/ZTLanguageHelper.h"
+#include "engine/services/Jni.h"
+
+using namespace engine;
+using namespace zentar;
+
+extern "C" {
+
+/// By this name the JVM knows that the library "lumentide" is part of the program, and looks there for the call-backs.
+JNIEXPORT jint JNI_OnLoad_lumentide(JavaVM*, void*) {
+return JNI_VERSION_1_8;
+}
+
+JNIEXPORT jint Java_com_zentar_Lumentide_ZTJniHelper_getCurrentLanguage(JNIEnv*, jclass) {
+return ZTLanguageHelper::getCurrentLanguage();
+}
+
+}  // extern "C"
