@@ -10,10 +10,11 @@
 #include "engine/core/Shared.h"
 
 class IAPProduct;
+struct IAPProductCfg;
 
 class IAPHelper {
 public:
-    static IAPHelper* sharedIAPHelper() { return &engine::shared<IAPHelper>(); }
+    static IAPHelper& sharedIAPHelper() { return engine::shared<IAPHelper>(); }
 
     /// One for each row of the product table, in its order.
     const std::vector<engine::RefPtr<IAPProduct>>& getAllProducts();
@@ -40,6 +41,8 @@ public:
 
 private:
     friend class IAPCallback;
+
+    IAPProduct* productOf(const IAPProductCfg* cfg);
 
     std::vector<engine::RefPtr<IAPProduct>> m_products;
     std::string m_from;

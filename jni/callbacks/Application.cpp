@@ -1,5 +1,6 @@
 // The library's greeting to the JVM, and what the Java layer asks and reports about the application.
 
+#include "Model/GameData/Player/DataSource.h"
 #include "ZTKit/Text/ZTLanguageHelper.h"
 #include "engine/services/Jni.h"
 
@@ -15,6 +16,16 @@ return JNI_VERSION_1_8;
 
 JNIEXPORT jint Java_com_zentar_Lumentide_ZTJniHelper_getCurrentLanguage(JNIEnv*, jclass) {
 return ZTLanguageHelper::getCurrentLanguage();
+}
+
+JNIEXPORT void Java_com_zentar_Lumentide_ZTJniHelper_didPressRateButton(JNIEnv*, jclass) {
+appInfo().didRate = true;
+}
+
+JNIEXPORT void Java_com_zentar_Lumentide_ZTJniHelper_didPressRateLaterButton(JNIEnv*, jclass) {
+constexpr int kMoreGamesBeforeAskingAgain = 5;
+appInfo().setShowRatePlayTimes(appInfo().getShowRatePlayTimes() + kMoreGamesBeforeAskingAgain);
+appInfo().playGameTimes = 0;
 }
 
 }  // extern "C"

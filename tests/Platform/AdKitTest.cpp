@@ -58,7 +58,7 @@ class AdKit : public PlatformTest {
 protected:
     AdKit() { m_java->setService("online.ZTAdKitFeatureAlertDisplay", "1"); }
 
-    static ZTAdKitHelper& kit() { return *ZTAdKitHelper::sharedAdKitHelper(); }
+    static ZTAdKitHelper& kit() { return ZTAdKitHelper::sharedAdKitHelper(); }
     static void skip(double seconds) { shared<Clock>().advance(seconds); }
     static void press(Point button) { tap(winSize().centre() + button); }
 

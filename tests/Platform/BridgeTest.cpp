@@ -313,7 +313,7 @@ TEST_F(Bridge, TheLoopbackServerTellsTheGamesTime) {
         m_java->setService("time.second", "unavailable");
         m_java->setService(working, "success");
         const ZTDate asked;
-        ZTDateKitHelper::sharedDateKitHelper()->requestServerTime(10);
+        ZTDateKitHelper::sharedDateKitHelper().requestServerTime(10);
         settle();
         if (const auto* time = heard.lastObject<ZTBoxedDate>()) {
             EXPECT_NEAR(time->value().timeIntervalSinceDate(asked), 60, 0.001);

@@ -20,7 +20,7 @@ using ZTBoxedDate = engine::Boxed<ZTDate>;
 
 class ZTDateKitHelper {
 public:
-    static ZTDateKitHelper* sharedDateKitHelper() { return &engine::shared<ZTDateKitHelper>(); }
+    static ZTDateKitHelper& sharedDateKitHelper() { return engine::shared<ZTDateKitHelper>(); }
 
     /// From a request until its one outcome.
     bool isLoadingServerTime() const { return m_loadingServerTime; }

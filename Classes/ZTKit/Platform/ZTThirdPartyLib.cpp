@@ -49,7 +49,7 @@ void ZTThirdPartyLib::initIAP() {
 }
 
 void ZTThirdPartyLib::initZTAdKit() {
-    ZTAdKitHelper::sharedAdKitHelper()->prepareFeatureGames();
+    ZTAdKitHelper::sharedAdKitHelper().prepareFeatureGames();
     ZTAdKitHelper::checkReward();
 }
 

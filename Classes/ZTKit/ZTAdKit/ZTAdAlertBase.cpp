@@ -73,7 +73,7 @@ bool ZTAdAlertBase::init() {
 void ZTAdAlertBase::reload(const ZTAdUnit* unit) {
     if (!unit) return;
     m_unit = ZTAdUnit::create(*unit);
-    if (!ZTAdKitHelper::sharedAdKitHelper()->getShouldReward()) {
+    if (!ZTAdKitHelper::sharedAdKitHelper().getShouldReward()) {
         m_unit->setPoints(0);
         m_unit->setPrice(0);
     }
@@ -191,7 +191,7 @@ void ZTAdAlertBase::installAction() {
 
 void ZTAdAlertBase::didDismiss() {
     if (m_installPressed && m_unit) {
-        ZTAdKitHelper::sharedAdKitHelper()->clickedToInstallAdUnit(ZTAdType::Featured, m_unit);
+        ZTAdKitHelper::sharedAdKitHelper().clickedToInstallAdUnit(ZTAdType::Featured, m_unit);
         openPageOf(*m_unit);
     }
     m_dismissing = false;

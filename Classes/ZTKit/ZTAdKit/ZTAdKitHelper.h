@@ -27,7 +27,7 @@ class ZTAdKitHelper final : public ZTAdRequestManagerDelegate {
 public:
     /// Reads the online parameters and the cache.
     ZTAdKitHelper();
-    static ZTAdKitHelper* sharedAdKitHelper() { return &engine::shared<ZTAdKitHelper>(); }
+    static ZTAdKitHelper& sharedAdKitHelper() { return engine::shared<ZTAdKitHelper>(); }
 
     /// Fetches the list, unless the one in hand is less than a day old.
     void prepareFeatureGames();

@@ -27,7 +27,7 @@ protected:
     double announcedTime() const { return m_heard.lastObject<ZTBoxedDate>()->value().getSecondsSince1970(); }
 
     TestServer m_server;
-    ZTDateKitHelper& m_kit = *ZTDateKitHelper::sharedDateKitHelper();
+    ZTDateKitHelper& m_kit = ZTDateKitHelper::sharedDateKitHelper();
     NotificationLog m_heard{kNotificationZTDateKitDidLoadServerTime, kNotificationZTDateKitLoadServerTimeFailed};
 };
 

@@ -69,7 +69,7 @@ void GameUser::didReceiveServerTime(engine::Object* date) {
 }
 
 bool GameUser::canCollectDailyBonus() const {
-    return didLoadServerTime && !ZTDateKitHelper::sharedDateKitHelper()->isLoadingServerTime() &&
+    return didLoadServerTime && !ZTDateKitHelper::sharedDateKitHelper().isLoadingServerTime() &&
            getCurrentServerTime() - lastDailyRewardTime > kSecondsPerDay;
 }
 

@@ -1,0 +1,47 @@
+#include "IAP/IAPDiscountHelper.h"
+
+#include <algorithm>
+
+#include "Model/GameData/Player/DataSource.h"
+#include "ZTKit/Platform/ZTUmengHelper.h"
+
+using namespace engine;
+using namespace zentar;
+
+namespace {
+
+struct DiscountTimes {
+    double length = 1800;
+    double pause = kSecondsPerDay;
+};
+
+}  // namespace
+
+ZTIAPDiscount IAPDiscountHelper::getCurrentDiscount() {
+    IAPInfo& record = DataSource::sharedDataSource().getIAPInfo();
+    if (record.lastEndDiscountDate) {
+        const double sinceEnd = ZTDate::now().timeIntervalSinceDate(record.lastEndDiscountDate);
+        if (sinceEnd < 0) return record.lastDiscount;
+        if (sinceEnd < shared<DiscountTimes>().pause) return ZTIAPDiscountNone;
+    }
+
+    const auto offered = static_cast<ZTIAPDiscount>(ZTUmengHelper::getConfigDigit("ZTIAPDiscount", ZTIAPDiscountTier2).value_or(0));
+    if (offered != ZTIAPDiscountNone) {
+        record.lastEndDiscountDate = ZTDate::createWithSecondsSizeNow(shared<DiscountTimes>().length);
+        record.lastDiscount = offered;
+    }
+    return offered;
+}
+
+std::optional<ZTDate> IAPDiscountHelper::getEndDiscountDate() {
+    getCurrentDiscount();
+    return DataSource::sharedDataSource().getIAPInfo().lastEndDiscountDate;
+}
+
+void IAPDiscountHelper::setDiscountTime(double seconds) {
+    shared<DiscountTimes>().length = std::max(seconds, 0.0);
+}
+
+void IAPDiscountHelper::setDiscountCoolTime(double seconds) {
+    shared<DiscountTimes>().pause = std::max(seconds, 0.0);
+}
