@@ -46,7 +46,8 @@ struct ActiveLayer {
 /// The JVM is loaded by hand, so that the game also starts on a machine that has none.
 JavaVM* startMachine(bool checkJni) {
     std::error_code error;
-    void* library = std::filesystem::exists(kJavaLayerJar, error) ? ::dlopen(kJvmLibrary, RTLD_NOW | RTLD_GLOBAL) : nullptr;
+    void* library =
+        std::filesystem::exists(kJavaLayerJar, error) ? ::dlopen(kJvmLibrary, RTLD_NOW | RTLD_GLOBAL) : nullptr;
     if (!library) return nullptr;
     const auto create = reinterpret_cast<decltype(&JNI_CreateJavaVM)>(::dlsym(library, "JNI_CreateJavaVM"));
 
@@ -70,7 +71,8 @@ int showNativeMessageBox(const MessageBox& box) {
     const int last = static_cast<int>(box.buttons.size()) - 1;
     std::vector<SDL_MessageBoxButtonData> buttons;
     for (int i = 0; i <= last; ++i) {
-        const Uint32 keys = (i == 0 ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0) | (i == last ? SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT : 0);
+        const Uint32 keys = (i == 0 ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0) |
+                            (i == last ? SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT : 0);
         buttons.push_back({keys, i, box.buttons[i].c_str()});
     }
     const SDL_MessageBoxData data{.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
@@ -80,7 +82,8 @@ int showNativeMessageBox(const MessageBox& box) {
                                   .numbuttons = last + 1,
                                   .buttons = buttons.data()};
     int pressed = -1;
-    if (SDL_ShowMessageBox(&data, &pressed) != 0) logWarning("cannot show \"%s\": %s", box.message.c_str(), SDL_GetError());
+    if (SDL_ShowMessageBox(&data, &pressed) != 0)
+        logWarning("cannot show \"%s\": %s", box.message.c_str(), SDL_GetError());
     return pressed < 0 ? last : pressed;
 }
 
@@ -109,7 +112,8 @@ JavaLayer::JavaLayer(Options options) : m_options(std::move(options)) {
     m_running = launch();
     if (!m_running) {
         jni::setVirtualMachine(nullptr);
-        logWarning("no Java layer (%s with %s): playing without the store and the other services", kJavaLayerJar, kJvmLibrary);
+        logWarning("no Java layer (%s with %s): playing without the store and the other services", kJavaLayerJar,
+                   kJvmLibrary);
         return;
     }
     shared<ActiveLayer>().options = &m_options;
@@ -132,8 +136,9 @@ void JavaLayer::setService(std::string_view key, std::string_view value) {
 }
 
 bool JavaLayer::launch() const {
-    return kHost.call("launch", {readServices(m_options.servicesFile), shared<FileSystem>().getWritablePath(), kStoreAppID,
-                                 kJavaLayerVersion, systemLanguage() == SystemLanguage::TraditionalChinese});
+    return kHost.call("launch",
+                      {readServices(m_options.servicesFile), shared<FileSystem>().getWritablePath(), kStoreAppID,
+                       kJavaLayerVersion, systemLanguage() == SystemLanguage::TraditionalChinese});
 }
 
 extern "C" {
@@ -146,7 +151,8 @@ JNIEXPORT void Java_com_zentar_Lumentide_Host_log(JNIEnv* env, jclass, jstring l
     engine::log("%s", jni::toText(env, line).c_str());
 }
 
-JNIEXPORT jint Java_com_zentar_Lumentide_Host_showMessageBox(JNIEnv* env, jclass, jstring title, jstring message, jobjectArray buttons) {
+JNIEXPORT jint Java_com_zentar_Lumentide_Host_showMessageBox(JNIEnv* env, jclass, jstring title, jstring message,
+                                                             jobjectArray buttons) {
     MessageBox box{jni::toText(env, title), jni::toText(env, message)};
     for (const auto& button : jni::toTexts(env, buttons)) box.buttons.push_back(button.value_or(""));
     return shared<ActiveLayer>().options->showMessageBox(box);

@@ -70,7 +70,8 @@ void IAPCallback::updateAllLocalizedPriceFailed(const std::string& message) {
 
 void IAPCallback::didCompleteTransaction(std::string_view storeId, std::string_view transactionId) {
     const IAPProductCfg* cfg = IAPConfig::sharedIAPConfig().getProductCfg(storeId);
-    if (!cfg) return logWarning("the store sold \"%s\", which is not in the product table", std::string(storeId).c_str());
+    if (!cfg)
+        return logWarning("the store sold \"%s\", which is not in the product table", std::string(storeId).c_str());
 
     IAPProduct* product = IAPProduct::create(cfg);
     product->purchasedInfo.transactionId = transactionId;

@@ -19,7 +19,8 @@ public:
     static void didUpdateAllLocalizedPrice();
     static void updateAllLocalizedPriceFailed(const std::string& message);
 
-    /// The store has been paid. Grants the product, unless it is not in the table or this transaction was granted before.
+    /// The store has been paid. Grants the product, unless it is not in the table or this transaction was granted
+    /// before.
     static void didCompleteTransaction(std::string_view storeId, std::string_view transactionId);
     /// Grants, saves and announces.
     static void didPurchaseProduct(IAPProduct* product);

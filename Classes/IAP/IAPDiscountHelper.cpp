@@ -25,7 +25,8 @@ ZTIAPDiscount IAPDiscountHelper::getCurrentDiscount() {
         if (sinceEnd < shared<DiscountTimes>().pause) return ZTIAPDiscountNone;
     }
 
-    const auto offered = static_cast<ZTIAPDiscount>(ZTUmengHelper::getConfigDigit("ZTIAPDiscount", ZTIAPDiscountTier2).value_or(0));
+    const auto offered =
+        static_cast<ZTIAPDiscount>(ZTUmengHelper::getConfigDigit("ZTIAPDiscount", ZTIAPDiscountTier2).value_or(0));
     if (offered != ZTIAPDiscountNone) {
         record.lastEndDiscountDate = ZTDate::createWithSecondsSizeNow(shared<DiscountTimes>().length);
         record.lastDiscount = offered;

@@ -11,21 +11,21 @@ extern "C" {
 
 /// By this name the JVM knows that the library "lumentide" is part of the program, and looks there for the call-backs.
 JNIEXPORT jint JNI_OnLoad_lumentide(JavaVM*, void*) {
-return JNI_VERSION_1_8;
+    return JNI_VERSION_1_8;
 }
 
 JNIEXPORT jint Java_com_zentar_Lumentide_ZTJniHelper_getCurrentLanguage(JNIEnv*, jclass) {
-return ZTLanguageHelper::getCurrentLanguage();
+    return ZTLanguageHelper::getCurrentLanguage();
 }
 
 JNIEXPORT void Java_com_zentar_Lumentide_ZTJniHelper_didPressRateButton(JNIEnv*, jclass) {
-appInfo().didRate = true;
+    appInfo().didRate = true;
 }
 
 JNIEXPORT void Java_com_zentar_Lumentide_ZTJniHelper_didPressRateLaterButton(JNIEnv*, jclass) {
-constexpr int kMoreGamesBeforeAskingAgain = 5;
-appInfo().setShowRatePlayTimes(appInfo().getShowRatePlayTimes() + kMoreGamesBeforeAskingAgain);
-appInfo().playGameTimes = 0;
+    constexpr int kMoreGamesBeforeAskingAgain = 5;
+    appInfo().setShowRatePlayTimes(appInfo().getShowRatePlayTimes() + kMoreGamesBeforeAskingAgain);
+    appInfo().playGameTimes = 0;
 }
 
 }  // extern "C"

@@ -26,7 +26,9 @@ JNIEXPORT jboolean Java_com_zentar_Lumentide_ZTJniHelper_isConsumableProduct(JNI
     return product && product->getIsConsumable();
 }
 
-JNIEXPORT void Java_com_zentar_Lumentide_ZTJniHelper_didUpdateAllLocalizedPrice(JNIEnv* env, jclass, jobjectArray javaIds, jobjectArray javaPrices) {
+JNIEXPORT void Java_com_zentar_Lumentide_ZTJniHelper_didUpdateAllLocalizedPrice(JNIEnv* env, jclass,
+                                                                                jobjectArray javaIds,
+                                                                                jobjectArray javaPrices) {
     const auto ids = jni::toTexts(env, javaIds);
     const auto prices = jni::toTexts(env, javaPrices);
     // The discount tiers may list one store id more than once.
@@ -36,16 +38,20 @@ JNIEXPORT void Java_com_zentar_Lumentide_ZTJniHelper_didUpdateAllLocalizedPrice(
     IAPCallback::didUpdateAllLocalizedPrice();
 }
 
-JNIEXPORT void Java_com_zentar_Lumentide_ZTJniHelper_updateAllLocalizedPriceFailed(JNIEnv* env, jclass, jstring message) {
+JNIEXPORT void Java_com_zentar_Lumentide_ZTJniHelper_updateAllLocalizedPriceFailed(JNIEnv* env, jclass,
+                                                                                   jstring message) {
     IAPCallback::updateAllLocalizedPriceFailed(jni::toText(env, message));
 }
 
-JNIEXPORT void Java_com_zentar_Lumentide_ZTJniHelper_didPurchaseProduct(JNIEnv* env, jclass, jstring storeId, jstring transactionId) {
+JNIEXPORT void Java_com_zentar_Lumentide_ZTJniHelper_didPurchaseProduct(JNIEnv* env, jclass, jstring storeId,
+                                                                        jstring transactionId) {
     IAPCallback::didCompleteTransaction(jni::toText(env, storeId), jni::toText(env, transactionId));
 }
 
-JNIEXPORT void Java_com_zentar_Lumentide_ZTJniHelper_purchaseProductFailed(JNIEnv* env, jclass, jstring storeId, jstring message, jint code) {
-    IAPCallback::purchaseProductFailed(productOf(env, storeId), jni::toText(env, message), static_cast<IAPErrorCode>(code));
+JNIEXPORT void Java_com_zentar_Lumentide_ZTJniHelper_purchaseProductFailed(JNIEnv* env, jclass, jstring storeId,
+                                                                           jstring message, jint code) {
+    IAPCallback::purchaseProductFailed(productOf(env, storeId), jni::toText(env, message),
+                                       static_cast<IAPErrorCode>(code));
 }
 
 }  // extern "C"

@@ -100,7 +100,8 @@ TEST_F(AdKit, KeepsTheGamesThatSuitAndShowsTheNewAndAlikeFirst) {
     feature(format(R"({"AppID": "old", "IsNew": 1, "Price": "12.5"}, {"AppID": "old.alike", "AppType": "1"}, 7, {},
                       {"AppID": "new", "IsNew": "1"}, {"AppID": "new.alike", "IsNew": "1", "AppType": "1"},
                       {"AppID": "had"}, {"AppID": "zh", "IsOnlyChinese": "1"}, {"AppID": "../up"}, {"AppID": ".."},
-                      {"AppID": "a&b"}, {"AppID": "%s"})", kStoreAppID));
+                      {"AppID": "a&b"}, {"AppID": "%s"})",
+                   kStoreAppID));
     for (const char* id : {"new.alike", "new", "old.alike", "old", "new.alike"}) EXPECT_EQ(showNext(), id);
     EXPECT_EQ(showNext(true), "old");
     EXPECT_EQ(m_alert->getUnit()->getPoints(), 200);
@@ -206,8 +207,9 @@ TEST_F(AdKit, ButtonsWaitForTheDialogAndAnAddressThatIsNotWebOpensTheStore) {
 TEST_F(AdKit, AnIconIsFetchedOnceAndOnlyIfItIsSound) {
     m_server.reply("/good", pngOf(8));
     m_server.reply("/huge", pngOf(1025));
-    feature(format(R"({"AppID": "good", "IconUrl": "%s"}, {"AppID": "huge", "IconUrl": "%s"}, {"AppID": "file", "IconUrl": "file://%s"})",
-                   m_server.url("/good").c_str(), m_server.url("/huge").c_str(), writeAsset("local.png", pngOf(8)).c_str()));
+    feature(format(
+        R"({"AppID": "good", "IconUrl": "%s"}, {"AppID": "huge", "IconUrl": "%s"}, {"AppID": "file", "IconUrl": "file://%s"})",
+        m_server.url("/good").c_str(), m_server.url("/huge").c_str(), writeAsset("local.png", pngOf(8)).c_str()));
     for (const float width : {64, 0, 0, 64}) {
         const std::string id = showNext();
         settle();

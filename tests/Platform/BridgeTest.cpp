@@ -108,8 +108,9 @@ TEST_F(Bridge, WithoutJavaEveryCallGivesItsDefault) {
     EXPECT_EQ(logged("java:") + logged("analytics:"), 0);
     EXPECT_EQ(ZTGameCommon::getChannel(), 21);
     EXPECT_EQ(ZTGameCommon::getAppName() + ZTGameCommon::getAppVersion() + ZTGameCommon::getPackageName(), "");
-    EXPECT_FALSE(Ads::showInterstitialAd() || Ads::isDisplayingBannerAd() || Ads::isVideoAdAvailable() || Ads::showVideoAd() ||
-                 Ads::videoAdBackPressed() || ZTJniIsInstalledApp("a") || ZTGameCommon::isTraditionalChineseLanguage());
+    EXPECT_FALSE(Ads::showInterstitialAd() || Ads::isDisplayingBannerAd() || Ads::isVideoAdAvailable() ||
+                 Ads::showVideoAd() || Ads::videoAdBackPressed() || ZTJniIsInstalledApp("a") ||
+                 ZTGameCommon::isTraditionalChineseLanguage());
     EXPECT_FALSE(Umeng::getConfigParams("a") || ZTJniGetImageAlbumFolderPath() || ZTJniGetZTAdKitFolderPath() ||
                  ZTJniShareKitGetShareImageFilePath() || ZTFacebookShareLevelImageFilePath());
 }
@@ -153,33 +154,45 @@ TEST_F(Bridge, JavaAndTheGameAnswerEachOthersQuestions) {
     Ads::updateInterstitialAdPriority();
     EXPECT_EQ(kJavaHelper.callInt("getInterstitialPriority"), 6);
 
-    const std::map<std::string, std::string> settings{
-        {"getDefaultAdmobBannerID", kDefaultAdmobBannerID}, {"getDefaultAdmobInterstitialID", kDefaultAdmobInterstitialID},
-        {"getChartboostAppID", kChartboostAppID}, {"getChartboostAppSecret", kChartboostAppSecret}, {"getVungleAppID", kVungleAppID},
-        {"getAdColonyAppID", kAdColonyAppID}, {"getAdColonyZoneID", kAdColonyZoneID},
-        {"getGooglePlayIABBase64Key", kGooglePlayIABBase64Key}, {"getGooglePlayIABPaySecretKey", kGooglePlayIABPaySecretKey},
-        {"getYouMiAppID", kYouMiAppID}, {"getYouMiAppSecret", kYouMiAppSecret}, {"getTapjoyAppID", kTapjoyAppID},
-        {"getTapjoyAppSecret", kTapjoyAppSecret}, {"getLiMeiWallUnitID", kLiMeiWallUnitID}, {"getWapsAppID", kWapsAppID}};
+    const std::map<std::string, std::string> settings{{"getDefaultAdmobBannerID", kDefaultAdmobBannerID},
+                                                      {"getDefaultAdmobInterstitialID", kDefaultAdmobInterstitialID},
+                                                      {"getChartboostAppID", kChartboostAppID},
+                                                      {"getChartboostAppSecret", kChartboostAppSecret},
+                                                      {"getVungleAppID", kVungleAppID},
+                                                      {"getAdColonyAppID", kAdColonyAppID},
+                                                      {"getAdColonyZoneID", kAdColonyZoneID},
+                                                      {"getGooglePlayIABBase64Key", kGooglePlayIABBase64Key},
+                                                      {"getGooglePlayIABPaySecretKey", kGooglePlayIABPaySecretKey},
+                                                      {"getYouMiAppID", kYouMiAppID},
+                                                      {"getYouMiAppSecret", kYouMiAppSecret},
+                                                      {"getTapjoyAppID", kTapjoyAppID},
+                                                      {"getTapjoyAppSecret", kTapjoyAppSecret},
+                                                      {"getLiMeiWallUnitID", kLiMeiWallUnitID},
+                                                      {"getWapsAppID", kWapsAppID}};
     for (const auto& [method, value] : settings) EXPECT_EQ(kJavaHelper.callText(method.c_str()), value) << method;
     EXPECT_EQ(kJavaShareKit.callText("getWechatAppID"), kWechatAppID);
     EXPECT_EQ(kJavaFacebook.callText("getAppLink"), kFacebookAppLink);
-    for (const char* method : {"isChartboostEnable", "isVungleEnable", "isAdColonyEnable"}) EXPECT_EQ(kJavaHelper.callBool(method), true);
+    for (const char* method : {"isChartboostEnable", "isVungleEnable", "isAdColonyEnable"})
+        EXPECT_EQ(kJavaHelper.callBool(method), true);
 
     std::string names;
-    for (const char* method : {"getLevelEventName", "getLevelStarEventKey", "getLevelExitID", "getLevelExitKey", "getLevelFailedKey",
-                               "getPayEventName", "getPayCoinsEventKey", "getPayItemsEventKey", "getPropEventName", "getPropBuyEventKey",
-                               "getPropUseEventKey", "getBonusEventName", "getBonusCoinsEventKey", "getBonusItemsEventKey"})
+    for (const char* method :
+         {"getLevelEventName", "getLevelStarEventKey", "getLevelExitID", "getLevelExitKey", "getLevelFailedKey",
+          "getPayEventName", "getPayCoinsEventKey", "getPayItemsEventKey", "getPropEventName", "getPropBuyEventKey",
+          "getPropUseEventKey", "getBonusEventName", "getBonusCoinsEventKey", "getBonusItemsEventKey"})
         names += kJavaUmeng.callText(method).value_or("?") + " ";
-    EXPECT_EQ(names, "Levels LevelStars Level_Exit LevelExit LevelFailed Pay PayCoins PayItems Prop BuyProp UseProp "
-                     "Bonus BonusCoins BonusItems ");
+    EXPECT_EQ(names,
+              "Levels LevelStars Level_Exit LevelExit LevelFailed Pay PayCoins PayItems Prop BuyProp UseProp "
+              "Bonus BonusCoins BonusItems ");
 }
 
 TEST_F(Bridge, OnlyWebAndMailAddressesReachTheDesktop) {
     ZTJniOpenUrl("file:///etc/passwd");
     ZTJniOpenUrl("https://example.org/a");
     ZTGameCommon::showGameSupport();
-    EXPECT_THAT(m_opened, ElementsAre("https://example.org/a", std::string("mailto:") + kSupportAddress + "?subject=Lumentide%20V" +
-                                                                   ZTGameCommon::getAppVersion() + "%20Support&body=SupportMessage"));
+    EXPECT_THAT(m_opened, ElementsAre("https://example.org/a",
+                                      std::string("mailto:") + kSupportAddress + "?subject=Lumentide%20V" +
+                                          ZTGameCommon::getAppVersion() + "%20Support&body=SupportMessage"));
 }
 
 TEST_F(Bridge, ABannerCoversWhatLiesWithinTheDesign) {
@@ -214,12 +227,14 @@ TEST_F(Bridge, RemovingAdsStopsInterstitialsButNotVideos) {
 
 TEST_F(Bridge, AVideoCompletesOnlyWhenWatched) {
     settle();
-    const NotificationLog heard{kNotificationVideoAdsDidCache, kNotificationVideoAdsDidShow, kNotificationVideoAdsCompleted, kNotificationVideoAdsDidDismiss};
+    const NotificationLog heard{kNotificationVideoAdsDidCache, kNotificationVideoAdsDidShow,
+                                kNotificationVideoAdsCompleted, kNotificationVideoAdsDidDismiss};
     EXPECT_TRUE(Ads::showVideoAd());
     EXPECT_TRUE(Ads::videoAdBackPressed());
     EXPECT_THAT(heard.names(), IsEmpty());
     settle();
-    EXPECT_THAT(heard.names(), ElementsAre(kNotificationVideoAdsDidShow, kNotificationVideoAdsCompleted, kNotificationVideoAdsDidDismiss, kNotificationVideoAdsDidCache));
+    EXPECT_THAT(heard.names(), ElementsAre(kNotificationVideoAdsDidShow, kNotificationVideoAdsCompleted,
+                                           kNotificationVideoAdsDidDismiss, kNotificationVideoAdsDidCache));
 
     m_buttonToPress = 1;
     EXPECT_TRUE(Ads::showVideoAd());
@@ -236,7 +251,8 @@ TEST_F(Bridge, WallsPayAndTheGuardedOnesOpenOneAtATime) {
     m_java->setService("wall", "success");
     for (int round = 1; round <= 2; ++round) {
         for (int twice = 0; twice < 2; ++twice) {
-            for (const auto wall : {ZTAdPlatform::YouMi, ZTAdPlatform::Waps, ZTAdPlatform::LiMei, ZTAdPlatform::Tapjoy}) Ads::showWallAd(wall);
+            for (const auto wall : {ZTAdPlatform::YouMi, ZTAdPlatform::Waps, ZTAdPlatform::LiMei, ZTAdPlatform::Tapjoy})
+                Ads::showWallAd(wall);
             Ads::showTapjoyVideoAd();
         }
         settle();
@@ -248,7 +264,8 @@ TEST_F(Bridge, WallsPayAndTheGuardedOnesOpenOneAtATime) {
 }
 
 TEST_F(Bridge, OneLevelIsSharedAtATimeAndItsResultCarriesIt) {
-    const NotificationLog heard{kZTNotificationFacebookDidShareLevelSuccess, kZTNotificationFacebookDidShareLevelFailed};
+    const NotificationLog heard{kZTNotificationFacebookDidShareLevelSuccess,
+                                kZTNotificationFacebookDidShareLevelFailed};
     ZTFacebookHelper::shareLevel(ZTFacebookShareLevel::create(3, 900, Image(4, 4)));
     ZTFacebookHelper::shareLevel(ZTFacebookShareLevel::create(4, 0, {}));
     settle();
@@ -261,11 +278,13 @@ TEST_F(Bridge, OneLevelIsSharedAtATimeAndItsResultCarriesIt) {
     ZTFacebookHelper::shareLevel(ZTFacebookShareLevel::create(5, 0, Image(4, 4)));
     settle();
     EXPECT_EQ(logged("deleteFile"), 1);
-    EXPECT_THAT(heard.names(), ElementsAre(kZTNotificationFacebookDidShareLevelSuccess, kZTNotificationFacebookDidShareLevelFailed));
+    EXPECT_THAT(heard.names(),
+                ElementsAre(kZTNotificationFacebookDidShareLevelSuccess, kZTNotificationFacebookDidShareLevelFailed));
 }
 
 TEST_F(Bridge, InvitationsAndTheShareSheetReportEitherOutcome) {
-    const NotificationLog heard{kZTNotificationFacebookDidInviteFriendsSuccess, kZTNotificationFacebookDidInviteFriendsFailed};
+    const NotificationLog heard{kZTNotificationFacebookDidInviteFriendsSuccess,
+                                kZTNotificationFacebookDidInviteFriendsFailed};
     const Image picture(2, 2);
     for (const char* outcome : {"success", "unavailable"}) {
         m_java->setService("invite", outcome);
@@ -275,8 +294,10 @@ TEST_F(Bridge, InvitationsAndTheShareSheetReportEitherOutcome) {
         ZTShareKitHelper::shareContent(2, "while busy", "", nullptr, "");
         settle();
     }
-    EXPECT_THAT(heard.names(), ElementsAre(kZTNotificationFacebookDidInviteFriendsSuccess, kZTNotificationFacebookDidInviteFriendsFailed));
-    for (const char* line : {"{InviteFriends=InviteSuccess}", "{InviteFriends=InviteFailed}", "didShare: 0", "didShareFailed: 0"})
+    EXPECT_THAT(heard.names(), ElementsAre(kZTNotificationFacebookDidInviteFriendsSuccess,
+                                           kZTNotificationFacebookDidInviteFriendsFailed));
+    for (const char* line :
+         {"{InviteFriends=InviteSuccess}", "{InviteFriends=InviteFailed}", "didShare: 0", "didShareFailed: 0"})
         EXPECT_EQ(logged(line), 1) << line;
     EXPECT_EQ(logged("while busy"), 0);
 }
@@ -319,7 +340,9 @@ TEST_F(Bridge, TheLoopbackServerTellsTheGamesTime) {
             EXPECT_NEAR(time->value().timeIntervalSinceDate(asked), 60, 0.001);
         }
     }
-    EXPECT_THAT(heard.names(), ElementsAre(kNotificationZTDateKitDidLoadServerTime, kNotificationZTDateKitDidLoadServerTime, kNotificationZTDateKitLoadServerTimeFailed));
+    EXPECT_THAT(heard.names(),
+                ElementsAre(kNotificationZTDateKitDidLoadServerTime, kNotificationZTDateKitDidLoadServerTime,
+                            kNotificationZTDateKitLoadServerTimeFailed));
 }
 
 }  // namespace

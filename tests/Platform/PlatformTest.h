@@ -20,8 +20,9 @@ protected:
     PlatformTest() {
         setCurrent(this);
         std::string table = "<plist><dict>";
-        for (const char* key : {"Congratulations", "EarnPointMessage", "ImageSavedMessage", "InvalidProduct", "OK", "PurchasedSuccessfully",
-                                "Rate", "RateLater", "RateMessage", "Saving", "Support", "SupportMessage", "ZTPointWallSuffix"})
+        for (const char* key : {"Congratulations", "EarnPointMessage", "ImageSavedMessage", "InvalidProduct", "OK",
+                                "PurchasedSuccessfully", "Rate", "RateLater", "RateMessage", "Saving", "Support",
+                                "SupportMessage", "ZTPointWallSuffix"})
             table += engine::format("<key>%s</key><dict><key>En</key><string>%s</string></dict>", key, key);
         writeAsset("Text/ZTLocalizedText.plist", table + "</dict></plist>");
     }

@@ -35,7 +35,9 @@ protected:
     }
 
     static IAPHelper& store() { return IAPHelper::sharedIAPHelper(); }
-    static void deliver(const char* storeId, const char* transaction) { kJavaHelper.call("didPurchaseProduct", {storeId, transaction}); }
+    static void deliver(const char* storeId, const char* transaction) {
+        kJavaHelper.call("didPurchaseProduct", {storeId, transaction});
+    }
     void buy(IAPProduct* product) {
         store().purchaseProduct(product);
         settle();
@@ -97,7 +99,8 @@ TEST_F(Purchase, EachFailureCarriesItsCodeAndGrantsNothing) {
         int code;
     };
     const NotificationLog heard{kNotificationPurchaseProductFailed};
-    for (const Case& test : {Case{0, "success", 1, 1}, {2, "success", 0, 2}, {0, "unavailable", 0, 3}, {0, "failure", 0, 4}}) {
+    for (const Case& test :
+         {Case{0, "success", 1, 1}, {2, "success", 0, 2}, {0, "unavailable", 0, 3}, {0, "failure", 0, 4}}) {
         m_java->setService("store", test.outcome);
         m_buttonToPress = test.button;
         buy(store().getCoinProduct(test.product));
@@ -120,7 +123,8 @@ TEST_F(Purchase, PricesAreInDollarsUntilTheStoreGivesItsOwn) {
         settle();
     }
     EXPECT_EQ(logged("requestLocalizedPrice [small, big, sale, lives]"), 2);
-    EXPECT_THAT(heard.names(), ElementsAre(kNotificationUpdateAllLocalizedPriceFailed, kNotificationDidUpdateAllLocalizedPrice));
+    EXPECT_THAT(heard.names(),
+                ElementsAre(kNotificationUpdateAllLocalizedPriceFailed, kNotificationDidUpdateAllLocalizedPrice));
     EXPECT_EQ(store().getCoinProduct(0)->getPrice(), "2,29 €");
 
     const std::vector<std::string> ids{"unknown", "big", "lives"};
@@ -132,7 +136,8 @@ TEST_F(Purchase, PricesAreInDollarsUntilTheStoreGivesItsOwn) {
 TEST_F(Purchase, ADiscountLastsHalfAnHourAndThenRestsForADay) {
     EXPECT_FALSE(IAPDiscountHelper::getEndDiscountDate());
     m_java->setService("online.ZTIAPDiscount", "2");
-    for (const auto& [wait, offered] : {std::pair{0, "sale"}, {1799, "sale"}, {1, "small"}, {86399, "small"}, {1, "sale"}}) {
+    for (const auto& [wait, offered] :
+         {std::pair{0, "sale"}, {1799, "sale"}, {1, "small"}, {86399, "small"}, {1, "sale"}}) {
         shared<Clock>().advance(wait);
         EXPECT_EQ(store().getCoinProduct(0)->getProductId(), offered) << wait;
     }
@@ -143,7 +148,8 @@ TEST_F(Purchase, TheRateAlertRecordsTheAnswer) {
     m_buttonToPress = 1;
     ZTGameCommon::showRateAlert();
     settle();
-    EXPECT_EQ(std::tuple(appInfo().didRate, appInfo().playGameTimes, appInfo().getShowRatePlayTimes()), std::tuple(false, 0, 10));
+    EXPECT_EQ(std::tuple(appInfo().didRate, appInfo().playGameTimes, appInfo().getShowRatePlayTimes()),
+              std::tuple(false, 0, 10));
 
     m_buttonToPress = 0;
     ZTGameCommon::showRateAlert();

@@ -20,7 +20,8 @@ protected:
             m_boxes.push_back(box);
             return m_buttonToPress;
         };
-        m_java.emplace(JavaLayer::Options{servicesFile, answer, [this](const std::string& url) { m_opened.push_back(url); }, true});
+        m_java.emplace(JavaLayer::Options{servicesFile, answer,
+                                          [this](const std::string& url) { m_opened.push_back(url); }, true});
         EXPECT_TRUE(m_java->isRunning());
     }
 

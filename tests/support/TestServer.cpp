@@ -42,7 +42,9 @@ TestServer::~TestServer() {
 
 void TestServer::reply(const std::string& path, const std::string& body, int status, const std::string& headers) {
     const std::scoped_lock lock(m_mutex);
-    m_replies[path] = engine::format("HTTP/1.1 %d Test\r\nConnection: close\r\nContent-Length: %zu\r\n", status, body.size()) + headers + "\r\n" + body;
+    m_replies[path] =
+        engine::format("HTTP/1.1 %d Test\r\nConnection: close\r\nContent-Length: %zu\r\n", status, body.size()) +
+        headers + "\r\n" + body;
     answerWaiting();
 }
 

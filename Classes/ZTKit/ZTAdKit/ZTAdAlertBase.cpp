@@ -144,7 +144,8 @@ void ZTAdAlertBase::animateBackgroundIn() {
             return m_background->runAction(fadeTo(kShowSeconds, kOpaque));
         case ZTAdAlertAnimation::Pop:
             m_background->setScale(0);
-            return m_background->runAction(sequence(ease(Ease::SineOut, scaleTo(0.2f, 1.1f)), ease(Ease::SineIn, scaleTo(0.2f, 1))));
+            return m_background->runAction(
+                sequence(ease(Ease::SineOut, scaleTo(0.2f, 1.1f)), ease(Ease::SineIn, scaleTo(0.2f, 1))));
         case ZTAdAlertAnimation::PopWithBounce:
             m_background->setScale(0);
             return m_background->runAction(sequence(scaleTo(0.2f, 1.1f), scaleTo(0.15f, 0.9f), scaleTo(0.15f, 1)));
@@ -164,15 +165,14 @@ void ZTAdAlertBase::dismiss() {
 
 float ZTAdAlertBase::animateBackgroundOut() {
     switch (m_displayAnimation) {
-        case ZTAdAlertAnimation::Fade:
-            m_background->runAction(fadeTo(kFadeOutSeconds, 0));
-            return kFadeOutSeconds;
+        case ZTAdAlertAnimation::Fade: m_background->runAction(fadeTo(kFadeOutSeconds, 0)); return kFadeOutSeconds;
         case ZTAdAlertAnimation::Pop:
         case ZTAdAlertAnimation::PopWithBounce:
             m_background->runAction(sequence(scaleTo(0.2f, 1.1f), spawn(fadeTo(0.1f, 0), scaleTo(0.1f, 0.8f))));
             return kFadeOutSeconds;
         default:
-            m_background->runAction(ease(Ease::ExponentialIn, moveTo(kSlideOutSeconds, offScreenPosition(m_displayAnimation))));
+            m_background->runAction(
+                ease(Ease::ExponentialIn, moveTo(kSlideOutSeconds, offScreenPosition(m_displayAnimation))));
             return kSlideOutSeconds;
     }
 }

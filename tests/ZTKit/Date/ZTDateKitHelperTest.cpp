@@ -65,7 +65,8 @@ TEST_F(ServerTime, GarbageAndATimeOutMakeOneFailure) {
     EXPECT_THAT(m_heard.names(), ElementsAre(kNotificationZTDateKitLoadServerTimeFailed));
     EXPECT_FALSE(m_kit.isLoadingServerTime());
 
-    for (const char* body : {"", "[1]", "{}", R"({"servertimestamp": "1"})"}) EXPECT_FALSE(ZTDateKitHelper::parseDate(body)) << body;
+    for (const char* body : {"", "[1]", "{}", R"({"servertimestamp": "1"})"})
+        EXPECT_FALSE(ZTDateKitHelper::parseDate(body)) << body;
 }
 
 TEST_F(ServerTime, WithNoServerAtAllTheRequestFails) {

@@ -22,7 +22,8 @@ protected:
     }
 
     static ZTDate local(int month, int day, int hour, int minute = 0) {
-        std::tm calendar{.tm_min = minute, .tm_hour = hour, .tm_mday = day, .tm_mon = month - 1, .tm_year = 126, .tm_isdst = -1};
+        std::tm calendar{
+            .tm_min = minute, .tm_hour = hour, .tm_mday = day, .tm_mon = month - 1, .tm_year = 126, .tm_isdst = -1};
         return ZTDate::createWithSecondsSince1970(static_cast<double>(std::mktime(&calendar)));
     }
 
@@ -31,7 +32,8 @@ protected:
 
 TEST_F(Date, ReadsAndSetsTheLocalCalendar) {
     ZTDate date = ZTDate::createWithSecondsSizeNow(0.5 - kSecondsPerDay);
-    EXPECT_EQ(std::tuple(date.getYear(), date.getMonth(), date.getDay(), date.getHour(), date.getWeekday()), std::tuple(2026, 6, 14, 8, 7));
+    EXPECT_EQ(std::tuple(date.getYear(), date.getMonth(), date.getDay(), date.getHour(), date.getWeekday()),
+              std::tuple(2026, 6, 14, 8, 7));
     date.setHour(25);
     EXPECT_EQ(date.timeIntervalSinceDate(local(6, 15, 1)), 0);
 }

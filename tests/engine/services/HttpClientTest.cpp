@@ -11,7 +11,8 @@ class Http : public EngineTest {
 protected:
     HttpResponse fetch(const std::string& url, std::size_t largestBody = HttpClient::kDefaultLargestBody) {
         std::vector<HttpResponse> responses;
-        shared<HttpClient>().get(url, [&](const HttpResponse& response) { responses.push_back(response); }, largestBody);
+        shared<HttpClient>().get(
+            url, [&](const HttpResponse& response) { responses.push_back(response); }, largestBody);
         shared<HttpClient>().waitUntilIdle();
         EXPECT_TRUE(responses.empty()) << "called back outside a frame";
         pass(2 * kFrame);
