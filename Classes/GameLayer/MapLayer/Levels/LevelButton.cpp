@@ -1,0 +1,58 @@
+#include "GameLayer/MapLayer/Levels/LevelButton.h"
+
+#include "GameLayer/Common/Buttons.h"
+#include "GameLayer/Common/Pictures.h"
+#include "Model/GameData/Config/GameConfig.h"
+#include "Model/GameData/Player/DataSource.h"
+#include "ZTKit/Screen/ZTResValue.h"
+#include "ZTKit/Text/ZTLabelSpriteFrame.h"
+#include "engine/core/Text.h"
+
+using namespace engine;
+using namespace zentar;
+
+namespace {
+
+constexpr std::string_view kLockedPicture = "MapLayerUI/locked.png";
+
+std::string pictureOf(int level, const LevelInfo* info) {
+    const LevelCfg* cfg = GameConfig::sharedInstance().getLevelCfg(level);
+    if (!cfg || !info || info->stat == kLevelLocked) return std::string(kLockedPicture);
+    if (level == gameUser().currentLevel) return "MapLayerUI/levelbutton_current.png";
+    return format("MapLayerUI/levelbutton_%d.png", static_cast<int>(cfg->levelType));
+}
+
+void addNumber(Node* face, int level) {
+    ZTLabelSpriteFrame* number = numberLabel(level, "LevelFont");
+    number->setCharacterOffset({resNumber(0, 0, -1), 0});
+    centreOn(face, number, 1);
+}
+
+}  // namespace
+
+LevelButton::LevelButton(int level) : m_level(level) {
+    const auto& infos = gameUser().getLevelInfos();
+    const LevelInfo* info = infos.contains(level) ? &infos.at(level) : nullptr;
+
+    const std::string picture = pictureOf(level, info);
+    setNormalImage(sprite(picture));
+    setSelectedImage(sprite(picture));
+    showPressed(*getSelectedImage(), Pressed::Tinted);
+    setEnabled(info != nullptr);
+
+    addNumber(this, level);
+    if (info && info->stat == kLevelPassed) addStars(info->star);
+}
+
+Node* LevelButton::createLock(int level) {
+    Sprite* lock = sprite(kLockedPicture);
+    addNumber(lock, level);
+    return lock;
+}
+
+void LevelButton::addStars(int won) {
+    const Point places[] = {{resNumber(30, 14, 18), 0}, {resNumber(65, 31, 40), 0}, {resNumber(100, 48, 61), 0}};
+    for (const Point place : places) placeOn(this, sprite("MapLayerUI/start1.png"), place);
+    for (int star = 0; star < won && star < std::ssize(places); ++star)
+        placeOn(this, sprite("MapLayerUI/start2.png"), places[star]);
+}

@@ -1,0 +1,35 @@
+/// The title scene: play, more games and rate; the back key leaves the game.
+#pragma once
+
+#include <vector>
+
+#include "ZTKit/Views/ZTAdLayer.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Scene.h"
+#include "engine/sprites/SpriteFrameCache.h"
+
+struct ScenePlace;
+
+class MainLayer final : public zentar::ZTAdLayer {
+public:
+    MainLayer();
+    static MainLayer* create() { return engine::make<MainLayer>(); }
+    static engine::Scene* scene() { return engine::Scene::create(create()); }
+
+    void onBackKey() override;
+
+private:
+    void createView();
+    void addFadingIn(engine::Node* parent, engine::Node* element, const ScenePlace& place);
+    void addButton(std::string_view picture, const ScenePlace& place, engine::MenuItem::Callback action);
+
+    void onEntryFinished() override;
+    void willChangeToAdUI() override {}
+    void willChangeToNormalUI() override {}
+
+    static void startItemAction();
+
+    engine::SheetLease m_sheet{"MainLayer/MainLayerUI.plist"};
+    engine::Menu* m_menu;
+    std::vector<engine::Node*> m_fadingIn;
+};

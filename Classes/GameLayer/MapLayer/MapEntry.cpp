@@ -1,0 +1,158 @@
+#include "GameLayer/MapLayer/MapEntry.h"
+
+#include <optional>
+#include <utility>
+
+#include "GameLayer/Alert/Gifts/WelcomeGiftAlert.h"
+#include "GameLayer/Alert/Gifts/WelcomeItemAlert.h"
+#include "GameLayer/Alert/Level/GameStartAlert.h"
+#include "GameLayer/Common/GuideNewLayer.h"
+#include "GameLayer/Common/SceneRouter.h"
+#include "GameLayer/MapLayer/Levels/LevelRoad.h"
+#include "GameLayer/MapLayer/MapLayout.h"
+#include "GameSound.h"
+#include "Model/GameData/Config/GameConfig.h"
+#include "Model/GameData/Player/DataSource.h"
+#include "ZTKit/Text/ZTLocalizedString.h"
+
+using namespace engine;
+using namespace zentar;
+
+namespace {
+
+constexpr int kNoLevel = -1;
+constexpr int kWelcomeGiftCoins = 200;
+
+bool isWalkPending() {
+    return gameUser().currentHeadLevel != gameUser().currentLevel;
+}
+
+/// A challenge is announced once when it starts, and once more when it can be claimed. Returns whether any is due.
+bool noteChallengeNews() {
+    auto& announcedAsWon = gameUser().challengePopedDic;
+    bool hasNews = false;
+    for (const auto& [id, challenge] : gameUser().getChallengeInfos()) {
+        const bool isKnown = announcedAsWon.contains(id);
+        const bool hasStarted = challenge.status == ChallengeStatusOpening && !isKnown;
+        const bool isWon = challenge.status == ChallengeStatusSuccess && isKnown && !announcedAsWon[id];
+        if (!hasStarted && !isWon) continue;
+        announcedAsWon[id] = isWon;
+        hasNews = true;
+    }
+    return hasNews;
+}
+
+/// The level whose start dialog was asked for before the map opened, if there is such a level. Asking uses it up.
+std::optional<int> takeShowingLevel() {
+    const int level = std::exchange(gameUser().showingLevel, kNoLevel);
+    return GameConfig::sharedInstance().getLevelCfg(level) ? std::optional(level) : std::nullopt;
+}
+
+std::optional<int> inPlayBoosterUnlockedAt(int level) {
+    for (int id = kBoosterCrayon; id <= kBoosterSameColor; ++id) {
+        const Booster* booster = GameConfig::sharedInstance().getBooster(id);
+        if (booster && booster->unlockLevel == level) return id;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void MapEntry::begin() {
+    const bool hasChallengeNews = noteChallengeNews();
+    if (!gameUser().challengeItemGuideed && m_challengeItem.isVisible()) {
+        showGuide();
+    } else if (hasChallengeNews) {
+        openChallengeAlertWithGuide(false);
+    } else {
+        isWalkPending() ? greetNewLevel() : greetWithoutWalk();
+        m_strip.setTouchEnabled(false);
+    }
+}
+
+void MapEntry::greetWithoutWalk() {
+    if (gameUser().showingLevel == kNoLevel)
+        offerDailyBonus();
+    else if (const auto level = takeShowingLevel())
+        GameStartAlert::create(*level)->showOver(&m_map);
+}
+
+void MapEntry::greetNewLevel() {
+    GameUser& user = gameUser();
+    if (user.currentLevel > 1 && !user.giftCoinSended) {
+        WelcomeGiftAlert::create()->showOver(&m_map);
+        user.giftCoinSended = true;
+        user.totalCoins += kWelcomeGiftCoins;
+        DataSource::saveDataSource();
+    } else if (const auto booster = inPlayBoosterUnlockedAt(user.currentLevel)) {
+        WelcomeItemAlert::create(*booster)->showOver(&m_map);
+    } else {
+        showHeadMoveAni();
+    }
+}
+
+void MapEntry::showHeadMoveAni() {
+    setMenusTakeTouches(false);
+    gameUser().currentHeadLevel = gameUser().currentLevel;
+    DataSource::saveDataSource();
+    m_road.walkHeadToCurrentLevel([this] { newLevelButtonFadeIn(); });
+}
+
+void MapEntry::newLevelButtonFadeIn() {
+    if (const auto level = takeShowingLevel()) {
+        m_road.revealCurrentLevel([this, level] { showLevelInfoAction(*level); });
+    } else {
+        m_road.revealCurrentLevel([] {});
+        setMenusTakeTouches(true);
+        offerDailyBonus();
+    }
+}
+
+void MapEntry::showLevelInfoAction(int level) {
+    setMenusTakeTouches(true);
+    gameSound().playEffect(SoundEffect::ButtonClick);
+    if (CONFIG_VERSION())
+        SceneRouter::goToEditor(level);
+    else
+        GameStartAlert::create(level)->showOver(&m_map);
+}
+
+void MapEntry::offerDailyBonus() {}
+
+void MapEntry::showGuide() {
+    m_strip.setTouchEnabled(false);
+    setMenusTakeTouches(false);
+    // The back key ends the tutorial, and must not leave the map with the same press.
+    m_map.setBackKeyEnabled(false);
+
+    const Rect hole = m_challengeItem.boundingBox();
+    auto* guide = GuideNewLayer::create(
+        &m_map, [this](GuideNewLayer& touched) { endGuide(touched); }, hole,
+        ZTLocalizedString::getLocalizedString("ChallengeGuide"));
+    guide->setArrow(hole.centre() + Point{hole.size.width, 0}, ArrowDirection::Left);
+    m_map.addChild(guide, kMapZGuide);
+
+    gameUser().challengeItemGuideed = true;
+    DataSource::saveDataSource();
+}
+
+void MapEntry::endGuide(GuideNewLayer& guide) {
+    guide.removeFromParent();
+    m_map.setBackKeyEnabled(true);
+    openChallengeAlertWithGuide(true);
+    m_strip.setTouchEnabled(true);
+    setMenusTakeTouches(true);
+}
+
+void MapEntry::openChallengeAlertWithGuide(bool) {
+    challengeAlertGuideEnd();
+}
+
+void MapEntry::challengeAlertGuideEnd() {
+    if (isWalkPending()) showHeadMoveAni();
+}
+
+void MapEntry::setMenusTakeTouches(bool take) {
+    m_road.setTakesTouches(take);
+    m_menu.setTouchEnabled(take);
+}

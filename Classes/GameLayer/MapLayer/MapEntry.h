@@ -1,0 +1,39 @@
+/// What greets the player on the map: news of challenges, gifts, and the head's walk to a level just unlocked.
+#pragma once
+
+#include "engine/scene/Menu.h"
+
+class GuideNewLayer;
+class LevelRoad;
+
+/// Each dialog that it opens hands the sequence on, through the map, when it closes.
+class MapEntry {
+public:
+    MapEntry(engine::Layer& map, engine::Menu& menu, engine::Layer& strip, LevelRoad& road,
+             const engine::Node& challengeItem)
+        : m_map(map), m_menu(menu), m_strip(strip), m_road(road), m_challengeItem(challengeItem) {}
+
+    void begin();
+    void showHeadMoveAni();
+    void challengeAlertGuideEnd();
+    /// Opens the level's start dialog or, in editor mode, the editor.
+    void showLevelInfoAction(int level);
+
+private:
+    void greetWithoutWalk();
+    void greetNewLevel();
+    void newLevelButtonFadeIn();
+    void offerDailyBonus();
+
+    void showGuide();
+    void endGuide(GuideNewLayer& guide);
+    void openChallengeAlertWithGuide(bool withGuide);
+
+    void setMenusTakeTouches(bool take);
+
+    engine::Layer& m_map;
+    engine::Menu& m_menu;
+    engine::Layer& m_strip;
+    LevelRoad& m_road;
+    const engine::Node& m_challengeItem;
+};

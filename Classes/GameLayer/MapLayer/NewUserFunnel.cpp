@@ -1,0 +1,27 @@
+#include "GameLayer/MapLayer/NewUserFunnel.h"
+
+#include "Model/GameData/Player/DataSource.h"
+#include "ZTKit/Platform/ZTUmengHelper.h"
+#include "engine/core/Text.h"
+
+namespace {
+
+constexpr int kLastReportedLevel = 9;
+
+void reachStep(int step, std::string_view name) {
+    appInfo().umengGuideStep = step;
+    zentar::ZTUmengHelper::event("NewUser", {{"NewUser", name}});
+}
+
+}  // namespace
+
+void reportNewUserLaunch() {
+    if (appInfo().isUmengGuideNewUser && appInfo().umengGuideStep <= 0) reachStep(1, "EnterMainMenu");
+}
+
+void reportUmengNewUserGuide() {
+    const int step = appInfo().umengGuideStep;
+    const int level = step / 2;
+    if (!appInfo().isUmengGuideNewUser || step % 2 != 0 || level < 1 || level > kLastReportedLevel) return;
+    reachStep(step + 1, engine::format("MapFromLevel%d", level));
+}

@@ -1,0 +1,50 @@
+#include "GameLayer/MapLayer/SceneParts.h"
+
+#include "GameLayer/Common/Pictures.h"
+#include "GameLayer/MapLayer/MapLayout.h"
+#include "GameSound.h"
+#include "ZTKit/Platform/ZTGameCommon.h"
+#include "ZTKit/ZTAdKit/ZTAdAlertBase.h"
+#include "ZTKit/ZTAdKit/ZTAdKitHelper.h"
+#include "engine/scene/Menu.h"
+
+using namespace engine;
+using namespace zentar;
+
+namespace {
+
+constexpr int kFeatureAlertTag = 213911;
+
+}  // namespace
+
+Menu* addSceneMenu(Layer& scene) {
+    Menu* menu = Menu::create();
+    menu->setTouchPriority(kMenuTouchPriority - 1);
+    return placeOn(&scene, menu, {}, kMapZMenu);
+}
+
+std::function<void()> withClick(std::function<void()> action) {
+    return [action = std::move(action)] {
+        gameSound().playEffect(SoundEffect::ButtonClick);
+        action();
+    };
+}
+
+void playTitleMusic() {
+    gameSound().setBackgroundVolume(1);
+    gameSound().playBackground(SoundBackground::Main);
+}
+
+void showRateAlert(Layer&) {
+    ZTGameCommon::showRateAlert();
+}
+
+void showMoreGames(Layer&) {
+    ZTGameCommon::showMoreGamesPage();
+}
+
+bool dismissFeatureAlert(Layer& scene) {
+    auto* alert = scene.getChildByTag<ZTAdAlertBase>(kFeatureAlertTag);
+    if (alert) alert->dismiss();
+    return alert != nullptr;
+}

@@ -1,0 +1,77 @@
+#include "GameLayer/MapLayer/SplashLayer.h"
+
+#include <algorithm>
+
+#include "GameLayer/Common/Pictures.h"
+#include "GameLayer/Common/SceneRouter.h"
+#include "GameLayer/MapLayer/LoadingLayer.h"
+#include "GameLayer/MapLayer/MainLayer.h"
+#include "GameLayer/MapLayer/NewUserFunnel.h"
+#include "GameSound.h"
+#include "IAP/IAPHelper.h"
+#include "Model/GameData/Config/GameConfig.h"
+#include "Model/GameData/Player/DataSource.h"
+#include "ZTKit/Date/ZTDateKitHelper.h"
+#include "ZTKit/Platform/ZTGameCommon.h"
+#include "ZTKit/Platform/ZTThirdPartyLib.h"
+#include "ZTKit/Platform/ZTUmengHelper.h"
+#include "engine/scene/Director.h"
+#include "engine/time/Scheduler.h"
+
+using namespace engine;
+using namespace zentar;
+
+namespace {
+
+/// Long enough for the picture to have been drawn.
+constexpr float kSecondsBeforeLoading = 0.1f;
+constexpr double kServerTimeTimeout = 10;
+
+void loadData() {
+    GameConfig::initialize(false);
+    GameConfig::sharedInstance();
+    DataSource::sharedDataSource();
+}
+
+/// Each reports back in its own time; nothing waits for them.
+void startServices() {
+    ZTUmengHelper::updateOnlineConfig();
+    ZTDateKitHelper::sharedDateKitHelper().requestServerTime(kServerTimeTimeout);
+    ZTThirdPartyLib::initBannerAd();
+    ZTThirdPartyLib::initInstersitialAd();
+    ZTThirdPartyLib::initChartboost();
+    ZTThirdPartyLib::initVideoAd();
+    ZTThirdPartyLib::initIAP();
+    ZTThirdPartyLib::initZTAdKit();
+    ZTThirdPartyLib::initZTShareKit();
+    IAPHelper::sharedIAPHelper().requestAllLocalizedPrice();
+    ZTGameCommon::checkUpdate();
+}
+
+void startSoundGuard() {
+    shared<Scheduler>().schedule(&gameSound(), "updateForSoundWithoutRepeat",
+                                 [](float dt) { gameSound().updateForSoundWithoutRepeat(dt); });
+}
+
+}  // namespace
+
+SplashLayer::SplashLayer() {
+    Sprite* picture = centreOn(this, Sprite::createWithFile(getSplashTextureFile()));
+    const Size size = picture->getContentSize();
+    if (size != Size{}) picture->setScale(std::max(winSize().width / size.width, winSize().height / size.height));
+}
+
+void SplashLayer::onEntryFinished() {
+    scheduleOnce("loadAndEnterGame", kSecondsBeforeLoading, loadAndEnterGame);
+}
+
+void SplashLayer::loadAndEnterGame() {
+    loadData();
+    startServices();
+    startSoundGuard();
+    reportNewUserLaunch();
+    gameUser().refreshTodayActivityTasks();
+
+    Scene* next = gameUser().firstStartGameMarker ? LoadingLayer::scene() : MainLayer::scene();
+    shared<Director>().replaceScene(next, kSceneFadeSeconds);
+}
