@@ -27,10 +27,12 @@ namespace {
 constexpr float kSecondsBeforeLoading = 0.1f;
 constexpr double kServerTimeTimeout = 10;
 
-void loadData() {
+/// Without a configuration there is no game, and the save is left as it is.
+bool loadData() {
     GameConfig::initialize(false);
-    GameConfig::sharedInstance();
+    if (!GameConfig::sharedInstance().isSound()) return false;
     DataSource::sharedDataSource();
+    return true;
 }
 
 /// Each reports back in its own time; nothing waits for them.
@@ -66,7 +68,7 @@ void SplashLayer::onEntryFinished() {
 }
 
 void SplashLayer::loadAndEnterGame() {
-    loadData();
+    if (!loadData()) return shared<Director>().end();
     startServices();
     startSoundGuard();
     reportNewUserLaunch();

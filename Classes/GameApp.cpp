@@ -1,0 +1,102 @@
+#include "GameApp.h"
+
+#include "BuildSettings.h"
+#include "GameLayer/Common/GameNotifications.h"
+#include "GameLayer/Common/SceneRouter.h"
+#include "GameLayer/MapLayer/LoadingLayer.h"
+#include "GameLayer/MapLayer/SplashLayer.h"
+#include "Model/GameData/Player/DataSource.h"
+#include "ZTKit/Date/ZTDateKitHelper.h"
+#include "ZTKit/Platform/ZTLocalNotification.h"
+#include "ZTKit/Screen/ZTResolutionHelper.h"
+#include "ZTKit/ZTAdKit/ZTAdKitHelper.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/services/Audio.h"
+#include "engine/services/FileSystem.h"
+#include "engine/services/NotificationCenter.h"
+
+using namespace engine;
+using namespace zentar;
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr double kServerTimeTimeout = 10;
+
+/// Where a layout finds the pictures that it shares with others.
+std::vector<std::string> borrowedFolders(ZTResolutionType type) {
+    switch (type) {
+        case kZTResolution1536x2048: return {"768x1024"};
+        case kZTResolution640x960: return {"640x1136"};
+        case kZTResolution768x1366: return {"768x1280", "480x800"};
+        case kZTResolution768x1280:
+        case kZTResolution480x854: return {"480x800"};
+        default: return {};
+    }
+}
+
+void supportTabletDesign() {
+    auto& resolutions = ZTResolutionHelper::sharedResolutionHelper();
+    std::vector<ZTResolution> supported = resolutions.getSupportResolutions();
+    supported.emplace_back(kZTResolution768x1024);
+    resolutions.setSupportResolutions(std::move(supported));
+}
+
+}  // namespace
+
+bool GameApp::onLaunch() {
+    ZTKitDelegate::setCurrent(this);
+    wireScenes();
+    if (m_switches.tabletDesign) supportTabletDesign();
+    fitResolution();
+    shared<Director>().setAnimationInterval(kFrameSeconds);
+    if (kGameTextureEncrptionEnable) {
+        shared<TextureCache>().setKey({kGameTexturePvrSecretKey1, kGameTexturePvrSecretKey2, kGameTexturePvrSecretKey3,
+                                       kGameTexturePvrSecretKey4});
+    }
+    shared<Director>().replaceScene(SplashLayer::scene());
+    return true;
+}
+
+void GameApp::wireScenes() {
+    SceneRouter::wire({.loading = LoadingLayer::scene});
+}
+
+void GameApp::fitResolution() {
+    const auto& resolution = ZTResolutionHelper::sharedResolutionHelper();
+    shared<View>().setDesignSize(resolution.getDesignResolution());
+    shared<View>().setContentScale(resolution.getFitContentScale());
+
+    std::vector<std::string> folders{resolution.getSearchPatch(), "Sound", "Font"};
+    for (std::string& folder : borrowedFolders(resolution.getResolutionType())) folders.push_back(std::move(folder));
+    shared<FileSystem>().setSearchPaths(std::move(folders));
+}
+
+void GameApp::onEnterBackground() {
+    shared<Director>().stopAnimation();
+    shared<Audio>().pauseMusic();
+    DataSource::saveDataSource();
+    ZTAdKitHelper::saveAdKitData();
+    scheduleLocalNotifications();
+}
+
+void GameApp::scheduleLocalNotifications() {
+    ZTLocalNotification::cancelAllNotifications();
+}
+
+void GameApp::onEnterForeground() {
+    shared<Director>().startAnimation();
+    ZTAdKitHelper::checkReward();
+    ZTDateKitHelper::sharedDateKitHelper().requestServerTime(kServerTimeTimeout);
+    shared<Audio>().resumeMusic();
+    shared<NotificationCenter>().post(kNotificationApplicationWillEnterForeground);
+}
+
+bool GameApp::didRemoveAds() const {
+    return appInfo().didRemoveAd;
+}
+
+void GameApp::creditCoins(int coins) {
+    gameUser().totalCoins += coins;
+}

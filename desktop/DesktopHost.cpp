@@ -1,0 +1,128 @@
+#include "desktop/DesktopHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/input/Input.h"
+#include "engine/input/TextInput.h"
+#include "engine/scene/Director.h"
+#include "engine/services/Audio.h"
+
+using namespace engine;
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+/// After a hitch the game loses time rather than leaping ahead.
+constexpr double kLongestFrame = 0.1;
+constexpr float kTallestWindow = 1280;
+constexpr float kShareOfDisplay = 0.9f;
+/// Heights are multiples of this, so that both shapes have whole widths.
+constexpr float kHeightStep = 20;
+constexpr int kBackgroundWaitMilliseconds = 250;
+
+}  // namespace
+
+Size DesktopHost::fittingWindow(Size shape) {
+    float height = kTallestWindow;
+    if (SDL_Rect display; SDL_GetDisplayUsableBounds(0, &display) == 0) {
+        const float tallest =
+            std::min(static_cast<float>(display.h), static_cast<float>(display.w) * shape.height / shape.width);
+        height = std::min(height, std::floor(tallest * kShareOfDisplay / kHeightStep) * kHeightStep);
+    }
+    return {std::round(height * shape.width / shape.height), height};
+}
+
+DesktopHost::DesktopHost(std::unique_ptr<GlWindow> window, JavaLayer::Options services, GameApp::Switches switches)
+    : m_window(std::move(window)), m_java(std::move(services)), m_game(switches) {
+    shared<Audio>().openDevice();
+    m_game.surfaceCreated(m_window->getPixelSize());
+}
+
+DesktopHost::~DesktopHost() {
+    shutDown();
+}
+
+void DesktopHost::run() {
+    auto& director = shared<Director>();
+    auto lastFrame = SteadyClock::now();
+    while (!director.hasEnded()) {
+        if (!director.isAnimating()) SDL_WaitEventTimeout(nullptr, kBackgroundWaitMilliseconds);
+        for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+        if (!director.isAnimating() || director.hasEnded()) continue;
+
+        const auto now = SteadyClock::now();
+        frame(static_cast<float>(std::min(Seconds(now - std::exchange(lastFrame, now)).count(), kLongestFrame)));
+        std::this_thread::sleep_until(now + Seconds(director.getAnimationInterval()));
+    }
+    m_game.pause();
+}
+
+void DesktopHost::frame(float dt) {
+    m_java.pump();
+    shared<Director>().step(dt);
+    shared<Director>().draw();
+    m_window->present();
+
+    const bool typing = shared<TextInput>().getFocus() != nullptr;
+    if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) (typing ? SDL_StartTextInput : SDL_StopTextInput)();
+}
+
+/// SDL reports the first finger as the mouse, and SIGINT and SIGTERM as a request to quit.
+void DesktopHost::handle(const SDL_Event& event) {
+    auto& input = shared<Input>();
+    switch (event.type) {
+        case SDL_QUIT: return shared<Director>().end();
+        case SDL_WINDOWEVENT: return handle(event.window);
+        case SDL_KEYDOWN: return handle(event.key);
+        case SDL_TEXTINPUT: return shared<TextInput>().insertText(event.text.text);
+        case SDL_RENDER_DEVICE_RESET: return m_game.surfaceCreated(m_window->getPixelSize());
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) input.touchBegan(pointAt(event.button.x, event.button.y));
+            return;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) input.touchEnded(pointAt(event.button.x, event.button.y));
+            return;
+        case SDL_MOUSEMOTION:
+            if (event.motion.state & SDL_BUTTON_LMASK) input.touchMoved(pointAt(event.motion.x, event.motion.y));
+            return;
+        default: return;
+    }
+}
+
+void DesktopHost::handle(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return shared<View>().setFrameSize(m_window->getPixelSize());
+        case SDL_WINDOWEVENT_MINIMIZED: shared<Input>().touchCancelled(); return m_game.pause();
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: return m_game.resume();
+        default: return;
+    }
+}
+
+void DesktopHost::handle(const SDL_KeyboardEvent& event) {
+    auto& text = shared<TextInput>();
+    switch (event.keysym.sym) {
+        case SDLK_BACKSPACE: return text.deleteBackward();
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return text.endEditing();
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            if (text.getFocus()) return text.endEditing();
+            if (!event.repeat) shared<Input>().backKeyPressed();
+            return;
+        default: return;
+    }
+}
+
+Point DesktopHost::pointAt(int x, int y) const {
+    // On a HiDPI display the window has fewer units than pixels.
+    int width = 1;
+    SDL_GetWindowSize(m_window->handle(), &width, nullptr);
+    return shared<View>().frameToDesign(Point{x, y} * (m_window->getPixelSize().width / static_cast<float>(width)));
+}

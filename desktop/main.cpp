@@ -1,0 +1,70 @@
+#include <SDL.h>
+
+#include <CLI/CLI.hpp>
+
+#include "Model/GameData/Config/GameConfig.h"
+#include "desktop/DesktopHost.h"
+#include "desktop/LaunchOptions.h"
+#include "engine/core/Log.h"
+#include "engine/services/FileSystem.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Size kPhoneShape{768, 1280};
+constexpr Size kTabletShape{768, 1024};
+
+int fail(const std::string& reason) {
+    logWarning("lumentide: %s", reason.c_str());
+    return EXIT_FAILURE;
+}
+
+/// Without a display SDL falls back on drivers that show nothing; only whoever asks for one means it.
+bool hasDisplay() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return std::getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
+int play(const LaunchOptions& options) {
+    setLogVerbose(options.verbose);
+    if (options.device.language) setSystemLanguage(*options.device.language);
+
+    auto& files = shared<FileSystem>();
+    files.setAssetRoot(findAssetFolder());
+    if (!files.exists("EncryConfig/GameCfg.bin") || !files.exists("Text/ZTLocalizedText.plist"))
+        return fail("the assets are missing from " + files.getAssetRoot() + "; run.sh builds them");
+    if (!files.setWritablePath(options.dataFolder)) return fail("cannot make the folder " + options.dataFolder);
+    if (!hasDisplay()) return fail("there is no display to open a window on");
+
+    const Size size =
+        options.device.size.value_or(DesktopHost::fittingWindow(options.developer ? kTabletShape : kPhoneShape));
+    auto window = GlWindow::open("Lumentide", size);
+    if (!window) return fail("cannot open an OpenGL ES 2.0 window: " + GlWindow::lastError());
+
+    DesktopHost host(
+        std::move(window), JavaLayer::attended(options.servicesFile),
+        {.resolutionTest = options.developer, .languageTest = options.developer, .tabletDesign = options.developer});
+    host.run();
+    const auto* config = sharedIfCreated<GameConfig>();
+    if (config && !config->isSound())
+        return fail("the configuration in " + files.getAssetRoot() + " is damaged; run.sh builds it");
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    LaunchOptions options;
+    CLI::App app("Lumentide, a swap-and-match puzzle game.", "lumentide");
+    options.addTo(app);
+    app.set_version_flag("--version", "Lumentide " LUMENTIDE_VERSION);
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return "lumentide: " + std::string(error.what()) + '\n'; });
+    CLI11_PARSE(app, argc, argv);
+
+    const int status = play(options);
+    SDL_Quit();
+    return status;
+}
