@@ -21,7 +21,7 @@ lumentide_text_setting(LUMENTIDE_FALLBACK_FONT kFallbackFontFile "/usr/share/fon
 
 # Servers, each as "host" or "host:port". Where one is empty, the Java layer's loopback server stands in.
 lumentide_text_setting(LUMENTIDE_FIRST_TIME_HOST kFirstTimeHost "" "First time server")
-lumentide_text_setting(LUMENTIDE_SECOND_TIME_HOST kSecondTimeHost "" "Second time server; port 8080 unless one is given")
+lumentide_text_setting(LUMENTIDE_SECOND_TIME_HOST kSecondTimeHost "" "Second time server, by default on port 8080")
 lumentide_text_setting(LUMENTIDE_FEATURED_HOST kFeaturedGamesHost "" "Server of the featured-games list")
 
 # The game in the store

@@ -163,13 +163,14 @@ JNIEXPORT void Java_com_zentar_Lumentide_Host_openUrl(JNIEnv* env, jclass, jstri
 }
 
 #ifdef __SANITIZE_ADDRESS__
-// The JVM handles faults of its own making, and keeps its memory to the end.
+// The JVM handles faults of its own making, and keeps its memory to the end. The sanitizer misjudges where its
+// thread-local storage lies, and the leak check would crash on reading there.
 const char* __asan_default_options() {
-    return "handle_segv=0";
+    return "handle_segv=0:intercept_tls_get_addr=0";
 }
 
 const char* __lsan_default_suppressions() {
-    return "leak:libjvm\nleak:libjava\nleak:libjimage\nleak:libzip\n";
+    return "leak:libjvm\nleak:libjava\nleak:libjimage\nleak:libzip\nleak:libawt\n";
 }
 #endif
 
