@@ -1,21 +1,16 @@
 #include "GameLayer/MapLayer/SceneParts.h"
 
+#include "GameLayer/Alert/Gifts/FeatureAlert.h"
+#include "GameLayer/Alert/Settings/RateAlert.h"
 #include "GameLayer/Common/Pictures.h"
 #include "GameLayer/MapLayer/MapLayout.h"
 #include "GameSound.h"
 #include "ZTKit/Platform/ZTGameCommon.h"
-#include "ZTKit/ZTAdKit/ZTAdAlertBase.h"
 #include "ZTKit/ZTAdKit/ZTAdKitHelper.h"
 #include "engine/scene/Menu.h"
 
 using namespace engine;
 using namespace zentar;
-
-namespace {
-
-constexpr int kFeatureAlertTag = 213911;
-
-}  // namespace
 
 Menu* addSceneMenu(Layer& scene) {
     Menu* menu = Menu::create();
@@ -35,16 +30,18 @@ void playTitleMusic() {
     gameSound().playBackground(SoundBackground::Main);
 }
 
-void showRateAlert(Layer&) {
-    ZTGameCommon::showRateAlert();
+void showRateAlert(Layer& scene) {
+    RateAlert::create(false)->showOver(&scene);
 }
 
-void showMoreGames(Layer&) {
-    ZTGameCommon::showMoreGamesPage();
+void showMoreGames(Layer& scene) {
+    FeatureAlert* alert = FeatureAlert::create();
+    alert->setDisplayAnimation(ZTAdAlertAnimation::Pop);
+    if (!ZTAdKitHelper::sharedAdKitHelper().showFeatureAlert(alert, &scene)) ZTGameCommon::showMoreGamesPage();
 }
 
 bool dismissFeatureAlert(Layer& scene) {
-    auto* alert = scene.getChildByTag<ZTAdAlertBase>(kFeatureAlertTag);
+    auto* alert = scene.getChildByTag<FeatureAlert>(kFeatureAlertTag);
     if (alert) alert->dismiss();
     return alert != nullptr;
 }

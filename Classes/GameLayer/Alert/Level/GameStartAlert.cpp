@@ -1,6 +1,8 @@
 #include "GameLayer/Alert/Level/GameStartAlert.h"
 
 #include "GameLayer/Alert/Level/GuideBoosterLayer.h"
+#include "GameLayer/Alert/Shops/BuyItemAlert.h"
+#include "GameLayer/Alert/Shops/BuyLiveAlert.h"
 #include "GameLayer/Common/ActivitySwitch.h"
 #include "GameLayer/Common/ChooseItemButton.h"
 #include "GameLayer/Common/MapHost.h"
@@ -158,9 +160,15 @@ void GameStartAlert::checkItem(int boosterId) {
     refreshItemInfo();
 }
 
-void GameStartAlert::showBuyItemAlert(int /*boosterId*/) {}
+void GameStartAlert::showBuyItemAlert(int boosterId) {
+    stopTouch();
+    openChild(BuyItemAlert::create(boosterId));
+}
 
-void GameStartAlert::showBuyLiveAlert() {}
+void GameStartAlert::showBuyLiveAlert() {
+    stopTouch();
+    openChild(BuyLiveAlert::create("LevelBegin"));
+}
 
 void GameStartAlert::showActionDone() {
     AlertBase::showActionDone();

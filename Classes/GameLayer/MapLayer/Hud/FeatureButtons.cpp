@@ -1,6 +1,7 @@
 #include "GameLayer/MapLayer/Hud/FeatureButtons.h"
 
 #include "GameLayer/Alert/Gifts/ShareResultAlert.h"
+#include "GameLayer/Alert/Gifts/VideoAlert.h"
 #include "GameLayer/MapLayer/Hud/ActivityButton.h"
 #include "GameLayer/MapLayer/Hud/ChallengeButton.h"
 #include "GameLayer/MapLayer/Hud/DailyBonusButton.h"
@@ -83,6 +84,7 @@ void FeatureButtons::inviteItemAction() {
 
 void FeatureButtons::videoItemAction() {
     shared<NotificationCenter>().removeObserver(&m_map, kNotificationVideoAdsDidCache);
+    VideoAlert::create()->showOver(&m_map);
 }
 
 void FeatureButtons::activityItemAction() {}

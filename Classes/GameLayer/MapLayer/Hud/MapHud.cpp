@@ -1,5 +1,8 @@
 #include "GameLayer/MapLayer/Hud/MapHud.h"
 
+#include "GameLayer/Alert/Settings/SettingAlert.h"
+#include "GameLayer/Alert/Shops/BuyCoinAlert.h"
+#include "GameLayer/Alert/Shops/BuyLiveAlert.h"
 #include "GameLayer/Common/Buttons.h"
 #include "GameLayer/Common/Pictures.h"
 #include "GameLayer/Common/SceneRouter.h"
@@ -50,9 +53,9 @@ void MapHud::createButtons() {
     addBottomButton("MapLayerUI/home.png", kHome, homeItemAction);
     addBottomButton("MapLayerUI/rate.png", kRate, [this] { showRateAlert(m_map); });
     addBottomButton("MapLayerUI/gift.png", kMoreGames, [this] { showMoreGames(m_map); });
-    addButton("MapLayerUI/setting.png", kSettings, [this] { settingItemAction(); });
-    addButton("MapLayerUI/plus.png", kBuyLives, [this] { buyLiveItemAction(); });
-    addButton("MapLayerUI/plus.png", kBuyCoins, [this] { buyCoinItemAction(); });
+    addButton("MapLayerUI/setting.png", kSettings, [this] { SettingAlert::create()->showOver(&m_map); });
+    addButton("MapLayerUI/plus.png", kBuyLives, [this] { BuyLiveAlert::create("Map")->showOver(&m_map); });
+    addButton("MapLayerUI/plus.png", kBuyCoins, [this] { BuyCoinAlert::create("Map")->showOver(&m_map); });
 }
 
 void MapHud::createCounters() {
@@ -105,9 +108,3 @@ void MapHud::raiseBottomButtons(float height) {
 void MapHud::homeItemAction() {
     shared<Director>().replaceScene(MainLayer::scene(), kSceneFadeSeconds);
 }
-
-void MapHud::settingItemAction() {}
-
-void MapHud::buyLiveItemAction() {}
-
-void MapHud::buyCoinItemAction() {}

@@ -1,0 +1,106 @@
+#include "GameLayer/Alert/Gifts/FeatureAlert.h"
+
+#include "GameLayer/Common/Buttons.h"
+#include "GameLayer/Common/Motions.h"
+#include "GameLayer/Common/Pictures.h"
+#include "ZTKit/Screen/ZTResValue.h"
+#include "ZTKit/Text/ZTLabelSpriteFrame.h"
+#include "ZTKit/Text/ZTLanguageHelper.h"
+#include "ZTKit/Text/ZTLocalizedString.h"
+#include "engine/core/Saturate.h"
+#include "engine/text/Label.h"
+
+using namespace engine;
+using namespace zentar;
+
+namespace {
+
+constexpr Color kDescriptionColor{245, 155, 67};
+
+std::string text(std::string_view key) {
+    return ZTLocalizedString::getLocalizedString(key);
+}
+
+}  // namespace
+
+bool FeatureAlert::init() {
+    if (!ZTAdAlertBase::init()) return false;
+    const char* title =
+        ZTLanguageHelper::isChinese() ? "FeatureAlert/FeatureAlertTitle_Zh.png" : "FeatureAlert/FeatureAlertTitle.png";
+    placeOn(getBackground(), sprite(title), centredAt(resNumber(924, 490, 601)));
+    return true;
+}
+
+Sprite* FeatureAlert::getBGSprite() {
+    return Sprite::createWithFile("Alert/AlertBG_6.pvr.ccz");
+}
+
+Size FeatureAlert::getIconSize() {
+    return resSize({200, 200}, {106, 106}, {130, 130});
+}
+
+Point FeatureAlert::getIconPosition() {
+    return resPoint({194, 588}, {103, 312}, {126, 382});
+}
+
+Sprite* FeatureAlert::getLoadingIconSprite() {
+    Sprite* spinner = sprite("FeatureAlert/FeatureAlertLoading.png");
+    spinner->runAction(spin(2, 360));
+    return spinner;
+}
+
+MenuItem* FeatureAlert::getCloseMenuItem() {
+    MenuItem* close = MenuItemSprite::create(sprite("FeatureAlert/FeatureAlertClose.png"), nullptr);
+    close->setPosition(resPoint({972, 873}, {515, 463}, {632, 567}));
+    return close;
+}
+
+MenuItem* FeatureAlert::getInstallMenuItem() {
+    MenuItem* install = button(Pressed::Dimmed, [this] { return installFace(); });
+    install->setPosition(centredAt(resNumber(290, 154, 189)));
+    install->runAction(breatheGently());
+    return install;
+}
+
+Node* FeatureAlert::installFace() const {
+    Sprite* face = sprite("FeatureAlert/FeatureAlertInstall.png");
+    if (!hasReward()) {
+        centreOn(face, localizedSprite("FeatureAlert/playnow"));
+        return face;
+    }
+    // In Chinese the row ends with an empty place where "now" would stand.
+    Node* now = ZTLanguageHelper::isChinese() ? Node::create() : sprite("FeatureAlert/now_en.png");
+    placeRowOn(face,
+               {localizedSprite("FeatureAlert/get"), sprite("FeatureAlert/btn_play_coins.png"),
+                numberLabel(rewardCoins(), "FeatureAlertCoinFont"), now},
+               face->getContentSize().centre(), resNumber(20, 11, 13));
+    return face;
+}
+
+Node* FeatureAlert::getDescriptionNode() {
+    Label* label = Label::create(description(), kSystemFontName, resNumber(64, 34, 42));
+    label->setDimensions(resSize({545, 357}, {289, 150}, {354, 232}));
+    label->setAlignment(TextAlignment::Centre, VerticalAlignment::Centre);
+    label->setColor(kDescriptionColor);
+    label->setPosition(resPoint({339, 591}, {180, 313}, {220, 384}));
+    return anchored(label, kAnchorLeft);
+}
+
+std::string FeatureAlert::description() const {
+    if (!getUnit()) return {};
+    const bool isSimplified = ZTLanguageHelper::getCurrentLanguage() == kZTLanguageChinese;
+    std::string sentence = text("FeatureAlertInstallAndOpen") + " " +
+                           (isSimplified ? getUnit()->getAppNameZh() : getUnit()->getAppNameEn());
+    if (hasReward())
+        sentence +=
+            " " + text("FeatureAlertGet") + " " + std::to_string(rewardCoins()) + " " + text("ZTPointWallSuffix");
+    return sentence + "!";
+}
+
+int FeatureAlert::rewardCoins() const {
+    return saturate<int>(getUnit()->getPoints());
+}
+
+Point FeatureAlert::centredAt(float y) const {
+    return {getBackground()->getContentSize().width / 2, y};
+}
