@@ -8,6 +8,7 @@
 #include "engine/core/Text.h"
 #include "tools/assets/ArtError.h"
 #include "tools/assets/Expander.h"
+#include "tools/assets/LevelRoad.h"
 
 namespace fs = std::filesystem;
 
@@ -35,6 +36,7 @@ Catalogue::Catalogue(const fs::path& sources) {
         }
     };
     Expander shared;
+    shared.setGlobal("levelRoad", roadThroughLevels(sources / "GameCfg/Level/Pos.plist"));
     std::list<pugi::xml_document> sharedFiles;
     withEachFile(sources / "art/shared",
                  [&](const fs::path& file) { shared.learn(load(file, sharedFiles.emplace_back())); });

@@ -13,6 +13,7 @@ public:
     /// Takes in the file's `let`, `symbol` and `style` elements, which must outlive the expander. A copy of the
     /// expander that has learnt the shared files learns each other file, whose own names so stay its own.
     void learn(Element root);
+    void setGlobal(const std::string& name, std::string value) { m_globals.set(name, std::move(value)); }
     void expand(Element root, Element target) const;
 
 private:
