@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 inline constexpr int kColumnCount = 9;
@@ -40,6 +41,10 @@ constexpr int cellLeftOf(int cell) {
 }
 constexpr int cellRightOf(int cell) {
     return cellBeside(cell, 1, 0);
+}
+/// In steps along rows and columns: 1 for neighbours.
+inline int distanceBetween(int a, int b) {
+    return std::abs(rowOf(a) - rowOf(b)) + std::abs(columnOf(a) - columnOf(b));
 }
 
 enum DotType : int {

@@ -53,6 +53,7 @@ public:
     /// ending.
     bool activePuzzle(DotType colour, bool levelIsEnding);
 
+    static bool isBalloon(DotType type) { return type >= kDotBalloon && type <= kDotBalloonLast; }
     static bool isPizza(DotType type) { return type >= kDotPizza && type <= kDotPizzaLast; }
     static std::array<int, 4> getPizzaOccupys(int cell) {
         return {cell, cell + 1, cell + kColumnCount, cell + kColumnCount + 1};
@@ -61,7 +62,7 @@ public:
     TargetType getCollectTargetType() const { return getCollectTargetType(m_type); }
 
     bool isPizza() const { return isPizza(m_type); }
-    bool isBalloon() const { return m_type >= kDotBalloon && m_type <= kDotBalloonLast; }
+    bool isBalloon() const { return isBalloon(m_type); }
     bool isChihuo() const { return m_type == kDotChihuo; }
     bool isPuzzle() const { return m_type == kDotPuzzle; }
     bool isIngredient() const { return m_type == kDotKey || m_type == kDotCrown; }

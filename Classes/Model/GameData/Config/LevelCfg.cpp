@@ -112,6 +112,12 @@ std::optional<int> LevelCfg::getTargetNeed(TargetType type) const {
     return std::nullopt;
 }
 
+int LevelCfg::getStarsFor(int score) const {
+    int earned = static_cast<int>(stars.size());
+    while (earned > 0 && score < stars[earned - 1].score) --earned;
+    return earned;
+}
+
 int LevelCfg::getMapIndex() const {
     return saturate<int>(std::trunc(mapPosition.y) / winSize().height);
 }

@@ -63,6 +63,8 @@ struct LevelCfg {
     int getOneStarScore() const { return stars[0].score; }
     int getTwoStarScore() const { return stars[1].score; }
     int getThreeStarScore() const { return stars[2].score; }
+    /// The most stars whose score this reaches.
+    int getStarsFor(int score) const;
     /// The page of the map, a window high, that the level's button is on.
     int getMapIndex() const;
 

@@ -1,0 +1,107 @@
+/// The picture of one piece on the board: its look, its changes of kind and the ways in which it disappears.
+#pragma once
+
+#include "GameLayer/PlayLayer/Dots/DotFall.h"
+#include "GameLayer/PlayLayer/Rules/DotView.h"
+#include "engine/sprites/Sprite.h"
+
+class BalloonBunch;
+class PlayLayer;
+
+class DotSprite : public engine::Sprite, public DotView {
+public:
+    DotSprite(const DotInfo& dot, PlayLayer& layer);
+    static DotSprite* createWithType(const DotInfo& dot, PlayLayer& layer) {
+        return engine::make<DotSprite>(dot, layer);
+    }
+
+    int getIndex() const { return m_index; }
+    void setIndex(int index) { m_index = index; }
+    DotType getType() const { return m_type; }
+    DotExtType getExtType() const { return m_extType; }
+    bool getChainned() const { return m_lockOverlay != nullptr; }
+    int getFrozenLevel() const { return m_frozenLevel; }
+    /// The frozen cover, or null.
+    engine::Sprite* getFronzenSprite() const { return m_frozenCover; }
+
+    bool isLocked() const override { return m_locked; }
+    void setLocked(bool locked) override { m_locked = locked; }
+    void unLock() { m_locked = false; }
+    bool getDisappearing() const { return m_disappearing; }
+    void setDisappearing(bool disappearing) { m_disappearing = disappearing; }
+    /// The colour that a rainbow takes with it.
+    void setDisappearSrcType(DotType colour) { m_disappearSrcType = colour; }
+    DotType getDisappearSrcType() const { return m_disappearSrcType; }
+    bool getRainbowExt() const override { return m_rainbowExt; }
+    void setRainbowExt(bool takenOver) override { m_rainbowExt = takenOver; }
+    /// Whether a hit only takes a stage off the piece, so that this stays its picture.
+    bool notRemoveFromDicDirectly() const;
+    void resetZOrder();
+
+    // Changes of kind.
+    void setExtType(DotExtType ext) override;
+    void changeToAnotherType(DotType type) override;
+    void fadeToExtType(DotExtType ext) override;
+    void fadeToType(DotType type) override;
+    void changeToAnotherTypeWithAni(DotExtType ext, float wait, bool last, int movesLeft) override;
+    void disappearForRainbowChangeToExt(DotExtType ext) override;
+    void refreshPuzzle(const DotInfo& dot) override;
+
+    // Disappearances. The sprite holds its cell, among the disappearing ones, until they end.
+    void disappear();
+    void disappearWithoutEffect() override;
+    void disappearWithTenEffect(DotType rowColour, DotType columnColour) override;
+    void disappearWithBigTenEffect(DotType colour) override;
+    void disappearWithBigbombEffect() override;
+    void disappearForFullscreen(bool centre, float wait, bool spin) override;
+    void disappearForRainbow();
+    void disappearForFrozen() override;
+    void disappearForChainned() override;
+    /// An eater has taken its place.
+    void beiChile();
+
+    void showScore(int points, float wait) override;
+
+    // Motion.
+    void orderToMove(int from, int to) override { m_fall.orderToMove(from, to); }
+    void transportTo(int entrance, int exit) override { m_fall.transportTo(entrance, exit); }
+    void moveToDes(float dt) { m_fall.moveToDes(dt); }
+    /// A spawned sprite, which fades in when it first moves.
+    void setJustEnter(bool justEnter) { m_fall.setJustEnter(justEnter); }
+    /// Slides to the point, and then tells the scene's `swapCallback`.
+    void swapTo(engine::Point point);
+    void moveTo(engine::Point point);
+
+private:
+    void showPicture();
+    void blink(std::function<void()> change);
+    void slideTo(engine::Point point, std::function<void()> then);
+
+    bool beginDisappearing();
+    void endDisappearing();
+    void disappearAni(bool fireEffect, bool quiet);
+    void disappearAniFinish();
+    void leaveAfter(const engine::Action& exit);
+    void burst();
+    void implode();
+    void loseBalloon();
+    void addHighlight();
+    void playMatchSound() const;
+
+    PlayLayer& m_layer;
+    DotFall m_fall;
+    int m_index;
+    DotType m_type;
+    DotExtType m_extType;
+    DotType m_disappearSrcType = kDotGreen;
+    int m_frozenLevel;
+    bool m_locked = false;
+    bool m_disappearing = false;
+    bool m_rainbowExt = false;
+
+    // Children.
+    engine::Sprite* m_lockOverlay = nullptr;
+    engine::Sprite* m_frozenCover = nullptr;
+    BalloonBunch* m_balloons = nullptr;
+    engine::Node* m_puzzleColours = nullptr;
+};

@@ -1,0 +1,20 @@
+/// One cell of a pit, with a rim on the sides where the pit ends, so that neighbouring cells join into one hole.
+#pragma once
+
+#include "engine/sprites/Sprite.h"
+
+struct LevelCfg;
+
+class KengSprite : public engine::Sprite {
+public:
+    KengSprite(const LevelCfg& level, int index);
+    /// Null when the cell is not a pit.
+    static KengSprite* createWithType(int level, int index);
+
+    int getLevel() const { return m_level; }
+    int getIndex() const { return m_index; }
+
+private:
+    int m_level;
+    int m_index;
+};

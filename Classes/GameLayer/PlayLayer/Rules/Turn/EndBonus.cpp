@@ -1,0 +1,99 @@
+#include "GameLayer/PlayLayer/Rules/Turn/EndBonus.h"
+
+#include "GameLayer/PlayLayer/Rules/RandomCells.h"
+#include "GameLayer/PlayLayer/Rules/RuleSet.h"
+
+using namespace zentar;
+
+namespace {
+
+constexpr int kSpecialsInAVolley = 3;
+constexpr float kSecondsBetweenConversions = 0.11f;
+
+/// As many bombs as stripes.
+DotExtType drawKindOfSpecial() {
+    if (ZTRandomHelper::randomBool()) return kDotExtBomb;
+    return ZTRandomHelper::randomBool() ? kDotExtColumn : kDotExtRow;
+}
+
+}  // namespace
+
+void EndBonus::announce() {
+    board().lastDismiss = true;
+    view().exitItemUse();
+    view().showLastBouns();
+}
+
+void EndBonus::lastDismiss() {
+    board().lastDismiss = true;
+    if (dismissAllExt()) goOn();
+}
+
+void EndBonus::goOn() {
+    if (std::exchange(board().lastDismiss, false) || dismiss3Ext()) lastBouns();
+}
+
+void EndBonus::lastBouns() {
+    board().lastBonus = true;
+    int& moves = board().moves;
+    Cells candidates = getPlainDotCells();
+    if (moves <= 0 || candidates.empty()) {
+        view().showYouWin();
+        return view().removeCombo();
+    }
+
+    for (float delay = 0; moves > 0 && !candidates.empty(); delay += kSecondsBetweenConversions) {
+        const int cell = takeRandomCell(candidates);
+        const DotExtType ext = drawKindOfSpecial();
+        dotAt(cell)->setExtType(ext);
+        --moves;
+        sprite(cell).changeToAnotherTypeWithAni(ext, delay, moves == 0 || candidates.empty(), moves);
+    }
+}
+
+Cells EndBonus::getPlainDotCells() const {
+    return cellsWhere([](const DotInfo& dot) { return dot.canPlaceEffectDirectly() && !dot.getChained(); });
+}
+
+bool EndBonus::dismissAllExt() {
+    if (!fireSpecials(kCellCount)) return true;
+    rules().gravity.dotsFall();
+    return false;
+}
+
+bool EndBonus::dismiss3Ext() {
+    if (!fireSpecials(kSpecialsInAVolley)) {
+        announceAgainIfFiring();
+        return true;
+    }
+    view().showCombo(++board().combo);
+    rules().gravity.dotsFall();
+    return false;
+}
+
+bool EndBonus::dismissAExt() {
+    if (!fireSpecials(1)) {
+        announceAgainIfFiring();
+        return true;
+    }
+    rules().gravity.dotsFall();
+    return false;
+}
+
+bool EndBonus::fireSpecials(int most) {
+    int fired = 0;
+    for (int cell = 0; cell < kCellCount && fired < most; ++cell) {
+        const DotInfo* dot = dotAt(cell);
+        if (!dot || !dot->isNormalType() || !dot->isEffectDot()) continue;
+        const int base = dot->getExtType() == kDotExtBomb ? base_score::kBlast : base_score::kBeam;
+        rules().hits.dotRemove(cell, dot->isMatched(kDotRainbow)
+                                         ? Hit::direct(board().randomDot(true), base_score::kRainbow)
+                                         : Hit::direct(dot->getType(), base));
+        ++fired;
+    }
+    return fired > 0;
+}
+
+void EndBonus::announceAgainIfFiring() {
+    if (std::exchange(board().lastDismiss, false)) view().showLastBouns();
+}

@@ -1,0 +1,31 @@
+/// The end of a won level: the specials on the board fire, and then the moves left become specials and fire too.
+#pragma once
+
+#include "GameLayer/PlayLayer/Rules/BoardRule.h"
+
+/// The combo runs on throughout, and touch stays off.
+class EndBonus : public BoardRule {
+public:
+    using BoardRule::BoardRule;
+
+    /// The goals are met. The banner ends in `lastDismiss`.
+    void announce();
+    void lastDismiss();
+    /// A cascade of the bonus has come to rest.
+    void goOn();
+
+    // These fire the first specials in the order of the cells and start the fall, or answer true when none is left.
+    bool dismissAllExt();
+    bool dismiss3Ext();
+    bool dismissAExt();
+
+    /// The dots that can be made into specials: coloured, plain and free.
+    Cells getPlainDotCells() const;
+
+private:
+    /// Turns moves into specials or, when it cannot, ends the bonus.
+    void lastBouns();
+    /// Whether there was any.
+    bool fireSpecials(int most);
+    void announceAgainIfFiring();
+};

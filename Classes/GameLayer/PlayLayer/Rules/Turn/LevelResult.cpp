@@ -1,0 +1,55 @@
+#include "GameLayer/PlayLayer/Rules/Turn/LevelResult.h"
+
+#include <algorithm>
+
+#include "Model/GameData/Config/GameConfig.h"
+#include "Model/GameData/Player/DataSource.h"
+#include "ZTKit/Platform/ZTUmengHelper.h"
+#include "engine/core/Text.h"
+
+using namespace engine;
+using namespace zentar;
+
+void LevelResult::gameWin() {
+    const int stars = board().getCfg().getStarsFor(board().score);
+    const bool newRecord = recordWin(stars);
+    unlockNextLevel();
+    if (!view().getLiveIsFull()) ++gameUser().totalLives;
+    countForMission(ActivityTaskTypeEarnStars, stars);
+    countForMission(ActivityTaskTypeWinLevels);
+    DataSource::saveDataSource();
+
+    view().showWin(board().score, false, newRecord);
+    ZTUmengHelper::finishLevel(analyticsName(), stars);
+}
+
+void LevelResult::gameFail() {
+    view().showFail(board().score);
+    ZTUmengHelper::failLevel(analyticsName());
+}
+
+bool LevelResult::recordWin(int stars) {
+    const int level = gameUser().playingLevel;
+    const auto [entry, isFirst] = gameUser().getLevelInfos().try_emplace(level, level);
+    LevelInfo& record = entry->second;
+    const bool newRecord = isFirst || board().score > record.highscore;
+    record.stat = kLevelPassed;
+    record.star = std::max(record.star, stars);
+    record.highscore = std::max(record.highscore, board().score);
+    ++record.playtimes;
+    return newRecord;
+}
+
+void LevelResult::unlockNextLevel() {
+    GameUser& user = gameUser();
+    const int next = user.currentLevel + 1;
+    if (user.playingLevel != user.currentLevel || !GameConfig::sharedInstance().getLevelCfg(next)) return;
+    user.getLevelInfos()[next] = LevelInfo(next);
+    user.currentLevel = next;
+    ZTUmengHelper::setUserLevel(next);
+    countForMission(ActivityTaskTypeUnlockLevels);
+}
+
+std::string LevelResult::analyticsName() const {
+    return format("Level_%d", board().getLevel());
+}

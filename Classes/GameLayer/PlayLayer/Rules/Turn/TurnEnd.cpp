@@ -1,0 +1,71 @@
+#include "GameLayer/PlayLayer/Rules/Turn/TurnEnd.h"
+
+#include "GameLayer/PlayLayer/Rules/RuleSet.h"
+#include "GameSound.h"
+
+namespace {
+
+constexpr int kMovesForContinuing = 5;
+constexpr int kMovesToWarnOf = 5;
+/// Its tutorial shows the eaters at work.
+constexpr int kEaterTutorialLevel = 65;
+
+}  // namespace
+
+void TurnEnd::oneRoundFinish() {
+    const int combo = board().combo;
+    if (!board().isEnding()) {
+        board().combo = 0;
+        setTurnRunning(false);
+        view().removeCombo();
+        view().restoreTouch();
+    }
+    board().refreshTargetNeeds();
+    view().refreshUI();
+
+    if (board().isEnding()) return rules().endBonus.goOn();
+    if (interrupts(combo)) return setTurnRunning(isVisual());
+
+    if (isVisual() && !matches().hasMove())
+        rules().shuffle.refreshDots(true);
+    else
+        praise(combo);
+    board().previousScore = board().score;
+    if (view().getGuide()) view().showGuide();
+}
+
+/// Starts whatever keeps the player from moving next, if anything does.
+bool TurnEnd::interrupts(int combo) {
+    if (board().isFinish()) {
+        rules().endBonus.announce();
+    } else if (eatersMayBite() && rules().eaters.beginToEat()) {
+        // The bite ends in a fall, and that here again.
+        playSound(SoundEffect::Eat);
+        board().eatedPerRound = true;
+        view().stopTouch();
+        view().showGood(combo);
+    } else if (board().moves < 1) {
+        view().showContinueAlert(board().getContinueType());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool TurnEnd::eatersMayBite() const {
+    return (!view().getGuide() || board().getLevel() == kEaterTutorialLevel) && board().playerStarted &&
+           !board().eatedPerRound;
+}
+
+void TurnEnd::praise(int combo) {
+    if (board().moves == kMovesToWarnOf && !std::exchange(board().fiveMovesLeftAnimated, true))
+        view().showLast5Text();
+    else
+        view().showGood(combo);
+}
+
+void TurnEnd::continueGame() {
+    board().moves = kMovesForContinuing;
+    board().previousScore = board().score;
+    oneRoundFinish();
+}
