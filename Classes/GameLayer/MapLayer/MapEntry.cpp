@@ -127,8 +127,7 @@ void MapEntry::showGuide() {
 
     const Rect hole = m_challengeItem.boundingBox();
     auto* guide = GuideNewLayer::create(
-        &m_map, [this](GuideNewLayer& touched) { endGuide(touched); }, hole,
-        ZTLocalizedString::getLocalizedString("ChallengeGuide"));
+        &m_map, [this](GuideNewLayer& touched) { endGuide(touched); }, hole, localized("ChallengeGuide"));
     guide->setArrow(hole.centre() + Point{hole.size.width, 0}, ArrowDirection::Left);
     m_map.addChild(guide, kMapZGuide);
 

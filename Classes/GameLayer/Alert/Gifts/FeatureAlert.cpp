@@ -17,10 +17,6 @@ namespace {
 
 constexpr Color kDescriptionColor{245, 155, 67};
 
-std::string text(std::string_view key) {
-    return ZTLocalizedString::getLocalizedString(key);
-}
-
 }  // namespace
 
 bool FeatureAlert::init() {
@@ -89,11 +85,11 @@ Node* FeatureAlert::getDescriptionNode() {
 std::string FeatureAlert::description() const {
     if (!getUnit()) return {};
     const bool isSimplified = ZTLanguageHelper::getCurrentLanguage() == kZTLanguageChinese;
-    std::string sentence = text("FeatureAlertInstallAndOpen") + " " +
+    std::string sentence = localized("FeatureAlertInstallAndOpen") + " " +
                            (isSimplified ? getUnit()->getAppNameZh() : getUnit()->getAppNameEn());
     if (hasReward())
-        sentence +=
-            " " + text("FeatureAlertGet") + " " + std::to_string(rewardCoins()) + " " + text("ZTPointWallSuffix");
+        sentence += " " + localized("FeatureAlertGet") + " " + std::to_string(rewardCoins()) + " " +
+                    localized("ZTPointWallSuffix");
     return sentence + "!";
 }
 
