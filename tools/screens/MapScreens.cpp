@@ -1,0 +1,60 @@
+/// The splash, the title, the loading scene, and the map from its first level to its last.
+
+#include "GameLayer/MapLayer/LoadingLayer.h"
+#include "GameLayer/MapLayer/MainLayer.h"
+#include "Model/GameData/Player/GameUser.h"
+#include "engine/core/Text.h"
+#include "engine/time/Clock.h"
+#include "tools/driver/Routes.h"
+#include "tools/screens/Screens.h"
+
+namespace {
+
+Screen mapAt(int level) {
+    return {engine::format("map-%03d", level), [level](GameDriver& game) { openMapAt(game, level); }};
+}
+
+void showSplash(GameDriver& game) {
+    game.launch();
+    game.step();
+}
+
+void showTitle(GameDriver& game) {
+    game.launchAtLevel(2);
+    game.waitFor<MainLayer>();
+    game.pass(1.5f);
+}
+
+void showLoading(GameDriver& game) {
+    game.launchAtLevel(2);
+    game.skipTo(LoadingLayer::scene);
+}
+
+void showCountdownsAndBanner(GameDriver& game) {
+    openMapAt(game, 12, [&game](GameUser& user) {
+        game.java().setService("banner", "success");
+        user.totalCoins = 12345;
+        user.totalLives = 2;
+        user.lastVideoRewardTime = engine::shared<engine::Clock>().now() - 600;
+    });
+    game.pass(1);
+}
+
+const Screens kScreens{
+    {"splash", showSplash},
+    {"title", showTitle},
+    {"loading", showLoading},
+    {"map-countdowns", showCountdownsAndBanner},
+    {"map-tutorial",
+     [](GameDriver& game) { openMapAt(game, 3, [](GameUser& user) { user.challengeItemGuideed = false; }); }},
+    mapAt(1),
+    mapAt(15),
+    mapAt(30),
+    mapAt(45),
+    mapAt(60),
+    mapAt(75),
+    mapAt(88),
+    mapAt(107),
+};
+
+}  // namespace

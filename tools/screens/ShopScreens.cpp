@@ -1,0 +1,86 @@
+/// The shops, the settings with their help and rate dialogs, the featured game and the video gift.
+
+#include "GameLayer/Alert/Settings/HelpAlert.h"
+#include "GameLayer/Alert/Settings/RateAlert.h"
+#include "GameLayer/Alert/Shops/BuyCoinAlert.h"
+#include "GameLayer/Alert/Shops/BuyItemAlert.h"
+#include "GameLayer/Alert/Shops/BuyLiveAlert.h"
+#include "GameLayer/MapLayer/MapLayer.h"
+#include "Model/GameData/Player/DataSource.h"
+#include "tools/driver/Routes.h"
+#include "tools/screens/Screens.h"
+
+namespace {
+
+constexpr int kLevel = 30;
+
+/// `create` may change the player or the services first.
+Screen overMap(std::string name, std::function<Dialog*(GameDriver&)> create) {
+    return {std::move(name), [create = std::move(create)](GameDriver& game) {
+                openMapAt(game, kLevel);
+                create(game)->showOver(game.find<MapLayer>());
+                game.pass(0.45f);
+            }};
+}
+
+Screen behindButton(std::string name, std::string_view button) {
+    return {std::move(name), [button](GameDriver& game) {
+                openMapAt(game, kLevel);
+                press(game, button);
+            }};
+}
+
+Screen helpPage(int page) {
+    return overMap("help-" + std::to_string(page), [page](GameDriver&) { return HelpAlert::create(page); });
+}
+
+Dialog* coinShopOnSale(GameDriver& game) {
+    game.java().setService("online.ZTIAPDiscount", "2");
+    return BuyCoinAlert::create();
+}
+
+Dialog* livesShopWithOneLife(GameDriver&) {
+    gameUser().totalLives = 1;
+    return BuyLiveAlert::create();
+}
+
+Screen video(std::string state, std::function<void(GameDriver&)> before, std::vector<std::string_view> presses = {}) {
+    return {"video-" + state, [before = std::move(before), presses = std::move(presses)](GameDriver& game) {
+                openMapAt(game, kLevel);
+                if (before) before(game);
+                press(game, "MapLayerUI/btn_freegift.png");
+                for (const std::string_view picture : presses) press(game, picture, 3);
+            }};
+}
+
+void useUpVideoGifts(GameDriver&) {
+    for (int gift = 0; gift < kVideoGiftsPerDay; ++gift) gameUser().takeVideoGift();
+}
+
+void wantLives(GameDriver&) {
+    gameUser().firstVideoGift = false;
+    gameUser().totalLives = 1;
+}
+
+const Screens kScreens{
+    behindButton("settings", "MapLayerUI/setting.png"),
+    helpPage(1),
+    helpPage(2),
+    helpPage(3),
+    behindButton("rate", "MapLayerUI/rate.png"),
+    overMap("rate-coins", [](GameDriver&) { return RateAlert::create(true); }),
+    behindButton("featured-game", "MapLayerUI/gift.png"),
+    overMap("shop-coins", [](GameDriver&) { return BuyCoinAlert::create(); }),
+    overMap("shop-coins-sale", coinShopOnSale),
+    overMap("shop-lives", livesShopWithOneLife),
+    overMap("shop-lives-full", [](GameDriver&) { return BuyLiveAlert::create(); }),
+    overMap("shop-booster", [](GameDriver&) { return BuyItemAlert::create(kBoosterRocket); }),
+    video("ready", {}),
+    video("loading", [](GameDriver& game) { game.java().setService("video", "unavailable"); }),
+    video("none-left", useUpVideoGifts),
+    video("gift-coins", {}, {"VideoAlert/btn_bg.png"}),
+    video("gift-later", wantLives, {"VideoAlert/btn_bg.png"}),
+    video("waiting", {}, {"VideoAlert/btn_bg.png", "VideoAlert/btn_bg.png"}),
+};
+
+}  // namespace
