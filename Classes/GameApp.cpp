@@ -5,6 +5,7 @@
 #include "GameLayer/Common/SceneRouter.h"
 #include "GameLayer/MapLayer/LoadingLayer.h"
 #include "GameLayer/MapLayer/SplashLayer.h"
+#include "GameLayer/PlayLayer/PlayLayer.h"
 #include "Model/GameData/Player/DataSource.h"
 #include "ZTKit/Date/ZTDateKitHelper.h"
 #include "ZTKit/Platform/ZTLocalNotification.h"
@@ -60,7 +61,7 @@ bool GameApp::onLaunch() {
 }
 
 void GameApp::wireScenes() {
-    SceneRouter::wire({.loading = LoadingLayer::scene});
+    SceneRouter::wire({.loading = LoadingLayer::scene, .play = PlayLayer::scene});
 }
 
 void GameApp::fitResolution() {

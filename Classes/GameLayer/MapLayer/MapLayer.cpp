@@ -2,6 +2,7 @@
 
 #include "GameLayer/Common/Flights.h"
 #include "GameLayer/Common/GameNotifications.h"
+#include "GameLayer/Common/MissionTips.h"
 #include "GameLayer/MapLayer/MapLayout.h"
 #include "GameLayer/MapLayer/NewUserFunnel.h"
 #include "GameLayer/MapLayer/SceneParts.h"
@@ -106,7 +107,9 @@ void MapLayer::willChangeToAdUI() {
     m_hud.raiseBottomButtons(ZTAdController::getBannerAdHeight());
 }
 
-void MapLayer::showActivityTips(const std::vector<ActivityTaskType>&) {}
+void MapLayer::showActivityTips(const std::vector<ActivityTaskType>& taskTypes) {
+    showMissionTips(*this, taskTypes, "MapLayerUI", kMapZTips);
+}
 
 void MapLayer::runCoinsAction() {
     burstCoins(*this);

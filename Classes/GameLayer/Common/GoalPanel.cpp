@@ -1,0 +1,76 @@
+#include "GameLayer/Common/GoalPanel.h"
+
+#include <algorithm>
+
+#include "GameLayer/Common/Pictures.h"
+#include "Model/GameData/Config/LevelCfg.h"
+#include "ZTKit/Text/ZTLabelSpriteFrame.h"
+#include "engine/core/Text.h"
+#include "engine_extension/Utilities/AutoCenterNode.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kZOrder = 6;
+
+std::vector<TargetType> targetsShownFor(const LevelCfg& level) {
+    if (level.levelType == kLevelTypeScore) return {kTargetScore};
+    if (level.levelType == kLevelTypeIce) return {kTargetIce};
+
+    const bool onlyIngredients = level.levelType == kLevelTypeKey;
+    std::vector<TargetType> targets;
+    for (TargetType target = kDotGreen; target <= kLastTarget; ++target)
+        if (level.getTargetNeed(target) && (!onlyIngredients || target == kDotKey || target == kDotCrown))
+            targets.push_back(target);
+    return targets;
+}
+
+std::string iconOf(TargetType target, LevelType levelType) {
+    switch (levelType) {
+        case kLevelTypeScore: return "PlayLayerUI/score_target.png";
+        case kLevelTypeIce: return "PlayLayerUI/ice_target.png";
+        case kLevelTypeKey: return target == kDotKey ? "PlayLayerUI/key_target.png" : "PlayLayerUI/crown_target.png";
+        default: return format("PlayLayerUI/targetdot%d.png", target);
+    }
+}
+
+}  // namespace
+
+GoalPanel::GoalPanel(Node& parent, const LevelCfg& level, const Layout& layout) {
+    const std::vector<TargetType> targets = targetsShownFor(level);
+    std::vector<Node*> icons;
+    float x = layout.centreX - (static_cast<float>(targets.size()) - 1) * layout.step / 2;
+    for (const TargetType target : targets) {
+        Sprite* icon = placeOn(&parent, sprite(iconOf(target, level.levelType)), {x, layout.iconY}, kZOrder);
+        icons.push_back(icon);
+        m_items.push_back({target, icon, numberLabel("", "TargetScoreFont")});
+        x += layout.step;
+    }
+    // Keys and crowns keep the step between their edges, not between their centres.
+    if (level.levelType == kLevelTypeKey) centreRow(icons, {layout.centreX, layout.iconY}, layout.step);
+
+    for (Item& item : m_items) {
+        placeOn(&parent, item.label, {item.icon->getPosition().x, layout.labelY}, kZOrder);
+        item.show(0,
+                  item.target == kTargetScore ? level.getOneStarScore() : level.getTargetNeed(item.target).value_or(0));
+    }
+}
+
+GoalPanel::Item* GoalPanel::find(TargetType target) {
+    const auto found =
+        std::find_if(m_items.begin(), m_items.end(), [target](const Item& item) { return item.target == target; });
+    return found == m_items.end() ? nullptr : &*found;
+}
+
+void GoalPanel::Item::show(int newCount, int newNeed) {
+    count = newCount;
+    need = newNeed;
+    label->setString(format("%d/%d", count, need));
+}
+
+void GoalPanel::Item::tick() {
+    ticked = true;
+    label->setVisible(false);
+    placeOn(label->getParent(), sprite("PlayLayerUI/target_complete.png"), label->getPosition(), kZOrder);
+}

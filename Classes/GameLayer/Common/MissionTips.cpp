@@ -1,0 +1,74 @@
+#include "GameLayer/Common/MissionTips.h"
+
+#include "GameLayer/Common/Pictures.h"
+#include "Model/GameData/Player/DataSource.h"
+#include "ZTKit/Platform/ZTUmengHelper.h"
+#include "ZTKit/Screen/ZTResValue.h"
+#include "ZTKit/Text/ZTLabelSpriteFrame.h"
+#include "engine/core/Text.h"
+#include "engine/scene/View.h"
+#include "engine/time/Actions.h"
+
+using namespace engine;
+using namespace zentar;
+
+namespace {
+
+constexpr std::size_t kMostTips = 2;
+
+/// A reward that waits to be claimed is announced only once, and a kind whose last tier is claimed never again.
+bool takeNewsOf(ActivityTaskType type) {
+    bool hasNews = true;
+    for (auto& [id, mission] : gameUser().getActivityTaskInfos()) {
+        mission.refreshStats();
+        const ActivityTaskCfg* config = mission.getCfg();
+        if (!config || config->type != type) continue;
+        if (mission.status == ActivityTaskStatusCompleted) {
+            if (mission.tipCanClaim) hasNews = false;
+            mission.tipCanClaim = true;
+        }
+        if (mission.status == ActivityTaskStatusClaimed && config->level == kActivityTierCount) hasNews = false;
+    }
+    return hasNews;
+}
+
+Sprite* createTip(ActivityTaskType type, const std::string& folder) {
+    Sprite* tip = anchored(sprite(folder + "/tips_bg.png"), kAnchorBottom);
+    const Sprite* icon =
+        placeOn(tip, sprite(folder + format("/mission%d.png", type)), resPoint({100, 98}, {47, 48.04}, {67, 68.66}));
+
+    const Size size = tip->getContentSize();
+    const float textY = size.height / 2 + resNumber(3, 3, 3);
+    const int count = gameUser().getActivityTargetCounts(type);
+    const int target = gameUser().getActivityTargetNums(type);
+    if (count < target) {
+        placeOn(tip, numberLabel(format("%d/%d", count, target), "ActivityTipsFont"),
+                {(icon->boundingBox().maxX() + size.width) / 2, textY});
+    } else {
+        placeOn(tip, anchored(localizedSprite(folder + "/tips_completed"), kAnchorLeft),
+                {resNumber(194, 91.18f, 129.98f), textY});
+    }
+    return tip;
+}
+
+}  // namespace
+
+void showMissionTips(Node& scene, const std::vector<ActivityTaskType>& types, const std::string& folder, int zOrder) {
+    if (ZTUmengHelper::getConfigParams("ActivityOpen") == "0") return;
+
+    std::vector<Node*> tips;
+    for (const ActivityTaskType type : types)
+        if (takeNewsOf(type) && tips.size() < kMostTips) tips.push_back(createTip(type, folder));
+    if (tips.empty()) return;
+
+    const Size size = tips.front()->getContentSize();
+    placeRowOn(&scene, tips, winSize().at(kAnchorTop), size.width / 10);
+    const Point drop{0, -1.6f * size.height};
+    float wait = 0;
+    for (Node* tip : tips) {
+        tip->setZOrder(zOrder);
+        tip->runAction(sequence(delay(wait), ease(Ease::BackOut, moveBy(0.5f, drop)), delay(0.8f),
+                                ease(Ease::ExponentialIn, moveBy(0.5f, -drop)), removeSelf()));
+        wait += 0.1f;
+    }
+}

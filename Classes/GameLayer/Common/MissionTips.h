@@ -1,0 +1,15 @@
+/// The tips that slide down from the top of a scene to show how far the daily missions have come.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+enum ActivityTaskType : int;
+
+/// Shows the first two of these kinds of mission that have something to tell. The pictures are those of `folder`
+/// ("PlayLayerUI", "MapLayerUI"), whose sheet the scene keeps in use along with "Font/ActivityTipsFont.plist".
+void showMissionTips(engine::Node& scene, const std::vector<ActivityTaskType>& types, const std::string& folder,
+                     int zOrder);

@@ -1,0 +1,44 @@
+/// The dot sprites of the play scene by cell: where each belongs, and which of them keep the board from resting.
+#pragma once
+
+#include "Model/GameData/Board/Cell.h"
+#include "engine/core/Object.h"
+
+class DotSprite;
+
+/// At most one sprite for each cell. A cell off the board holds none, and takes none.
+class CellSprites {
+public:
+    DotSprite* at(int cell) const { return isCell(cell) ? m_sprites[cell].get() : nullptr; }
+    void set(int cell, DotSprite* sprite);
+    void remove(int cell) { set(cell, nullptr); }
+    bool empty() const { return m_count == 0; }
+
+    /// In the order of the cells. The visitor may change the table.
+    template <class Visitor>
+    void forEach(Visitor visit) const {
+        for (int cell = 0; cell < kCellCount; ++cell)
+            if (DotSprite* sprite = at(cell)) visit(cell, *sprite);
+    }
+
+private:
+    PerCell<engine::RefPtr<DotSprite>> m_sprites;
+    int m_count = 0;
+};
+
+struct DotRegistry {
+    /// The sprite of the dot in each cell; a two-by-two block stands under all four of its cells.
+    CellSprites placed;
+    /// Those in a leg of a fall, under the cell they are bound for.
+    CellSprites moving;
+    /// Those on their way out, and those parked until an effect reaches them.
+    CellSprites disappearing;
+    /// Those ordered out of a cell that have not begun to move, under that cell.
+    CellSprites waiting;
+
+    bool isAtRest() const { return moving.empty() && disappearing.empty() && waiting.empty(); }
+
+    /// Debugging aids: they log the parked cells, and the type of each cell's sprite.
+    void printWaittingDots() const;
+    void printDotSprite() const;
+};

@@ -1,0 +1,27 @@
+/// The ice that lies under the dots, and how it breaks.
+#pragma once
+
+#include <map>
+
+namespace engine {
+class Sprite;
+}
+class PlayLayer;
+
+class IceSprites {
+public:
+    explicit IceSprites(PlayLayer& layer) : m_layer(layer) {}
+
+    void initTerrainEffect();
+    /// Shows that the cell has lost a layer; the rules have already taken it.
+    void iceSpriteDis(int cell);
+    /// Null where no ice is left.
+    engine::Sprite* getIceSprite(int cell) const;
+
+private:
+    int layersAt(int cell) const;
+    engine::Sprite* addIce(int cell, int layers);
+
+    PlayLayer& m_layer;
+    std::map<int, engine::Sprite*> m_sprites;
+};

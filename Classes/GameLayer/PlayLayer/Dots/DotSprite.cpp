@@ -1,0 +1,331 @@
+#include "GameLayer/PlayLayer/Dots/DotSprite.h"
+
+#include <algorithm>
+
+#include "GameLayer/Common/DotColors.h"
+#include "GameLayer/Common/Motions.h"
+#include "GameLayer/Common/Pictures.h"
+#include "GameLayer/PlayLayer/Dots/BalloonBunch.h"
+#include "GameLayer/PlayLayer/Dots/Debris.h"
+#include "GameLayer/PlayLayer/Dots/ScoreNumber.h"
+#include "GameLayer/PlayLayer/PlayLayer.h"
+#include "GameLayer/PlayLayer/PlayZOrder.h"
+#include "GameLayer/PlayLayer/Rules/GameDataManager.h"
+#include "GameSound.h"
+#include "engine/core/Text.h"
+#include "engine/time/Actions.h"
+#include "engine_extension/Labels/AnimatedLabel.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kOverlayZ = 1;
+constexpr int kHighlightTag = 914;
+constexpr float kHighlightScale = 1.4f;
+constexpr std::uint8_t kHighlightOpacity = 76;
+
+constexpr float kSpeck = 0.1f;
+constexpr float kChangeSeconds = 0.2f;
+constexpr float kSwapSeconds = 0.2f;
+constexpr float kRainbowGlowSeconds = 0.2f;
+constexpr float kCentreOfClearSeconds = 0.4f;
+
+constexpr Color kBalloonScore{121, 65, 20};
+constexpr Color kColourlessScore{63, 63, 63};
+
+std::string pictureOf(DotType type) {
+    return format("Dots/%d.png", type);
+}
+
+Action shrink(float seconds) {
+    return scaleTo(seconds, kSpeck);
+}
+
+Action whirl() {
+    return rotateBy(0.6f, 720);
+}
+
+/// Whether the line from a cell at the board's edge holds any cell of the level.
+bool isRealLine(const LevelCfg& level, int first, int (*next)(int)) {
+    for (int cell = first; isCell(cell); cell = next(cell))
+        if (holdsPieces(level.getTerrain(cell))) return true;
+    return false;
+}
+
+}  // namespace
+
+DotSprite::DotSprite(const DotInfo& dot, PlayLayer& layer)
+    : m_layer(layer),
+      m_fall(*this, layer),
+      m_index(dot.getIndex()),
+      m_type(dot.getType()),
+      m_extType(dot.getExtType()),
+      m_frozenLevel(dot.getFrozenLevel()) {
+    setCascadeOpacityEnabled(true);
+    if (m_type != kDotNone) showPicture();
+    if (dot.isBalloon()) m_balloons = placeOn(this, make<BalloonBunch>(m_type), getContentSize().at(kAnchorBottom));
+    if (dot.isPuzzle()) refreshPuzzle(dot);
+    if (dot.getChained()) m_lockOverlay = centreOn(this, sprite("GameRes/lock.png"), kOverlayZ);
+    if (dot.isFrozen()) m_frozenCover = centreOn(this, sprite(frozenImagePath(m_frozenLevel)), kOverlayZ);
+}
+
+bool DotSprite::notRemoveFromDicDirectly() const {
+    return (DotInfo::isBalloon(m_type) && m_type != kDotBalloon) || (DotInfo::isPizza(m_type) && m_type != kDotPizza);
+}
+
+void DotSprite::resetZOrder() {
+    setZOrder(play_z::kDot);
+}
+
+void DotSprite::showScore(int points, float wait) {
+    const Color otherwise = DotInfo::isBalloon(m_type) ? kBalloonScore : kColourlessScore;
+    const auto colors = colorsOfDot(m_type);
+    showScoreNumber(m_layer, points, m_layer.geometry().getLocation(m_index), colors ? colors->tint : otherwise,
+                    getContentSize().height, wait);
+}
+
+// Changes of kind.
+
+void DotSprite::showPicture() {
+    const bool isSpecial = isColour(m_type) && m_extType != kDotExtNone;
+    setFrameName(isSpecial ? format("Dots/stripe_%d_%d.png", m_extType, m_type) : pictureOf(m_type));
+}
+
+void DotSprite::setExtType(DotExtType ext) {
+    m_extType = ext;
+    showPicture();
+}
+
+void DotSprite::changeToAnotherType(DotType type) {
+    m_type = type;
+    showPicture();
+}
+
+void DotSprite::blink(std::function<void()> change) {
+    runAction(sequence(fadeOut(kChangeSeconds), call(std::move(change)), fadeIn(kChangeSeconds)));
+}
+
+void DotSprite::fadeToExtType(DotExtType ext) {
+    blink([this, ext] { setExtType(ext); });
+}
+
+void DotSprite::fadeToType(DotType type) {
+    blink([this, type] { changeToAnotherType(type); });
+}
+
+void DotSprite::disappearForRainbowChangeToExt(DotExtType ext) {
+    m_rainbowExt = true;
+    m_locked = true;
+    fadeToExtType(ext);
+}
+
+void DotSprite::changeToAnotherTypeWithAni(DotExtType ext, float wait, bool last, int movesLeft) {
+    m_extType = ext;
+    const auto change = [this, movesLeft] {
+        auto* label = m_layer.hud().getMovesLabel();
+        label->setString(std::to_string(movesLeft));
+        label->runAction(pop(0.05f, 1.2f));
+        showPicture();
+    };
+    const auto goOn = [this, last] {
+        if (last) m_layer.rules().dismiss3Ext();
+    };
+    runAction(sequence(delay(wait), spawn(shrink(kChangeSeconds), fadeOut(kChangeSeconds)), call(change),
+                       spawn(scaleTo(kChangeSeconds, 1), fadeIn(kChangeSeconds)), call(goOn)));
+}
+
+void DotSprite::refreshPuzzle(const DotInfo& dot) {
+    if (!m_puzzleColours) {
+        m_puzzleColours = centreOn(this, Node::create());
+        m_puzzleColours->setCascadeOpacityEnabled(true);
+    }
+    m_puzzleColours->removeAllChildren();
+    for (const DotType colour : dot.getActivedDotsForPuzzle())
+        m_puzzleColours->addChild(sprite(format("Dots/puzzle%d.png", colour)));
+}
+
+// Disappearances.
+
+/// False when one has begun already.
+bool DotSprite::beginDisappearing() {
+    if (std::exchange(m_disappearing, true)) return false;
+    m_locked = true;
+    m_layer.dots().disappearing.set(m_index, this);
+    return true;
+}
+
+void DotSprite::endDisappearing() {
+    m_disappearing = false;
+    m_locked = false;
+    CellSprites& parked = m_layer.dots().disappearing;
+    if (parked.at(m_index) == this) parked.remove(m_index);
+}
+
+void DotSprite::disappear() {
+    if (beginDisappearing()) disappearAni(true, false);
+}
+
+void DotSprite::disappearAni(bool fireEffect, bool quiet) {
+    if (isColour(m_type) || m_type == kDotChihuo) {
+        if (fireEffect && m_extType == kDotExtBomb)
+            implode();
+        else
+            burst();
+        if (fireEffect) m_layer.effects().showDotEffect(m_index, m_type, m_extType);
+    } else if (m_type == kDotRainbow) {
+        leaveAfter(spawn(whirl(), shrink(0.6f)));
+        if (!quiet) m_layer.effects().showRainbowEffect(m_disappearSrcType);
+    } else if (m_type == kDotBlack) {
+        gameSound().playEffect(SoundEffect::BreakingBlack);
+        runAction(repeatForever(whirl()));
+        leaveAfter(shrink(0.4f));
+    } else if (DotInfo::isBalloon(m_type)) {
+        loseBalloon();
+    } else if (DotInfo::isPizza(m_type)) {
+        if (m_type == kDotPizza) removeFromParent();
+        disappearAniFinish();
+    } else if (m_type == kDotKey || m_type == kDotCrown) {
+        leaveAfter(shrink(0.4f));
+    } else {
+        leaveAfter(shrink(m_type == kDotPuzzle ? 0.6f : 0.1f));
+    }
+}
+
+void DotSprite::disappearAniFinish() {
+    if (m_type != kDotRainbow && m_layer.getGameData().getGoal(DotInfo::getCollectTargetType(m_type)))
+        m_layer.goals().showDotCollectEffect(m_index, m_type);
+    endDisappearing();
+    if (notRemoveFromDicDirectly()) changeToAnotherType(static_cast<DotType>(m_type - 1));
+}
+
+void DotSprite::leaveAfter(const Action& exit) {
+    runAction(sequence(exit, call([this] { disappearAniFinish(); }), removeSelf()));
+}
+
+void DotSprite::burst() {
+    removeChildByTag(kHighlightTag);
+    addHighlight();
+    const float debrisSeconds = addLittleDot(*this, m_type);
+    playMatchSound();
+    leaveAfter(ease(Ease::BackIn, shrink(debrisSeconds + 0.2f)));
+}
+
+void DotSprite::implode() {
+    leaveAfter(sequence(delay(0.05f), scaleTo(0.36f, 0)));
+}
+
+void DotSprite::loseBalloon() {
+    gameSound().playEffect(SoundEffect::BreakingBall);
+    m_balloons->letOneGo(m_layer, m_layer.geometry().getCellRect(m_index));
+    if (m_type != kDotBalloon) return disappearAniFinish();
+    addHighlight();
+    addLittleDot(*this, m_type);
+    leaveAfter(shrink(0.6f));
+}
+
+void DotSprite::addHighlight() {
+    Sprite* highlight = centreOn(this, sprite(pictureOf(m_type)));
+    highlight->setScale(kHighlightScale);
+    highlight->setOpacity(kHighlightOpacity);
+    highlight->setTag(kHighlightTag);
+}
+
+/// The note rises with the combo.
+void DotSprite::playMatchSound() const {
+    const auto note = static_cast<SoundEffect>(static_cast<int>(SoundEffect::Match1) + m_layer.getGameData().combo);
+    gameSound().playSoundEffectWithoutRepeat(std::min(note, SoundEffect::Match6));
+}
+
+void DotSprite::disappearWithoutEffect() {
+    if (!isColour(m_type) && m_type != kDotChihuo) return disappear();
+    if (beginDisappearing()) burst();
+}
+
+void DotSprite::disappearWithTenEffect(DotType rowColour, DotType columnColour) {
+    disappearWithoutEffect();
+    m_layer.effects().showDotEffect(m_index, rowColour, kDotExtRow);
+    m_layer.effects().showDotEffect(m_index, columnColour, kDotExtColumn);
+}
+
+void DotSprite::disappearWithBigTenEffect(DotType colour) {
+    gameSound().playEffect(SoundEffect::ClearOneRow);
+    gameSound().playEffect(SoundEffect::Explosion);
+    disappearWithoutEffect();
+
+    const LevelCfg& level = m_layer.getLevelCfg();
+    for (const int cell : {m_index, cellAbove(m_index), cellBelow(m_index)})
+        if (isCell(cell) && isRealLine(level, cellAt(0, rowOf(cell)), cellRightOf))
+            m_layer.effects().showBigLine(cell, colour, kDotExtRow);
+    for (const int cell : {m_index, cellLeftOf(m_index), cellRightOf(m_index)})
+        if (isCell(cell) && isRealLine(level, cellAt(columnOf(cell), 0), cellBelow))
+            m_layer.effects().showBigLine(cell, colour, kDotExtColumn);
+}
+
+void DotSprite::disappearWithBigbombEffect() {
+    if (!beginDisappearing()) return;
+    playMatchSound();
+    implode();
+    m_layer.effects().showBigbombEffect(m_index, m_type);
+}
+
+void DotSprite::disappearForFullscreen(bool centre, float wait, bool spin) {
+    if (!beginDisappearing()) return;
+    if (m_frozenCover) return runAction(after(wait, [this] { disappearForFrozen(); }));
+    if (m_lockOverlay) return runAction(after(wait, [this] { disappearForChainned(); }));
+
+    if (centre) runAction(scaleTo(0.2f, 1.2f));
+    if (centre && spin) runAction(whirl());
+    runAction(after(centre ? kCentreOfClearSeconds : wait, [this] { disappearAni(false, true); }));
+    if (notRemoveFromDicDirectly()) return;
+
+    CellSprites& placed = m_layer.dots().placed;
+    for (const int cell : DotInfo::getPizzaOccupys(m_index))
+        if (placed.at(cell) == this) placed.remove(cell);
+}
+
+void DotSprite::disappearForRainbow() {
+    if (!beginDisappearing()) return;
+    addHighlight();
+    runAction(after(kRainbowGlowSeconds, [this] {
+        m_disappearing = false;
+        m_layer.clearing().WaitingDotSpriteDis(m_index);
+    }));
+}
+
+void DotSprite::disappearForFrozen() {
+    if (!m_frozenCover) return;
+    m_frozenCover->stopAllActions();
+    if (--m_frozenLevel > 0)
+        m_frozenCover->setFrameName(frozenImagePath(m_frozenLevel));
+    else
+        std::exchange(m_frozenCover, nullptr)->removeFromParent();
+    m_layer.effects().showFrozenDisEffect(m_index);
+    endDisappearing();
+}
+
+void DotSprite::disappearForChainned() {
+    if (!m_lockOverlay) return;
+    std::exchange(m_lockOverlay, nullptr)->removeFromParent();
+    m_layer.effects().showChainDisEffect(m_index);
+    endDisappearing();
+}
+
+void DotSprite::beiChile() {
+    runAction(sequence(shrink(addLittleDot(*this, m_type) + 0.1f), removeSelf()));
+}
+
+// Slides.
+
+void DotSprite::swapTo(Point point) {
+    slideTo(point, [this] { m_layer.motion().swapCallback(); });
+}
+
+void DotSprite::moveTo(Point point) {
+    slideTo(point, [] {});
+}
+
+void DotSprite::slideTo(Point point, std::function<void()> then) {
+    m_locked = true;
+    runAction(sequence(engine::moveTo(kSwapSeconds, point), call([this] { unLock(); }), call(std::move(then))));
+}

@@ -1,0 +1,31 @@
+/// Opens the dialogs of a level over the play scene: pause and the booster shop, continue, win, fail and restart.
+#pragma once
+
+#include "Model/GameData/Board/GameData.h"
+
+class Dialog;
+class PlayLayer;
+
+class LevelDialogs {
+public:
+    explicit LevelDialogs(PlayLayer& layer) : m_layer(layer) {}
+
+    void showPauseAlert();
+    void showBuyItemAlert(int boosterId);
+    /// Takes either of those two away at once.
+    void dismissModal();
+
+    void showContinueAlert(ContinueAlertType type);
+    void showWin(int score, bool showCoins, bool newRecord);
+    void showFail(int score);
+    /// The restart bar, and after it the level-start dialog.
+    void showRestartBar();
+
+private:
+    void showModal(Dialog* dialog);
+    void showInterstitial(bool won) const;
+    void showRestartTips();
+    void showRestartBarCallback();
+
+    PlayLayer& m_layer;
+};

@@ -1,0 +1,37 @@
+/// One step of a level's tutorial: it explains, points, and lets through only the touches that the step asks for.
+#pragma once
+
+#include "GameLayer/Common/GuideOverlay.h"
+#include "Model/GameData/Config/GuideCfg.h"
+
+class PlayLayer;
+
+class GuideLayer final : public GuideOverlay {
+public:
+    GuideLayer(GuideCfg step, PlayLayer& playLayer);
+    static GuideLayer* create(const GuideCfg& step, PlayLayer& playLayer) {
+        return engine::make<GuideLayer>(step, playLayer);
+    }
+
+    int getID() const { return m_step.id; }
+    /// Whether the bubble slides in when the layer enters.
+    void setAnimated(bool animated) { m_animated = animated; }
+    /// Where touches reach the board.
+    const engine::Rect& getTouchArea() const { return m_touchArea; }
+
+    bool onTouchBegan(const engine::Touch& touch) override;
+
+private:
+    void onEntryFinished() override;
+
+    void addShadow();
+    void addHand();
+    void addSkipButton();
+    void addFixedArrow();
+    void onSkipMenuItemAction();
+
+    GuideCfg m_step;
+    PlayLayer& m_playLayer;
+    engine::Rect m_touchArea;
+    bool m_animated = false;
+};

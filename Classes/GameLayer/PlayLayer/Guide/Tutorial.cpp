@@ -1,0 +1,84 @@
+#include "GameLayer/PlayLayer/Guide/Tutorial.h"
+
+#include "GameLayer/PlayLayer/Guide/GuideLayer.h"
+#include "GameLayer/PlayLayer/PlayLayer.h"
+#include "GameLayer/PlayLayer/PlayZOrder.h"
+#include "GameLayer/PlayLayer/Rules/Turn/BoosterUse.h"
+#include "Model/GameData/Config/GameConfig.h"
+#include "Model/GameData/Player/DataSource.h"
+
+namespace {
+
+const GuideCfg* stepWithId(int id) {
+    return GameConfig::sharedInstance().getGuideCfg(id);
+}
+
+/// 0 when it is the last.
+int successorOf(const GuideCfg& step) {
+    return step.nextGuide != 0 ? step.nextGuide : step.nextTurnGuide;
+}
+
+}  // namespace
+
+void Tutorial::prepare() {
+    const LevelCfg& cfg = m_layer.getLevelCfg();
+    GameUser& player = gameUser();
+    const auto marker = player.guideMarkerDic.find(cfg.level);
+    const bool wasSeen = marker != player.guideMarkerDic.end() && marker->second != 0;
+    const bool lacksItsBooster = cfg.level == stripe_tutorial::kLevel && !player.getPreItemChecked(kBoosterStripeDots);
+
+    m_nWillShowGuideID = cfg.guideID;
+    m_bGuide = !wasSeen && !lacksItsBooster;
+    if (!m_bGuide) return;
+    player.guideMarkerDic[cfg.level] = 1;
+    collectHighlightedCells();
+}
+
+void Tutorial::collectHighlightedCells() {
+    std::set<int> visited;
+    const GuideCfg* step = stepWithId(m_nWillShowGuideID);
+    while (step && visited.insert(step->id).second) {
+        m_highlightedCells.insert(step->highLightIndex.begin(), step->highLightIndex.end());
+        step = successorOf(*step) != 0 ? stepWithId(successorOf(*step)) : nullptr;
+    }
+}
+
+void Tutorial::showGuide() {
+    removeGuideLayer();
+    const GuideCfg* step = stepWithId(m_nWillShowGuideID);
+    if (!step || m_finishedSteps.contains(step->id)) {
+        m_bGuide = false;
+        return;
+    }
+    m_pGuideLayer = GuideLayer::create(*step, m_layer);
+    m_pGuideLayer->setAnimated(step->id == m_layer.getLevelCfg().guideID);
+    m_layer.addChild(m_pGuideLayer, play_z::kGuide);
+}
+
+void Tutorial::nextGuide() {
+    removeGuideLayer();
+    const GuideCfg* step = stepWithId(m_nWillShowGuideID);
+    if (!step) return;
+    m_finishedSteps.insert(step->id);
+    if (successorOf(*step) == 0) {
+        m_bGuide = false;
+        return;
+    }
+    m_nWillShowGuideID = successorOf(*step);
+    if (step->nextGuide != 0) showGuide();
+}
+
+void Tutorial::endStepIfItAwaits(GuideContinueType deed) {
+    const GuideCfg* step = stepWithId(m_nWillShowGuideID);
+    if (m_bGuide && step && step->continueType == deed) nextGuide();
+}
+
+void Tutorial::skipGuide() {
+    removeGuideLayer();
+    m_bGuide = false;
+    m_layer.hints().restart();
+}
+
+void Tutorial::removeGuideLayer() {
+    if (m_pGuideLayer) std::exchange(m_pGuideLayer, nullptr)->removeFromParent();
+}

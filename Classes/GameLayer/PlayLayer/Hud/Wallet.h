@@ -1,0 +1,23 @@
+/// The coin and lives counters, which wait above the window until a dialog deals in coins or lives.
+#pragma once
+
+namespace engine {
+class Node;
+}
+class CoinInfoSprite;
+class LiveInfoSprite;
+
+class Wallet {
+public:
+    void buildOn(engine::Node& layer);
+    void showCoinInfo();
+    void hideCoinInfo();
+    void refreshCoinAndLives();
+    LiveInfoSprite* getLiveInfoSprite() const { return m_pLiveInfoSprite; }
+
+private:
+    void slideTo(float y, float seconds);
+
+    CoinInfoSprite* m_pCoinInfoSprite = nullptr;
+    LiveInfoSprite* m_pLiveInfoSprite = nullptr;
+};
