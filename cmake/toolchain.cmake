@@ -13,8 +13,9 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffunc
 add_compile_definitions(_REENTRANT)
 add_link_options(-fuse-ld=mold LINKER:--gc-sections LINKER:--as-needed)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # GCC 12 raises the last two inside std::string and std::optional.
+  # GCC 12 raises the warnings that are switched off here inside std::string and std::optional.
   add_compile_options(-Wshadow=local -fpch-preprocess -Wno-restrict -Wno-maybe-uninitialized)
+  add_compile_options("$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
 endif()
 if(LUMENTIDE_SANITIZERS)
   add_compile_options(-fsanitize=${LUMENTIDE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
