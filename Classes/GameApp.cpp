@@ -6,6 +6,8 @@
 #include "GameLayer/MapLayer/LoadingLayer.h"
 #include "GameLayer/MapLayer/SplashLayer.h"
 #include "GameLayer/PlayLayer/PlayLayer.h"
+#include "GameLayer/Tools/ConfigLayer.h"
+#include "GameLayer/Tools/TestLayer.h"
 #include "Model/GameData/Player/DataSource.h"
 #include "ZTKit/Date/ZTDateKitHelper.h"
 #include "ZTKit/Platform/ZTLocalNotification.h"
@@ -56,12 +58,15 @@ bool GameApp::onLaunch() {
         shared<TextureCache>().setKey({kGameTexturePvrSecretKey1, kGameTexturePvrSecretKey2, kGameTexturePvrSecretKey3,
                                        kGameTexturePvrSecretKey4});
     }
-    shared<Director>().replaceScene(SplashLayer::scene());
+    const bool developer = m_switches.languageTest || m_switches.resolutionTest;
+    shared<Director>().replaceScene(
+        developer ? TestLayer::scene(m_switches.languageTest, m_switches.resolutionTest, fitResolution)
+                  : SplashLayer::scene());
     return true;
 }
 
 void GameApp::wireScenes() {
-    SceneRouter::wire({.loading = LoadingLayer::scene, .play = PlayLayer::scene});
+    SceneRouter::wire({.loading = LoadingLayer::scene, .play = PlayLayer::scene, .editor = ConfigLayer::scene});
 }
 
 void GameApp::fitResolution() {

@@ -20,6 +20,11 @@ public:
         addPolygon({rect.origin, {rect.maxX(), rect.minY()}, {rect.maxX(), rect.maxY()}, {rect.minX(), rect.maxY()}},
                    color, opacity);
     }
+    void addLine(Point from, Point to, float width, Color color = kWhite) {
+        if (from == to) return;
+        const Point side = Point{from.y - to.y, to.x - from.x} * (width / 2 / from.distanceTo(to));
+        addPolygon({from - side, to - side, to + side, from + side}, color);
+    }
     void clear() { m_polygons.clear(); }
 
 protected:

@@ -10,7 +10,7 @@ namespace {
 template <class... Args>
 void fadeInto(const std::function<Scene*(Args...)>& makeScene, float fadeSeconds, Args... args) {
     if (!check(makeScene != nullptr, "the scene router has no such scene")) return;
-    shared<Director>().replaceScene(makeScene(args...), fadeSeconds);
+    if (Scene* scene = makeScene(args...)) shared<Director>().replaceScene(scene, fadeSeconds);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ inline constexpr float kSceneFadeSeconds = 0.5f;
 
 class SceneRouter {
 public:
-    /// How the scenes are made; the application supplies them at launch.
+    /// How the scenes are made; the application supplies them at launch. One that gives null declines to open.
     struct Scenes {
         std::function<engine::Scene*()> loading;
         std::function<engine::Scene*()> play;

@@ -1,0 +1,158 @@
+#include "GameLayer/Tools/ConfigLayer.h"
+
+#include "GameLayer/Common/Pictures.h"
+#include "GameLayer/Common/SceneRouter.h"
+#include "GameLayer/Tools/Views/BasicInfoLayer.h"
+#include "GameLayer/Tools/Views/BoardCanvas.h"
+#include "GameLayer/Tools/Views/EditorGrid.h"
+#include "GameLayer/Tools/Views/Palette.h"
+#include "GameLayer/Tools/Views/ToolWidgets.h"
+#include "Model/GameData/Board/GameData.h"
+#include "Model/GameData/Config/GameConfig.h"
+#include "Model/GameData/Player/DataSource.h"
+#include "ZTKit/Screen/ZTResolutionHelper.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+
+using namespace engine;
+using namespace zentar;
+
+namespace {
+
+using Plane = BoardCanvas::Plane;
+
+constexpr float kTopRowY = 980;
+constexpr float kTitleX = 50;
+constexpr float kSwitchRowY = 870;
+
+struct VisibilitySwitch {
+    Plane plane;
+    float x;
+};
+
+constexpr VisibilitySwitch kVisibilitySwitches[] = {
+    {Plane::Terrain, 90}, {Plane::Dots, 160},    {Plane::Ice, 300},
+    {Plane::Walls, 440},  {Plane::Portals, 510}, {Plane::Frozen, 580},
+};
+
+}  // namespace
+
+Scene* ConfigLayer::scene(int level) {
+    const bool fits = ZTResolutionHelper::sharedResolutionHelper().getFitResolutionType() == kZTFitResolution768x1024;
+    const LevelCfg* cfg = GameConfig::sharedInstance().getLevelCfg(level);
+    if (fits && cfg) return Scene::create(make<ConfigLayer>(*cfg));
+    showNotice(toolText(fits ? "EditorHasNoSuchLevel" : "EditorNeedsItsDesign"));
+    return nullptr;
+}
+
+ConfigLayer::ConfigLayer(const LevelCfg& level)
+    : m_document(level),
+      m_canvas(addChild(make<BoardCanvas>())),
+      m_palette(addChild(make<Palette>([this](auto reset) {
+          (m_document.board.*reset)();
+          refreshBoard();
+      }))),
+      m_pMainMenu(addChild(toolMenu())),
+      m_pDrawLineLayer(addChild(make<DrawLineLayer>())),
+      m_pBasicInfoLayer(
+          addChild(make<BasicInfoLayer>(level.level, m_document.properties, [this] { showBasicInfo(false); }))) {
+    log("m_eLevelType============%d", level.levelType);
+    addTopRow();
+    addVisibilitySwitches();
+    refreshBoard();
+    showBasicInfo(false);
+    setBackKeyEnabled(true);
+}
+
+void ConfigLayer::addTopRow() {
+    Label* title = toolLabel(format("关卡%d", m_document.level), kToolItemFontSize);
+    placeOn(this, anchored(title, kAnchorLeft), {kTitleX, kTopRowY}, -1);
+    const auto addItem = [this](const char* text, float x, MenuItem::Callback action) {
+        placeOn(m_pMainMenu, TextItem::create(text, std::move(action)), {x, kTopRowY});
+    };
+    addItem("上一关", 260, [this] { goToLevel(m_document.level - 1); });
+    addItem("下一关", 360, [this] { goToLevel(m_document.level + 1); });
+    addItem("基本信息", 490, [this] { showBasicInfo(true); });
+    addItem("试玩", 590, [this] { play(); });
+    addItem("保存退出", 690, [this] { saveAndExit(); });
+}
+
+void ConfigLayer::addVisibilitySwitches() {
+    for (const VisibilitySwitch& entry : kVisibilitySwitches) {
+        TextItem* item = placeOn(m_pMainMenu, TextItem::create("隐藏"), {entry.x, kSwitchRowY});
+        item->setCallback([this, item, plane = m_canvas->getPlane(entry.plane)] {
+            plane->setVisible(!plane->isVisible());
+            item->setText(plane->isVisible() ? "隐藏" : "显示");
+            m_pDrawLineLayer->setVisible(m_canvas->getPlane(Plane::Portals)->isVisible());
+        });
+    }
+}
+
+void ConfigLayer::refreshBoard() {
+    m_canvas->refresh(m_document.board);
+    m_pDrawLineLayer->refresh(m_document.board, m_drag);
+}
+
+void ConfigLayer::showBasicInfo(bool shown) {
+    // Saving may have given an empty goal its default.
+    if (shown) m_pBasicInfoLayer->refreshTarget();
+    m_pBasicInfoLayer->setVisible(shown);
+    setTouchEnabled(!shown);
+    m_pMainMenu->setEnabled(!shown);
+    m_palette->setEnabled(!shown);
+}
+
+bool ConfigLayer::onTouchBegan(const Touch& touch) {
+    const int cell = editor_grid::getIndex(touch.location);
+    log("the editor is touched on cell %d", cell);
+    if (cell == kNoCell) return true;
+
+    if (const auto& paint = m_palette->getBrush().paint)
+        paint(m_document.board, cell);
+    else if (m_document.board.isBoardCell(cell))
+        m_drag = {cell, editor_grid::getLocation(cell)};
+    refreshBoard();
+    return true;
+}
+
+void ConfigLayer::onTouchMoved(const Touch& touch) {
+    if (!m_drag) return;
+    m_drag->finger = touch.location;
+    m_pDrawLineLayer->refresh(m_document.board, m_drag);
+}
+
+void ConfigLayer::onTouchEnded(const Touch& touch) {
+    if (!m_drag) return;
+    m_document.board.addPortal(m_drag->start, editor_grid::getIndex(touch.location));
+    m_drag.reset();
+    refreshBoard();
+}
+
+void ConfigLayer::onTouchCancelled(const Touch&) {
+    m_drag.reset();
+    m_pDrawLineLayer->refresh(m_document.board, m_drag);
+}
+
+bool ConfigLayer::save() {
+    if (m_document.save()) return true;
+    showNotice(toolText("EditorCannotSave") + "\n" + GameConfig::editedLevelPath(m_document.level));
+    return false;
+}
+
+void ConfigLayer::goToLevel(int level) {
+    if (level >= 1 && level <= kLastLevel && save()) SceneRouter::goToEditor(level);
+}
+
+void ConfigLayer::play() {
+    if (!save()) return;
+    if (GameData* trial = GameData::create(); !trial->initWithLevel(m_document.level)) {
+        showNotice(toolText("EditorCannotPlay") + "\n" + trial->getFault());
+        return;
+    }
+    gameUser().playingLevel = m_document.level;
+    SceneRouter::goToPlay();
+}
+
+void ConfigLayer::saveAndExit() {
+    if (save()) SceneRouter::goToLoading();
+}

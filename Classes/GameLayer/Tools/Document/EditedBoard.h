@@ -1,0 +1,50 @@
+/// The cell layers of a level being edited, and what each brush does to them.
+#pragma once
+
+#include "Model/GameData/Config/LevelCfg.h"
+
+class EditedBoard {
+public:
+    explicit EditedBoard(const LevelCfg& level);
+
+    TerrainType getTerrain(int cell) const { return m_terrains[cell]; }
+    const DotCfg& getDot(int cell) const { return m_dots[cell]; }
+    TerrainEffectType getIce(int cell) const { return m_ice[cell]; }
+    BoardType getWalls(int cell) const { return m_walls[cell]; }
+    PortalCfg getPortal(int cell) const { return m_portals[cell]; }
+    int getFrozen(int cell) const { return m_frozen[cell]; }
+    /// Neither off the grid, nor missing, nor a pit.
+    bool isBoardCell(int cell) const { return isCell(cell) && holdsPieces(m_terrains[cell]); }
+
+    /// What the cell holds in the other layers stays, and shows again when the cell comes back.
+    void paintTerrain(int cell, TerrainType terrain) { m_terrains[cell] = terrain; }
+    /// A puzzle piece takes a colour as one that it starts with, and gives way only to `kDotNone`.
+    void paintDot(int cell, DotType type);
+    /// `kDotExtNone` takes a chain off too.
+    void paintEffect(int cell, DotExtType effect);
+    void paintChain(int cell);
+    void paintIce(int cell, TerrainEffectType ice);
+    /// One wall joins the other; on a cell with both, it alone stays.
+    void paintWall(int cell, BoardType wall);
+    void paintFrozen(int cell, int level);
+
+    /// Any pair that has an end on either cell goes first.
+    void addPortal(int entrance, int exit);
+    /// Takes both ends.
+    void removePortal(int cell);
+
+    /// Every cell becomes a plain one with a random dot. Frozen covers stay.
+    void resetTerrain();
+    void resetFrozen() { m_frozen = {}; }
+
+private:
+    bool hasDot(int cell) const { return m_dots[cell].type != kDotNone; }
+    void clearRoomForPizza(int cell);
+
+    PerCell<TerrainType> m_terrains;
+    PerCell<DotCfg> m_dots;
+    PerCell<TerrainEffectType> m_ice;
+    PerCell<BoardType> m_walls;
+    PerCell<PortalCfg> m_portals;
+    PerCell<int> m_frozen;
+};

@@ -1,0 +1,108 @@
+#include "GameLayer/Tools/Document/LevelDocument.h"
+
+#include "Model/GameData/Config/GameConfig.h"
+#include "engine/core/Text.h"
+#include "engine/services/PropertyList.h"
+
+using namespace engine;
+
+namespace {
+
+void setNumber(Dictionary& dictionary, std::string_view key, int number) {
+    dictionary.setString(key, std::to_string(number));
+}
+
+Dictionary& addDictionary(Dictionary& parent, std::string_view key) {
+    Dictionary* child = Dictionary::create();
+    parent.set(key, child);
+    return *child;
+}
+
+std::string braceList(const auto& numbers) {
+    std::string list;
+    for (const int number : numbers) list += (list.empty() ? "" : ",") + std::to_string(number);
+    return "{" + list + "}";
+}
+
+void writeSpawn(Dictionary& file, const std::string& name, SpawnCfg spawn) {
+    setNumber(file, name + "LimitCount", spawn.limitCount);
+    setNumber(file, name + "CreatedProbability", spawn.createdProbability);
+}
+
+void writeStars(Dictionary& table, const std::array<StarCfg, 3>& stars) {
+    int number = 0;
+    for (const StarCfg& star : stars) {
+        Dictionary& entry = addDictionary(table, format("Star_%d", ++number));
+        setNumber(entry, "TargetScore", star.score);
+        Dictionary& reward = addDictionary(entry, "Reward");
+        setNumber(reward, "Coin", star.coins);
+        setNumber(reward, "Life", star.lives);
+    }
+}
+
+void writeProperties(Dictionary& file, const LevelProperties& properties) {
+    setNumber(file, "LevelType", properties.levelType);
+    setNumber(file, "LimitType", properties.limitType);
+    setNumber(file, "Limit", properties.limitNum);
+    setNumber(file, "GuideID", properties.guideID);
+    Dictionary& targets = addDictionary(file, "Target");
+    for (const TargetCfg& target : properties.getTargets())
+        setNumber(targets, std::to_string(target.type), target.need);
+    file.setString("InitDotsType", braceList(properties.getColours()));
+    writeSpawn(file, "Item", properties.item);
+    writeSpawn(file, "Black", properties.black);
+    writeSpawn(file, "TimeEffect", {});
+    setNumber(file, "ExhaustedMovesOrTime", properties.exhausted);
+    writeStars(addDictionary(file, "Star"), properties.stars);
+}
+
+void writeLayer(Dictionary& file, std::string_view key, const auto& valueOf) {
+    Dictionary& layer = addDictionary(file, key);
+    for (int row = 0; row < kRowCount; ++row) {
+        std::array<int, kColumnCount> values{};
+        for (int column = 0; column < kColumnCount; ++column) values[column] = valueOf(cellAt(column, row));
+        layer.setString(format("Line%d", row + 1), braceList(values));
+    }
+}
+
+int puzzleDigits(const DotCfg& dot) {
+    std::string digits;
+    for (const int colour : dot.activedDotsForPuzzle) digits += std::to_string(colour);
+    return parseInt(digits);
+}
+
+int portalValue(PortalCfg portal) {
+    return portal.linkedPortal * 10 + portal.type;
+}
+
+void writeBoard(Dictionary& file, const EditedBoard& board) {
+    writeLayer(file, "Terrain", [&](int cell) { return board.getTerrain(cell); });
+    writeLayer(file, "TerrainEffect", [&](int cell) { return board.getIce(cell); });
+    writeLayer(file, "Frozen", [&](int cell) { return board.getFrozen(cell); });
+    writeLayer(file, "Chain", [&](int cell) { return board.getDot(cell).chained; });
+    writeLayer(file, "Dots", [&](int cell) { return board.getDot(cell).type; });
+    writeLayer(file, "DotsEffect", [&](int cell) { return board.getDot(cell).extType; });
+    writeLayer(file, "Puzzle", [&](int cell) { return puzzleDigits(board.getDot(cell)); });
+    writeLayer(file, "Portal", [&](int cell) { return portalValue(board.getPortal(cell)); });
+    writeLayer(file, "Board", [&](int cell) { return board.getWalls(cell); });
+}
+
+}  // namespace
+
+Dictionary* LevelDocument::toDictionary() const {
+    Dictionary* file = Dictionary::create();
+    setNumber(*file, "LevelID", level);
+    writeProperties(*file, properties);
+    writeBoard(*file, board);
+    return file;
+}
+
+bool LevelDocument::save() {
+    properties.fillEmptyGoal();
+    const std::string path = GameConfig::editedLevelPath(level);
+    const Dictionary* saved = plist::write(*toDictionary(), path) ? plist::readDictionary(path) : nullptr;
+    if (!saved) return false;
+    auto& config = GameConfig::sharedInstance();
+    config.setLevelCfg(level, LevelCfg::create(*saved, config.getPositionTable()));
+    return true;
+}
