@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kLevel = 30;
+constexpr int kMostDays = 30;
 
 /// `create` may change the player or the services first.
 Screen overMap(std::string name, std::function<Dialog*(GameDriver&)> create) {
@@ -57,9 +58,16 @@ void useUpVideoGifts(GameDriver&) {
     for (int gift = 0; gift < kVideoGiftsPerDay; ++gift) gameUser().takeVideoGift();
 }
 
-void wantLives(GameDriver&) {
-    gameUser().firstVideoGift = false;
-    gameUser().totalLives = 1;
+/// Which gift comes is a matter of chance, so this goes on watching, day after day if need be.
+void watchUntilLivesCome(GameDriver& game) {
+    openMapAt(game, kLevel);
+    press(game, "MapLayerUI/btn_freegift.png");
+    for (int day = 0; day < kMostDays; ++day) {
+        press(game, "VideoAlert/btn_bg.png", 3);
+        if (gameUser().totalLives > kFullLives) return;
+        GameDriver::jumpClock(kSecondsPerDay);
+        press(game, "VideoAlert/btn_bg.png");
+    }
 }
 
 const Screens kScreens{
@@ -79,7 +87,7 @@ const Screens kScreens{
     video("loading", [](GameDriver& game) { game.java().setService("video", "unavailable"); }),
     video("none-left", useUpVideoGifts),
     video("gift-coins", {}, {"VideoAlert/btn_bg.png"}),
-    video("gift-later", wantLives, {"VideoAlert/btn_bg.png"}),
+    {"video-gift-lives", watchUntilLivesCome},
     video("waiting", {}, {"VideoAlert/btn_bg.png", "VideoAlert/btn_bg.png"}),
 };
 

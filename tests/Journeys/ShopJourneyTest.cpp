@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include "GameLayer/Alert/Gifts/FeatureAlert.h"
+#include "GameLayer/Alert/Gifts/VideoAlert.h"
+#include "GameLayer/Alert/Level/GameStartAlert.h"
+#include "GameLayer/Alert/Settings/HelpAlert.h"
+#include "GameLayer/Alert/Settings/RateAlert.h"
+#include "GameLayer/Alert/Settings/SettingAlert.h"
+#include "GameLayer/Alert/Shops/BuyCoinAlert.h"
+#include "GameLayer/Alert/Shops/BuyItemAlert.h"
+#include "GameLayer/Alert/Shops/BuyLiveAlert.h"
+#include "GameLayer/Common/ChooseItemButton.h"
+#include "GameLayer/MapLayer/MapLayer.h"
+#include "Model/GameData/Config/GameConfig.h"
+#include "Model/GameData/Player/DataSource.h"
+#include "ZTKit/Platform/ZTNotifications.h"
+#include "tools/driver/Routes.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kLevel = 9;
+/// The coin shop's lowest button, which is the one that `press` finds.
+constexpr int kLargestPack = 2800;
+
+class ShopJourney : public testing::Test {
+protected:
+    ~ShopJourney() override { EXPECT_EQ(game.warnings(), std::vector<std::string>{}); }
+
+    void openMapWith(int coins, int lives) {
+        openMapAt(game, kLevel, [=](GameUser& user) {
+            user.totalCoins = coins;
+            user.totalLives = lives;
+            user.addItemCount(kBoosterExtraMoves, -user.getItemCount(kBoosterExtraMoves));
+        });
+    }
+
+    template <class T>
+    T* open(T* dialog) {
+        dialog->showOver(game.find<MapLayer>());
+        game.pass(1);
+        return dialog;
+    }
+
+    /// The leftmost or the topmost of the buttons that share a picture.
+    void pressFirst(std::string_view picture) {
+        for (Sprite* face : game.findAll<Sprite>()) {
+            if (face->getPictureName() != picture) continue;
+            game.tap(*face);
+            return game.pass(1);
+        }
+        FAIL() << "not on screen: " << picture;
+    }
+
+    void goBack() {
+        game.pressBackKey();
+        game.pass(1);
+    }
+
+    /// Only what has been saved comes through this.
+    void crashAndStartAgain() {
+        game.kill();
+        game.launch();
+    }
+
+    GameDriver game;
+};
+
+TEST_F(ShopJourney, CoinsAreGrantedOnceAndAFailedPurchaseGrantsNothing) {
+    openMapWith(7, 5);
+    press(game, "MapLayerUI/plus.png");
+
+    game.java().setService("store", "failure");
+    press(game, "BuyCoinAlert/btn_buy_coins.png");
+    EXPECT_EQ(gameUser().totalCoins, 7);
+
+    game.java().setService("store", "success");
+    press(game, "BuyCoinAlert/btn_buy_coins.png");
+    EXPECT_TRUE(game.find<BuyCoinAlert>()) << "only a shop with an opener closes by itself";
+    EXPECT_EQ(game.logged("event [CoinsStore, {Map=Display}]"), 1);
+    EXPECT_EQ(game.logged("event [CoinsStore, {Map=Clicked_2800_$19.99}]"), 2);
+
+    crashAndStartAgain();
+    EXPECT_EQ(gameUser().totalCoins, 7 + kLargestPack);
+    EXPECT_TRUE(appInfo().didRemoveAd);
+}
+
+TEST_F(ShopJourney, ARefillTakesExactlyItsPriceAndCannotBeBoughtWithFullLives) {
+    openMapWith(100, 4);
+    pressFirst("MapLayerUI/plus.png");
+    pressFirst("BuyLiveAlert/btn_buy_live.png");
+    EXPECT_FALSE(game.find<BuyLiveAlert>());
+    EXPECT_EQ(game.logged("event [LifeStore, {Map=RefillLives}]"), 1);
+
+    pressFirst("MapLayerUI/plus.png");
+    EXPECT_TRUE(game.findPicture("BuyLiveAlert/btn_full.png"));
+    pressFirst("BuyLiveAlert/btn_buy_live.png");
+    EXPECT_EQ(game.logged("event [LifeStore, {Map=Clicked_5Lives_$0.99}]"), 1);
+
+    crashAndStartAgain();
+    EXPECT_EQ(gameUser().totalCoins, 0);
+    EXPECT_EQ(gameUser().totalLives, 10);
+}
+
+TEST_F(ShopJourney, WithoutLivesOrCoinsThePlayerIsLedThroughBothShopsAndBack) {
+    openMapWith(99, 0);
+    GameStartAlert* start = open(GameStartAlert::create(kLevel));
+    press(game, "GameStartAlert/btn_play.png");
+    pressFirst("BuyLiveAlert/btn_buy_live.png");
+    EXPECT_EQ(gameUser().totalLives, 0);
+
+    press(game, "BuyCoinAlert/btn_buy_coins.png");
+    EXPECT_FALSE(game.find<BuyCoinAlert>());
+    pressFirst("BuyLiveAlert/btn_buy_live.png");
+    EXPECT_FALSE(game.find<BuyLiveAlert>());
+    EXPECT_EQ(gameUser().totalLives, 5);
+    EXPECT_EQ(gameUser().totalCoins, 99 + kLargestPack - 100);
+    EXPECT_EQ(game.logged("event [CoinsStore, {RefillLives=Display}]"), 1);
+    EXPECT_EQ(game.logged("event [LifeStore, {LevelBegin=RefillLives}]"), 1);
+
+    EXPECT_NEAR(start->getBackgroundNode()->worldBoundingBox().centre().x, winSize().width / 2, 0.1);
+    goBack();
+    EXPECT_FALSE(game.find<GameStartAlert>());
+    EXPECT_TRUE(game.find<MapLayer>());
+}
+
+TEST_F(ShopJourney, ABoughtBoosterIsChosenAndTooFewCoinsBuyNone) {
+    openMapWith(0, 5);
+    const int price = GameConfig::sharedInstance().getBooster(kBoosterExtraMoves)->price;
+    gameUser().totalCoins = price - 1;
+    GameStartAlert* start = open(GameStartAlert::create(kLevel));
+    game.tap(*game.findAll<ChooseItemButton>().front());
+    game.pass(1);
+
+    press(game, "BuyItemAlert/button.png");
+    EXPECT_EQ(game.logged("event [CoinsStore, {BuyBooster=Display}]"), 1);
+    EXPECT_EQ(gameUser().getItemCount(kBoosterExtraMoves), 0);
+    goBack();
+
+    ++gameUser().totalCoins;
+    press(game, "BuyItemAlert/button.png");
+    EXPECT_FALSE(game.find<BuyItemAlert>());
+    EXPECT_TRUE(start->getItemChecked(kBoosterExtraMoves));
+
+    crashAndStartAgain();
+    EXPECT_EQ(gameUser().getItemCount(kBoosterExtraMoves), 1);
+    EXPECT_EQ(gameUser().totalCoins, 0);
+}
+
+TEST_F(ShopJourney, HelpAndRatingSlideBackIntoTheSettings) {
+    openMapWith(0, 5);
+    const int gamesBeforePrompt = appInfo().getShowRatePlayTimes();
+    press(game, "MapLayerUI/setting.png");
+
+    press(game, "SettingAlert/icon_help.png");
+    press(game, "HelpAlert/btn_next_en.png", 0.9f);
+    press(game, "HelpAlert/btn_next_en.png");
+    EXPECT_TRUE(game.findPicture("HelpAlert/help2_image.png")) << "a page that is fading in takes no press";
+    press(game, "HelpAlert/btn_next_en.png", 1.5f);
+    press(game, "HelpAlert/ok_en.png");
+    EXPECT_FALSE(game.find<HelpAlert>());
+
+    press(game, "SettingAlert/icon_rate.png");
+    press(game, "RateAlert/btn_ratenow.png");
+    EXPECT_FALSE(game.find<RateAlert>());
+    EXPECT_TRUE(appInfo().didRate);
+    EXPECT_EQ(appInfo().getShowRatePlayTimes(), gamesBeforePrompt + 1);
+
+    goBack();
+    EXPECT_FALSE(game.find<SettingAlert>());
+    EXPECT_TRUE(game.find<MapLayer>());
+}
+
+TEST_F(ShopJourney, TheFirstVideoPaysCoinsOnceEvenIfItsEndIsReportedTwice) {
+    openMapWith(0, 1);
+    press(game, "MapLayerUI/btn_freegift.png");
+    EXPECT_EQ(game.logged("event [FreeGift, {FreeGift=Availabel}]"), 1);
+    for (int report = 0; report < 2; ++report)
+        shared<NotificationCenter>().post(zentar::kNotificationVideoAdsCompleted);
+    game.pass(1);
+    EXPECT_EQ(game.logged("event [FreeGift, {FreeGift=Coins_"), 1);
+
+    crashAndStartAgain();
+    EXPECT_GE(gameUser().totalCoins, 5);
+    EXPECT_LE(gameUser().totalCoins, 15);
+    EXPECT_EQ(gameUser().videoAvailableCount, kVideoGiftsPerDay - 1);
+    EXPECT_EQ(gameUser().getActivityTargetCounts(ActivityTaskTypeWatchVideos), 1);
+}
+
+TEST_F(ShopJourney, TheVideoGiftGoesThroughADayOfStates) {
+    openMapWith(0, 5);
+    game.java().setService("video", "unavailable");
+    press(game, "MapLayerUI/btn_freegift.png");
+    EXPECT_TRUE(game.findPicture("VideoAlert/btn_loading.png"));
+
+    game.java().setService("video", "failure");
+    shared<NotificationCenter>().post(zentar::kNotificationVideoAdsDidCache);
+    press(game, "VideoAlert/btn_watch_en.png");
+    EXPECT_EQ(gameUser().videoAvailableCount, kVideoGiftsPerDay) << "a video that is not seen to its end earns nothing";
+
+    game.java().setService("video", "success");
+    for (int gift = 1; gift <= kVideoGiftsPerDay; ++gift) {
+        const int before = gameUser().totalCoins + gameUser().totalLives;
+        press(game, "VideoAlert/btn_watch_en.png");
+        EXPECT_GT(gameUser().totalCoins + gameUser().totalLives, before);
+        press(game, "VideoAlert/btn_great_en.png");
+        EXPECT_EQ(game.findPicture("VideoAlert/btn_wait.png") != nullptr, gift < kVideoGiftsPerDay);
+        GameDriver::jumpClock(kSecondsBetweenVideoGifts);
+        game.pass(0.1f);
+    }
+    EXPECT_TRUE(game.findPicture("VideoAlert/nogift_en.png"));
+
+    game.java().setService("online.VideoAdEnable", "0");
+    goBack();
+    EXPECT_FALSE(game.findPicture("MapLayerUI/btn_freegift.png"));
+}
+
+TEST_F(ShopJourney, AFeaturedGameIsPaidForOnceWhenItIsInstalled) {
+    openMapWith(0, 5);
+    press(game, "MapLayerUI/gift.png");
+    ASSERT_TRUE(game.find<FeatureAlert>());
+    press(game, "FeatureAlert/FeatureAlertInstall.png");
+    EXPECT_FALSE(game.find<FeatureAlert>());
+
+    const auto leaveAndReturn = [this] {
+        game.sendToBackground();
+        game.bringToForeground();
+        game.pass(1);
+    };
+    leaveAndReturn();
+    EXPECT_EQ(gameUser().totalCoins, 0);
+
+    game.java().setService("installed", "com.zentar.LanternDrift");
+    leaveAndReturn();
+    leaveAndReturn();
+    game.relaunch();
+    game.java().setService("installed", "com.zentar.LanternDrift");
+    game.pass(2);
+    EXPECT_EQ(gameUser().totalCoins, 50);
+}
+
+}  // namespace
