@@ -131,7 +131,10 @@ void Dialog::openChild(Dialog* child) {
 
 void Dialog::slideIn(Dialog* child, std::function<void()> then) {
     child->setIgnoreAnchorForPosition(false);
-    placeOn(getParent(), anchored(child, kAnchorCentre), winSize().at({1.5f, 0.5f}), kAlertZOrder);
+    // A dialog that was pushed stands on another; the child goes onto the scene below them all.
+    Node* scene = getParent();
+    while (dynamic_cast<AlertBase*>(scene)) scene = scene->getParent();
+    placeOn(scene, anchored(child, kAnchorCentre), winSize().at({1.5f, 0.5f}), kAlertZOrder);
 
     // The child sees the slide to its end, so that it wakes even if the scene takes this dialog away meanwhile.
     const auto arrive = [opener = WeakPtr(this), child, then = std::move(then)] {

@@ -33,6 +33,11 @@ public:
     /// One press only; it closes the dialog unless an animation or an action is under way.
     void onBackKey() override;
 
+    // Layout: from the pixels of 1536x2048 to points of the background.
+    float scaled(float length) const { return m_factors(length); }
+    engine::Point at(float x, float y) const { return m_factors(x, y); }
+    engine::Point centredAt(float y) const { return {getContentSize().width / 2, scaled(y)}; }
+
 protected:
     /// `background` is the number of the frame, which also fixes how the layout shrinks on smaller screens.
     /// The sheets, named without ".plist", stay in use until the dialog is removed.
@@ -44,11 +49,6 @@ protected:
         T* dialog = engine::make<T>(std::forward<Args>(args)...);
         return dialog->assemble() ? dialog : nullptr;
     }
-
-    // Layout: from the pixels of 1536x2048 to points of the background.
-    float scaled(float length) const { return m_factors(length); }
-    engine::Point at(float x, float y) const { return m_factors(x, y); }
-    engine::Point centredAt(float y) const { return {getContentSize().width / 2, scaled(y)}; }
 
     template <class T>
     T* place(T* node, engine::Point position, int zOrder = 0) {

@@ -3,6 +3,8 @@
 #include <optional>
 #include <utility>
 
+#include "GameLayer/Alert/Challenges/ChallengeAlert.h"
+#include "GameLayer/Alert/DailyBonus/DailyBonusAlert.h"
 #include "GameLayer/Alert/Gifts/WelcomeGiftAlert.h"
 #include "GameLayer/Alert/Gifts/WelcomeItemAlert.h"
 #include "GameLayer/Alert/Level/GameStartAlert.h"
@@ -117,7 +119,9 @@ void MapEntry::showLevelInfoAction(int level) {
         GameStartAlert::create(level)->showOver(&m_map);
 }
 
-void MapEntry::offerDailyBonus() {}
+void MapEntry::offerDailyBonus() {
+    if (gameUser().canCollectDailyBonus()) DailyBonusAlert::create()->showOver(&m_map);
+}
 
 void MapEntry::showGuide() {
     m_strip.setTouchEnabled(false);
@@ -143,8 +147,10 @@ void MapEntry::endGuide(GuideNewLayer& guide) {
     setMenusTakeTouches(true);
 }
 
-void MapEntry::openChallengeAlertWithGuide(bool) {
-    challengeAlertGuideEnd();
+void MapEntry::openChallengeAlertWithGuide(bool withGuide) {
+    ChallengeAlert* alert = ChallengeAlert::create();
+    withGuide ? alert->setShowGuide(true) : alert->setIsGuide(true);
+    alert->showOver(&m_map);
 }
 
 void MapEntry::challengeAlertGuideEnd() {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "GameLayer/Alert/Gifts/VideoGift.h"
+#include "GameLayer/Common/ClockText.h"
 #include "GameLayer/Common/MapHost.h"
 #include "Model/GameData/Player/DataSource.h"
 #include "ZTKit/Platform/ZTAdController.h"
 #include "ZTKit/Text/ZTLabelSpriteFrame.h"
 #include "engine/animation/Skeleton.h"
-#include "engine/core/Saturate.h"
 #include "engine/core/Text.h"
 #include "engine/time/Actions.h"
 #include "engine_extension/Utilities/AutoCenterNode.h"
@@ -58,11 +58,6 @@ Node* watchFace(std::string_view picture) {
 
 double secondsToWait() {
     return kSecondsBetweenVideoGifts - gameUser().getTimeFromLastVideo();
-}
-
-std::string countdownText() {
-    const int seconds = saturate<int>(secondsToWait());
-    return format("%.2d:%.2d:%.2d", seconds / 3600, seconds % 3600 / 60, seconds % 60);
 }
 
 /// Shows one dot more or, when all show, none.
@@ -141,10 +136,10 @@ void VideoAlert::showWaiting() {
     addToView(localizedSprite("VideoAlert/wait"), 393);
     addToView(watchFace("VideoAlert/btn_wait.png"), kButtonY);
 
-    ZTLabelSpriteFrame* countdown = numberLabel(countdownText(), "VideoAlertTimeFont");
+    ZTLabelSpriteFrame* countdown = numberLabel(clockText(secondsToWait()), "VideoAlertTimeFont");
     addToView(countdown, 330);
     countdown->schedule("updateForTime", [this, countdown](float) {
-        secondsToWait() > 0 ? countdown->setString(countdownText()) : refreshView();
+        secondsToWait() > 0 ? countdown->setString(clockText(secondsToWait())) : refreshView();
     });
 }
 

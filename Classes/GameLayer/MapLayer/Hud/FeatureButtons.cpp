@@ -1,7 +1,10 @@
 #include "GameLayer/MapLayer/Hud/FeatureButtons.h"
 
+#include "GameLayer/Alert/Challenges/ChallengeAlert.h"
+#include "GameLayer/Alert/DailyBonus/DailyBonusAlert.h"
 #include "GameLayer/Alert/Gifts/ShareResultAlert.h"
 #include "GameLayer/Alert/Gifts/VideoAlert.h"
+#include "GameLayer/Alert/Missions/ActivityAlert.h"
 #include "GameLayer/MapLayer/Hud/ActivityButton.h"
 #include "GameLayer/MapLayer/Hud/ChallengeButton.h"
 #include "GameLayer/MapLayer/Hud/DailyBonusButton.h"
@@ -73,9 +76,13 @@ void FeatureButtons::observeInvitations() {
     centre.addObserver(&m_map, kZTNotificationFacebookDidInviteFriendsFailed, [this] { showInviteFailAlert(); });
 }
 
-void FeatureButtons::dailyBonusItemAction() {}
+void FeatureButtons::dailyBonusItemAction() {
+    DailyBonusAlert::create()->showOver(&m_map);
+}
 
-void FeatureButtons::challengeItemAction() {}
+void FeatureButtons::challengeItemAction() {
+    ChallengeAlert::create()->showOver(&m_map);
+}
 
 void FeatureButtons::inviteItemAction() {
     ZTFacebookHelper::inviteFriends();
@@ -87,7 +94,9 @@ void FeatureButtons::videoItemAction() {
     VideoAlert::create()->showOver(&m_map);
 }
 
-void FeatureButtons::activityItemAction() {}
+void FeatureButtons::activityItemAction() {
+    ActivityAlert::create()->showOver(&m_map);
+}
 
 void FeatureButtons::showInviteSucAlert() {
     GameUser& user = gameUser();

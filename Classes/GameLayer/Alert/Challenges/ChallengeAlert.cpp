@@ -1,0 +1,89 @@
+#include "GameLayer/Alert/Challenges/ChallengeAlert.h"
+
+#include "GameLayer/Alert/Challenges/ChallengeDetailItem.h"
+#include "GameLayer/Alert/Challenges/ChallengeRewards.h"
+#include "GameLayer/Common/Buttons.h"
+#include "GameLayer/Common/GuideNewLayer.h"
+#include "GameLayer/Common/MapHost.h"
+#include "Model/GameData/Config/GameConfig.h"
+#include "Model/GameData/Player/DataSource.h"
+#include "ZTKit/Text/ZTLocalizedString.h"
+#include "engine/scene/View.h"
+
+using namespace engine;
+using namespace zentar;
+
+namespace {
+
+constexpr int kRewardZ = 11;
+
+}  // namespace
+
+bool ChallengeAlert::createView() {
+    if (!AlertBase::createView()) return false;
+    place(localizedSprite("ChallengeAlert/title"), centredAt(1320));
+    addCloseButton(tintedButton("ChallengeAlert/close.png"), at(1032, 1269));
+
+    gameUser().refreshChallengeInfoes();
+    for (const auto& [id, info] : gameUser().getChallengeInfos())
+        if (info.canBeShow()) m_sortedIds.push_back(id);
+    if (m_sortedIds.empty()) return true;
+
+    ZTTableLayer* table =
+        DialogRow::createTable({scaled(954), scaled(1016)}, *this, "ChallengeAlert/bg1.png", scaled(31));
+    scrollToMostRelevantRow(*place(table, getContentSize().centre()));
+    return true;
+}
+
+/// The running challenge, unless one that can be claimed stands right above it; else the last that can be claimed.
+void ChallengeAlert::scrollToMostRelevantRow(ZTTableLayer& table) {
+    std::optional<int> claimable;
+    for (int row = 0; row < std::ssize(m_sortedIds); ++row) {
+        const ChallengeStatus status = gameUser().getChallengeInfo(m_sortedIds[row])->status;
+        if (status == ChallengeStatusSuccess) claimable = row;
+        if (status != ChallengeStatusOpening) continue;
+        if (claimable == row - 1) break;
+
+        table.scrollToRow(row, false);
+        // A row near the end of the list cannot be scrolled right to the top.
+        const Rect view = Rect::around(winSize().centre(), table.getBoundSize());
+        const ZTTableLayerCell* cell = table.cellForRow(row);
+        m_guideRect = Rect{view.origin + table.getContentOffset() + cell->getPosition(), cell->getContentSize()};
+        return;
+    }
+    if (claimable) table.scrollToRow(*claimable, false);
+}
+
+int ChallengeAlert::tableLayerNumberOfRows(ZTTableLayer&) {
+    return static_cast<int>(m_sortedIds.size()) + 1;
+}
+
+ZTTableLayerCell* ChallengeAlert::tableLayerCellForRow(ZTTableLayer&, int row) {
+    if (row == std::ssize(m_sortedIds)) return make<ComingChallengeItem>(*this);
+    const int id = m_sortedIds[row];
+    return make<ChallengeDetailItem>(*this, *GameConfig::sharedInstance().getChallengeCfg(id),
+                                     *gameUser().getChallengeInfo(id),
+                                     [this](const ChallengeCfg& challenge) { getReward(challenge); });
+}
+
+void ChallengeAlert::getReward(const ChallengeCfg& challenge) {
+    refreshScene();
+    place(make<PlayAniLayer>(challenge, scaled(150)), getContentSize().centre(), kRewardZ);
+}
+
+void ChallengeAlert::showActionDone() {
+    Dialog::showActionDone();
+    if (!m_showGuide || !m_guideRect) return;
+    const auto touched = [](GuideNewLayer& guide) { guide.removeFromParent(); };
+    m_guide = getParent()->addChild(GuideNewLayer::create(this, touched, *m_guideRect, localized("ChallengeGuide2")),
+                                    getZOrder() + 1);
+}
+
+void ChallengeAlert::dismissActionDone() {
+    if (m_guide) m_guide->removeFromParent();
+    if (MapHost* map = mapHost()) {
+        map->refreshChallengeNum();
+        if (m_isGuide || m_showGuide) map->challengeAlertGuideEnd();
+    }
+    Dialog::dismissActionDone();
+}

@@ -1,0 +1,40 @@
+/// The list of timed challenges, opened at the one that matters most.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "GameLayer/Alert/Dialog.h"
+#include "ZTKit/Views/ZTTableLayer.h"
+
+struct ChallengeCfg;
+
+class ChallengeAlert final : public Dialog, private zentar::ZTTableLayerDataSource {
+public:
+    ChallengeAlert() : Dialog(2, {"Alert/ChallengeAlert", "Font/ChallengeNumFont", "Font/ChallengeTimeFont"}) {}
+    static ChallengeAlert* create() { return build<ChallengeAlert>(); }
+
+    // With either of these the map hears when the dialog has gone.
+    /// Points at the running challenge once the dialog is up.
+    void setShowGuide(bool show) { m_showGuide = show; }
+    /// The map opened the dialog by itself.
+    void setIsGuide(bool isGuide) { m_isGuide = isGuide; }
+
+    void showActionDone() override;
+    void dismissActionDone() override;
+    void onBackKey() override { AlertBase::onBackKey(); }
+
+private:
+    bool createView() override;
+    void scrollToMostRelevantRow(zentar::ZTTableLayer& table);
+    int tableLayerNumberOfRows(zentar::ZTTableLayer& table) override;
+    zentar::ZTTableLayerCell* tableLayerCellForRow(zentar::ZTTableLayer& table, int row) override;
+    void getReward(const ChallengeCfg& challenge);
+
+    std::vector<int> m_sortedIds;
+    /// In the window: the running challenge's row, when the list opens at it.
+    std::optional<engine::Rect> m_guideRect;
+    engine::WeakPtr<engine::Node> m_guide;
+    bool m_showGuide = false;
+    bool m_isGuide = false;
+};

@@ -1,0 +1,111 @@
+#include "GameLayer/Alert/Challenges/ChallengeDetailItem.h"
+
+#include "GameLayer/Alert/Challenges/ChallengeRewards.h"
+#include "GameLayer/Common/Buttons.h"
+#include "GameLayer/Common/ClockText.h"
+#include "GameLayer/Common/Motions.h"
+#include "Model/GameData/Player/DataSource.h"
+#include "Model/GameData/Player/LocalTime.h"
+#include "ZTKit/Text/ZTLabelSpriteFrame.h"
+#include "ZTKit/Text/ZTLocalizedString.h"
+#include "engine_extension/Labels/ZTLabelBMFont.h"
+
+using namespace engine;
+using namespace zentar;
+
+namespace {
+
+constexpr const char* kOpenRow = "ChallengeAlert/bg1.png";
+constexpr const char* kClosedRow = "ChallengeAlert/bg2.png";
+constexpr const char* kTitleFont = "Font/ChallengeFont1.fnt";
+constexpr const char* kTextFont = "Font/ChallengeFont2.fnt";
+
+std::string framed(std::string_view before, int level, std::string_view after) {
+    return localized(before) + std::to_string(level) + localized(after);
+}
+
+Sprite* failedStamp() {
+    Sprite* stamp = sprite("ChallengeAlert/failed_bg.png");
+    centreOn(stamp, localizedSprite("ChallengeAlert/failed"));
+    return stamp;
+}
+
+}  // namespace
+
+ChallengeDetailItem::ChallengeDetailItem(const Dialog& dialog, const ChallengeCfg& challenge, ChallengeInfo& info,
+                                         GetReward getReward)
+    : DialogRow(dialog, info.status == ChallengeStatusLocked ? kClosedRow : kOpenRow),
+      m_challenge(challenge),
+      m_info(info),
+      m_getReward(std::move(getReward)) {
+    if (info.status == ChallengeStatusLocked) {
+        showLock();
+        return;
+    }
+    place(anchored(localizedSprite("ChallengeAlert/rewards"), kAnchorBottomLeft), at(55, 202));
+    placeRewards(*this, challenge, at(208, 101), scaled(35));
+    place(ZTLabelBMFont::create(framed("Challenge1", challenge.endLevel, "Challenge2"), kTitleFont, scaled(412)),
+          at(670, 202));
+    refreshUI();
+}
+
+int ChallengeDetailItem::getIndex() const {
+    return m_challenge.id;
+}
+
+void ChallengeDetailItem::showLock() {
+    const float middle = getPictureSize().width / 2;
+    place(ZTLabelBMFont::create(localized("Challenge3"), kTextFont, scaled(890)), {middle, scaled(187)});
+    place(ZTLabelBMFont::create(framed("Challenge4", m_challenge.startLevel - 1, "Challenge5"), kTextFont, scaled(890),
+                                TextAlignment::Centre),
+          {middle, scaled(96)});
+}
+
+void ChallengeDetailItem::refreshUI() {
+    if (m_status) std::exchange(m_status, nullptr)->removeFromParent();
+    unschedule("updateForLeftTime");
+    const Point position = at(670, 92);
+    switch (m_info.status) {
+        case ChallengeStatusOpening:
+            m_status = place(timePanel(), position);
+            schedule("updateForLeftTime", [this](float) { updateForLeftTime(); });
+            break;
+        case ChallengeStatusSuccess:
+            m_status = addButton(tintedButton("ChallengeAlert/claim_bg.png", "ChallengeAlert/claim"), position,
+                                 [this] { claimMenuItemAction(); });
+            m_status->runAction(breathe());
+            break;
+        case ChallengeStatusClaimed: m_status = place(sprite("ChallengeAlert/claimed.png"), position); break;
+        case ChallengeStatusFailed: m_status = place(failedStamp(), position); break;
+        default: break;
+    }
+}
+
+Node* ChallengeDetailItem::timePanel() {
+    Sprite* panel = sprite("ChallengeAlert/time_bg.png");
+    placeOn(panel, anchored(localizedSprite("ChallengeAlert/time"), kAnchorBottomLeft), at(126, 71));
+    m_timeLabel = placeOn(panel, anchored(numberLabel("", "ChallengeTimeFont"), kAnchorBottomLeft), at(126, 18));
+    m_timeLabel->setCharacterOffset({resNumber(-2, -2, 0), 0});
+    return panel;
+}
+
+void ChallengeDetailItem::updateForLeftTime() {
+    const double left = m_challenge.seconds + m_info.startTime - localNow();
+    m_timeLabel->setString(clockText(left));
+    if (left > 0) return;
+    m_info.status = ChallengeStatusFailed;
+    DataSource::saveDataSource();
+    refreshUI();
+}
+
+void ChallengeDetailItem::claimMenuItemAction() {
+    m_info.claim();
+    refreshUI();
+    m_getReward(m_challenge);
+}
+
+ComingChallengeItem::ComingChallengeItem(const Dialog& dialog) : DialogRow(dialog, kClosedRow) {
+    place(anchored(sprite("ChallengeAlert/girl.png"), kAnchorBottomLeft), at(40, 0));
+    place(ZTLabelBMFont::create("COMING SOON!", kTextFont, scaled(618)), {scaled(577), getPictureSize().height / 2})
+        ->setScale(1.18f);
+}

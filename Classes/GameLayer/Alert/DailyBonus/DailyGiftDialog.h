@@ -1,0 +1,17 @@
+/// A dialog that ends by flying a day's coins or lives to the map's counters.
+#pragma once
+
+#include "GameLayer/Alert/Dialog.h"
+
+struct DailyBonusCfg;
+
+class DailyGiftDialog : public Dialog {
+protected:
+    using Dialog::Dialog;
+
+    /// The icons are "coinicon.png" and "liveicon.png" of the folder of frames.
+    void collectAndClose(const DailyBonusCfg& paid, const std::string& folder, engine::Point start);
+
+private:
+    void collectAniFinish();
+};

@@ -1,0 +1,57 @@
+#include "GameLayer/Alert/Missions/ActivityOpenAnotherBoxAlert.h"
+
+#include "GameLayer/Alert/Missions/ActivityOpenBoxAlert.h"
+#include "GameLayer/Alert/Missions/MissionLayout.h"
+#include "GameLayer/Alert/Shops/BuyCoinAlert.h"
+#include "GameLayer/Common/Buttons.h"
+#include "GameLayer/Common/GameNotifications.h"
+#include "Model/GameData/Player/DataSource.h"
+#include "engine/services/NotificationCenter.h"
+
+using namespace engine;
+
+namespace {
+
+MenuItem* answerButton(const std::string& answer) {
+    const std::string stem = "ActivityOpenAnotherBoxAlert/btn_" + answer;
+    return anchored(tintedButton(stem + "_bg.png", stem), kAnchorBottom);
+}
+
+}  // namespace
+
+bool ActivityOpenAnotherBoxAlert::createView() {
+    if (!AlertBase::createView()) return false;
+    place(anchored(localizedSprite("ActivityOpenAnotherBoxAlert/text"), kAnchorBottom), centredAt(434));
+    Sprite* plate = place(anchored(sprite("ActivityOpenAnotherBoxAlert/icon_bg.png"), kAnchorBottom), centredAt(286));
+    placeRowOn(
+        plate,
+        {sprite("ActivityOpenAnotherBoxAlert/coins.png"), numberLabel(m_costCoins, "ActivityOpenAnotherBoxFont")},
+        plate->getContentSize().centre(), byWindowHeight(15));
+    addCloseButton(answerButton("no"), at(241, 109));
+    addButton(answerButton("yes"), {getContentSize().width - scaled(241), scaled(109)},
+              [this] { confirmMenuItemAction(); });
+    return true;
+}
+
+void ActivityOpenAnotherBoxAlert::setBoxAlert(ActivityOpenBoxAlert* chest) {
+    m_boxAlert = chest;
+}
+
+void ActivityOpenAnotherBoxAlert::confirmMenuItemAction() {
+    clickAndStopTouch();
+    m_useCoins = gameUser().totalCoins >= m_costCoins;
+    m_useCoins ? dismiss(true) : openChild(BuyCoinAlert::create("BuyBooster"));
+}
+
+void ActivityOpenAnotherBoxAlert::closeMenuItemAction() {
+    shared<NotificationCenter>().post(kNotificationDidGetActivityBonus);
+    Dialog::closeMenuItemAction();
+}
+
+void ActivityOpenAnotherBoxAlert::dismissActionDone() {
+    if (m_boxAlert) {
+        m_boxAlert->restoreTouch();
+        if (m_useCoins) m_boxAlert->confirmOpenBoxUseCoins();
+    }
+    Dialog::dismissActionDone();
+}

@@ -1,0 +1,236 @@
+#include "GameLayer/Alert/Missions/ActivityOpenBoxAlert.h"
+
+#include "GameLayer/Alert/Missions/ActivityBonusRecordAlert.h"
+#include "GameLayer/Alert/Missions/ActivityOpenAnotherBoxAlert.h"
+#include "GameLayer/Alert/Missions/MissionLayout.h"
+#include "GameLayer/Common/Buttons.h"
+#include "GameLayer/Common/GameNotifications.h"
+#include "Model/GameData/Config/GameConfig.h"
+#include "Model/GameData/Player/DataSource.h"
+#include "ZTKit/Platform/ZTUmengHelper.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/services/NotificationCenter.h"
+#include "engine/time/Actions.h"
+
+using namespace engine;
+using namespace zentar;
+
+namespace {
+
+constexpr int kWaves = 5;
+constexpr float kWaveSeconds = 0.4f;
+constexpr int kPriceTag = 1111;
+constexpr float kTextY = 353;
+/// The frame of an opening from which a box that was opened earlier is shown.
+constexpr float kOpenedFrame = 60;
+
+std::string getAnimationResName(int chest, int prizeType) {
+    constexpr std::string_view kLetterOfChest = "YBR";
+    constexpr std::array kNumberOfPrize{9, 3, 8, 5, 10, 2, 7, 4, 6};
+    if (prizeType < 1 || prizeType > std::ssize(kNumberOfPrize)) return {};
+    return format("ActivityBoxAnimtion_%copen%02d", kLetterOfChest.at(chest - 1), kNumberOfPrize[prizeType - 1]);
+}
+
+int freeOpeningsLeft(const ActivityBoxInfo& chest) {
+    int left = -chest.getOpenedBox();
+    if (const ActivityBoxCfg* cfg = GameConfig::sharedInstance().getActivityBoxCfg(chest.id))
+        for (const auto& [number, opening] : cfg->openings) left += opening.cost <= 0;
+    return std::max(0, left);
+}
+
+Node* group() {
+    Node* node = Node::create();
+    node->setCascadeOpacityEnabled(true);
+    return node;
+}
+
+}  // namespace
+
+ActivityOpenBoxAlert::ActivityOpenBoxAlert(int chest)
+    : Dialog(19, {"Alert/ActivityBoxAlert", "Font/ActivityBonusRecordFont", "Font/ActivityOpenBoxFont",
+                  "Font/ActivityOpenBoxCountFont"}),
+      m_type(chest) {}
+
+bool ActivityOpenBoxAlert::isEarned(int chest) {
+    return gameUser().getCurrentActivity() >= kActivityBoxPoints.at(chest - 1);
+}
+
+ActivityBoxInfo& ActivityOpenBoxAlert::chest() const {
+    return *gameUser().getActivityBoxInfo(m_type);
+}
+
+Point ActivityOpenBoxAlert::getPos(int cell) const {
+    const Point offset = gridOffsetOf(cell);
+    return centredAt(846) + at(offset.x * 352, offset.y * 284);
+}
+
+bool ActivityOpenBoxAlert::createView() {
+    if (!gameUser().getActivityBoxInfo(m_type) || !AlertBase::createView()) return false;
+    Sprite* title = place(anchored(sprite("ActivityBoxAlert/title_bg.png"), kAnchorBottom), centredAt(1304));
+    centreOn(title, localizedSprite("ActivityBoxAlert/title"));
+    addCloseButton(tintedButton("ActivityBoxAlert/btn_close.png"), at(1086, 1475));
+    addButton(anchored(tintedButton("ActivityBoxAlert/btn_bonus.png", "ActivityBoxAlert/btn_bonus"), kAnchorBottom),
+              centredAt(100), [this] { recordMenuItemAction(); });
+    addTexts();
+    refreshText();
+    chest().getOpenedBox() > 0 ? refreshBox() : showPreview();
+    return true;
+}
+
+void ActivityOpenBoxAlert::addTexts() {
+    m_freeOpeningsLabel = numberLabel(freeOpeningsLeft(chest()), "ActivityOpenBoxCountFont");
+    m_freeOpeningsRow = place(group(), centredAt(kTextY + 20));
+    placeRowOn(m_freeOpeningsRow,
+               {localizedSprite("ActivityBoxAlert/freeopenboxtext1"), m_freeOpeningsLabel,
+                localizedSprite("ActivityBoxAlert/freeopenboxtext2")},
+               {0, m_freeOpeningsLabel->getContentSize().height / 2}, scaled(18));
+    m_shufflingText = place(localizedSprite("ActivityBoxAlert/boxmoving"), centredAt(kTextY));
+    m_allOpenedText = place(localizedSprite("ActivityBoxAlert/allopened"), centredAt(kTextY));
+    m_hintText = place(localizedSprite("ActivityBoxAlert/text"), centredAt(kTextY - 20));
+}
+
+void ActivityOpenBoxAlert::refreshText() {
+    const bool allOpened = chest().getOpenedBox() >= BoxShuffle::kCells;
+    const bool isReady = !allOpened && !m_isShuffling;
+    m_allOpenedText->setVisible(allOpened);
+    m_shufflingText->setVisible(!allOpened && m_isShuffling);
+    m_hintText->setVisible(isReady);
+    m_freeOpeningsRow->setVisible(isReady);
+    m_freeOpeningsLabel->setString(std::to_string(freeOpeningsLeft(chest())));
+}
+
+void ActivityOpenBoxAlert::showPreview() {
+    m_preview = addChild(group());
+    const auto& prizes = chest().bonusItems;
+    for (int cell = 0; cell < std::min<int>(BoxShuffle::kCells, std::ssize(prizes)); ++cell) {
+        Sprite* box = placeOn(m_preview, sprite(format("ActivityBoxAlert/open%d.png", m_type)), getPos(cell));
+        const Sprite* prize =
+            centreOn(box, anchored(sprite(format("ActivityBoxAlert/bonus%d.png", prizes[cell].type)), kAnchorBottom));
+        placeOn(box, anchored(prizeAmountLabel(prizes[cell].number), kAnchorTop), prize->getPosition() - at(0, 10));
+    }
+}
+
+void ActivityOpenBoxAlert::refreshBox() {
+    refreshText();
+    for (const ActivityBonusItemInfo& prize : chest().bonusItems) {
+        const int cell = prize.showIndex;
+        if (prize.getted && cell >= 0 && cell < BoxShuffle::kCells && !m_isOpen[cell])
+            addOpeningBox(cell, prize)->jumpToFrame(kOpenedFrame);
+    }
+    const int cost = chest().getCurrentCost();
+    for (int cell = 0; cell < BoxShuffle::kCells; ++cell) {
+        if (m_isOpen[cell]) continue;
+        MenuItem* box = m_closedBoxes[cell] ? m_closedBoxes[cell] : addClosedBox(cell);
+        box->removeChildByTag(kPriceTag);
+        if (cost > 0) placeOn(box, priceBadge(cost), at(65, -21), 1)->setTag(kPriceTag);
+    }
+}
+
+MenuItem* ActivityOpenBoxAlert::addClosedBox(int cell) {
+    MenuItem* box = tintedButton(format("ActivityBoxAlert/close%d.png", m_type));
+    box->setTag(cell);
+    return m_closedBoxes[cell] = addButton(box, getPos(cell), [this, box] { boxMenuItemAction(box->getTag()); });
+}
+
+Node* ActivityOpenBoxAlert::priceBadge(int cost) const {
+    Sprite* badge = anchored(sprite("ActivityBoxAlert/UseCoins_bg.png"), kAnchorBottomLeft);
+    auto* price = numberLabel(cost, "ActivityOpenBoxFont");
+    price->setCharacterOffset({resNumber(-4, -2.5f, -3.05f), 0});
+    placeRowOn(badge, {sprite("ActivityBoxAlert/usecoins.png"), price}, badge->getContentSize().centre(),
+               byWindowHeight(3));
+    return badge;
+}
+
+Skeleton* ActivityOpenBoxAlert::addOpeningBox(int cell, const ActivityBonusItemInfo& prize) {
+    getMenu()->removeChild(std::exchange(m_closedBoxes[cell], nullptr));
+    m_isOpen[cell] = true;
+    Skeleton* box = place(Skeleton::create("Alert/ActivityBoxAnimtion.ExportJson"), getPos(cell));
+    box->play(getAnimationResName(m_type, prize.type), Skeleton::Loop::Once);
+    return box;
+}
+
+bool ActivityOpenBoxAlert::onTouchBegan(const Touch&) {
+    if (m_preview && isEnabled()) {
+        std::exchange(m_preview, nullptr)->removeFromParent();
+        m_isShuffling = true;
+        m_wavesLeft = kWaves;
+        refreshBox();
+        stopTouch();
+        beginToMove();
+    }
+    return true;
+}
+
+void ActivityOpenBoxAlert::beginToMove() {
+    if (m_wavesLeft-- == 0) {
+        m_isShuffling = false;
+        refreshText();
+        restoreTouch();
+        return;
+    }
+    for (const auto& [first, second] : m_shuffle.nextWave()) {
+        std::swap(m_closedBoxes[first], m_closedBoxes[second]);
+        for (const int cell : {first, second}) {
+            m_closedBoxes[cell]->setTag(cell);
+            m_closedBoxes[cell]->stopAllActions();
+            m_closedBoxes[cell]->runAction(ease(Ease::ExponentialOut, moveTo(kWaveSeconds, getPos(cell))));
+        }
+    }
+    runAction(after(kWaveSeconds, [this] { beginToMove(); }));
+}
+
+void ActivityOpenBoxAlert::boxMenuItemAction(int cell) {
+    const int cost = chest().getCurrentCost();
+    if (cost <= 0) return openBox(cell);
+
+    stopTouch();
+    m_pendingCell = cell;
+    auto* question = ActivityOpenAnotherBoxAlert::create(cost);
+    question->setBoxAlert(this);
+    question->setLastKeybackToucher(this);
+    question->showInNode(getParent(), true);
+}
+
+void ActivityOpenBoxAlert::confirmOpenBoxUseCoins() {
+    if (const auto cell = std::exchange(m_pendingCell, std::nullopt)) openBox(*cell);
+}
+
+void ActivityOpenBoxAlert::openBox(int cell) {
+    // Midnight refills the chest and takes the points that opened it.
+    if (!isEarned(m_type)) return closeMenuItemAction();
+
+    // The coins are taken only for a prize that is certain.
+    const int cost = std::max(0, chest().getCurrentCost());
+    ActivityBonusItemInfo* prize = gameUser().totalCoins >= cost ? chest().randomABoxForBonus() : nullptr;
+    if (!prize) return;
+    gameUser().totalCoins -= cost;
+    if (cost > 0) shared<NotificationCenter>().post(kNotificationDidGetActivityBonus);
+
+    stopTouch();
+    gameSound().playEffect(SoundEffect::OpenBox);
+    prize->claim(cell);
+    ZTUmengHelper::event("DailyMission", {{format("OpenBox%d", m_type), format("Open%d", chest().getOpenedBox())}});
+
+    Skeleton* box = addOpeningBox(cell, *prize);
+    box->setOnComplete([this] { openBoxEffectCallback(); });
+    Node* amount = placeOn(box, anchored(prizeAmountLabel(prize->number), kAnchorTop), at(0, -20));
+    amount->setVisible(false);
+    amount->runAction(sequence(delay(0.73f), show(), delay(0.9f), fadeOut(0.6f)));
+}
+
+void ActivityOpenBoxAlert::openBoxEffectCallback() {
+    restoreTouch();
+    refreshBox();
+    shared<NotificationCenter>().post(kNotificationDidGetActivityBonus);
+}
+
+void ActivityOpenBoxAlert::recordMenuItemAction() {
+    auto* record = ActivityBonusRecordAlert::create(m_type);
+    record->setLastKeybackToucher(this);
+    pushAlert(record, AlertAnimationType::Right);
+}
+
+void ActivityOpenBoxAlert::closeMenuItemAction() {
+    clickAndStopTouch();
+    popAlert(AlertAnimationType::Right);
+}
