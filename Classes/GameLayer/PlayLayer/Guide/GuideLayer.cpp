@@ -44,8 +44,10 @@ void GuideLayer::addShadow() {
     const BoardGeometry& board = m_playLayer.geometry();
     Rect highlight = m_step.highLightArea.getRect();
     if (m_step.handStartIndex != kNoCell && m_step.handEndIndex != kNoCell) {
-        m_touchArea = spanOf(board.getCellRect(m_step.handStartIndex), board.getCellRect(m_step.handEndIndex));
-        if (highlight.maxX() == 0) highlight = m_touchArea;
+        const Rect cells = spanOf(board.getCellRect(m_step.handStartIndex), board.getCellRect(m_step.handEndIndex));
+        if (highlight.maxX() == 0) highlight = cells;
+        // A finger on the very edge is over the next cell, and would make a swap that the step did not ask for.
+        m_touchArea = Rect::around(cells.centre(), {cells.size.width - 1, cells.size.height - 1});
     }
 
     std::vector<Rect> holes{highlight};

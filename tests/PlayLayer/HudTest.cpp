@@ -1,0 +1,97 @@
+#include "GameLayer/PlayLayer/Hud/LiveInfoSprite.h"
+#include "engine/time/Clock.h"
+#include "tests/PlayLayer/PlayTest.h"
+
+using namespace engine;
+
+namespace {
+
+class Hud : public PlayTest {
+protected:
+    GoalPanel::Item& goal(TargetType target) const { return *scene().goals().getPanel().find(target); }
+};
+
+TEST_F(Hud, GoalsCountPiecesAsTheyLandAndEndInATick) {
+    level.levelType = kLevelTypeCollect;
+    level.targets = {{kDotPurple, 2}, {kDotBlack, 4}};
+    putPurple({0, 1, 11});
+    start();
+    EXPECT_FLOAT_EQ(goal(kDotPurple).icon->getPosition().x + goal(kDotBlack).icon->getPosition().x, winSize().width);
+
+    play.swap({11, 2});
+    ASSERT_TRUE(game.passUntil([&] { return board().getGoal(kDotPurple)->count > 0; }));
+    EXPECT_EQ(goal(kDotPurple).label->getString(), "0/2");
+    game.pass(3);
+    EXPECT_FALSE(goal(kDotPurple).label->isVisible());
+    EXPECT_EQ(goal(kDotBlack).label->getString(), "0/4");
+    EXPECT_EQ(countPictures("PlayLayerUI/target_complete.png"), 1);
+}
+
+TEST_F(Hud, OnlyTheLastLayerOfIceCounts) {
+    level.levelType = kLevelTypeIce;
+    level.targets = {{kTargetIce, 5}};
+    putPurple({0, 1, 11});
+    level.terrainEffect[0] = kTerrainEffectIce;
+    level.terrainEffect[1] = kTerrainEffectDoubleIce;
+    start();
+    play.swap({11, 2});
+    game.pass(0.5f);
+    EXPECT_FALSE(scene().ice().getIceSprite(0));
+    EXPECT_EQ(scene().ice().getIceSprite(1)->getPictureName(), "GameRes/ice1.png");
+    game.pass(0.3f);
+    EXPECT_EQ(goal(kTargetIce).label->getString(), "1/5");
+}
+
+TEST_F(Hud, TheScoreBarLightsTheStarsThatWereEarned) {
+    struct Case {
+        std::array<StarCfg, 3> stars;
+        int score;
+        int lit;
+    };
+    for (const Case& each : {Case{{{{1000}, {2000}, {9000}}}, 1999, 1}, Case{{{{1000}, {2000}, {9000}}}, 2000, 2},
+                             Case{{{{10}, {20}, {30}}}, 30, 3}, Case{{}, 5, 3}}) {
+        SCOPED_TRACE(each.score);
+        level.stars = each.stars;
+        start();
+        scene().scoreBar().setProgressTarget(each.score);
+        game.pass(2);
+        EXPECT_EQ(scene().scoreBar().getShownScore(), each.score);
+        EXPECT_EQ(countPictures("PlayLayerUI/star2_on.png"), each.lit);
+    }
+}
+
+TEST_F(Hud, TheLivesCounterRegainsLivesAndRemembersFillingUp) {
+    start();
+    LiveInfoSprite& lives = *scene().wallet().getLiveInfoSprite();
+    EXPECT_EQ(lives.getLivesCDLabel()->getString(), "full");
+    EXPECT_FALSE(lives.getLiveIsFull());
+
+    gameUser().totalLives = 2;
+    gameUser().reviveTime = shared<Clock>().now() - 4000;
+    scene().refreshCoinAndLives();
+    EXPECT_EQ(lives.getTotalLivesLabel()->getString(), "4");
+    EXPECT_EQ(lives.getLivesCDLabel()->getString(), "23:20");
+
+    GameDriver::jumpClock(1400);
+    game.step();
+    EXPECT_EQ(lives.getTotalLivesLabel()->getString(), "5");
+    EXPECT_TRUE(lives.getLiveIsFull());
+}
+
+TEST_F(Hud, MissionTipsComeTwoAtMostAndAnnounceARewardOnce) {
+    start();
+    const auto tipsFor = [&](const std::vector<ActivityTaskType>& types) {
+        game.pass(3);
+        scene().showActivityTips(types);
+        return countPictures("PlayLayerUI/tips_bg.png");
+    };
+    EXPECT_EQ(tipsFor({ActivityTaskTypePlayLevels, ActivityTaskTypeEarnStars, ActivityTaskTypeCollectColor}), 2);
+
+    gameUser().setActivityTargetCounts(ActivityTaskTypeEarnStars,
+                                       gameUser().getActivityTargetNums(ActivityTaskTypeEarnStars));
+    EXPECT_EQ(tipsFor({ActivityTaskTypeEarnStars}), 1);
+    EXPECT_EQ(countPictures("PlayLayerUI/tips_completed_en.png"), 1);
+    EXPECT_EQ(tipsFor({ActivityTaskTypeEarnStars}), 0);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+/// The real game on a level of the test's own making.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "GameLayer/PlayLayer/Dots/DotSprite.h"
+#include "Model/GameData/Config/GameConfig.h"
+#include "Model/GameData/Player/DataSource.h"
+#include "tools/driver/LevelDriver.h"
+
+class PlayTest : public testing::Test {
+protected:
+    static constexpr int kLevel = 30;
+    static constexpr int kMoves = 20;
+    static constexpr int kOutOfReach = 1'000'000;
+
+    PlayTest() { game.launchAtLevel(kLevel); }
+    ~PlayTest() override { EXPECT_EQ(game.warnings(), std::vector<std::string>{}); }
+
+    /// A full board of five colours at random, with a score to reach that nobody will.
+    static LevelCfg plainLevel() {
+        LevelCfg cfg;
+        cfg.level = kLevel;
+        cfg.limit = kMoves;
+        cfg.dotsList = {kDotGreen, kDotBlue, kDotYellow, kDotBrown, kDotRed};
+        cfg.stars = {{{kOutOfReach}, {2 * kOutOfReach}, {3 * kOutOfReach}}};
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            cfg.terrains[cell] = rowOf(cell) == 0 ? kTerrainEnter : kTerrainNormal;
+            cfg.dots[cell].type = kDotRandom;
+        }
+        return cfg;
+    }
+
+    /// Purple is not among the random colours, so dots put down here match only one another.
+    void putPurple(const Cells& cells) {
+        for (const int cell : cells) level.dots[cell].type = kDotPurple;
+    }
+
+    void enter() {
+        GameConfig::sharedInstance().setLevelCfg(level.level, level);
+        gameUser().playingLevel = level.level;
+        play.enter();
+    }
+    void start() {
+        enter();
+        ASSERT_TRUE(play.settle());
+    }
+
+    PlayLayer& scene() const { return play.scene(); }
+    GameData& board() const { return play.board(); }
+
+    int countPictures(std::string_view name) const {
+        int count = 0;
+        for (const engine::Sprite* each : game.findAll<engine::Sprite>()) count += each->getPictureName() == name;
+        return count;
+    }
+
+    void expectBoardAtRest() const {
+        EXPECT_TRUE(scene().dots().isAtRest());
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            SCOPED_TRACE(cell);
+            const DotInfo* dot = board().getDot(cell);
+            const DotSprite* sprite = scene().dots().placed.at(cell);
+            ASSERT_EQ(dot != nullptr, sprite != nullptr);
+            if (!dot) continue;
+            EXPECT_EQ(sprite->getType(), dot->getType());
+            EXPECT_EQ(sprite->getExtType(), dot->getExtType());
+            EXPECT_FALSE(sprite->isLocked());
+        }
+    }
+
+    GameDriver game;
+    LevelDriver play{game};
+    LevelCfg level = plainLevel();
+};
