@@ -7,6 +7,7 @@
 #include "GameLayer/Alert/Shops/BuyLiveAlert.h"
 #include "GameLayer/MapLayer/MapLayer.h"
 #include "Model/GameData/Player/DataSource.h"
+#include "ZTKit/Date/ZTDate.h"
 #include "tools/driver/Routes.h"
 #include "tools/screens/Screens.h"
 
@@ -65,7 +66,7 @@ void watchUntilLivesCome(GameDriver& game) {
     for (int day = 0; day < kMostDays; ++day) {
         press(game, "VideoAlert/btn_bg.png", 3);
         if (gameUser().totalLives > kFullLives) return;
-        GameDriver::jumpClock(kSecondsPerDay);
+        GameDriver::jumpClock(zentar::kSecondsPerDay);
         press(game, "VideoAlert/btn_bg.png");
     }
 }
