@@ -1,8 +1,8 @@
 #include "GameLayer/Common/MissionTips.h"
 
+#include "GameLayer/Common/ActivitySwitch.h"
 #include "GameLayer/Common/Pictures.h"
 #include "Model/GameData/Player/DataSource.h"
-#include "ZTKit/Platform/ZTUmengHelper.h"
 #include "ZTKit/Screen/ZTResValue.h"
 #include "ZTKit/Text/ZTLabelSpriteFrame.h"
 #include "engine/core/Text.h"
@@ -54,7 +54,7 @@ Sprite* createTip(ActivityTaskType type, const std::string& folder) {
 }  // namespace
 
 void showMissionTips(Node& scene, const std::vector<ActivityTaskType>& types, const std::string& folder, int zOrder) {
-    if (ZTUmengHelper::getConfigParams("ActivityOpen") == "0") return;
+    if (!isActivityOpen()) return;
 
     std::vector<Node*> tips;
     for (const ActivityTaskType type : types)
