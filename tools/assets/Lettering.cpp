@@ -76,7 +76,9 @@ Lettering::Lettering(Element style, const std::string& text) : m_style(style), m
     m_chinese =
         std::any_of(characters.begin(), characters.end(), [](char32_t c) { return c >= kFirstChineseCharacter; });
 
-    const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+    // Unbounded, because Cairo leaves out the glyphs that lie far from a surface.
+    const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+        cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
     const Owned<cairo_t, cairo_destroy> pen(cairo_create(surface.get()));
     const auto layout = layOut(pen.get(), lines, numberOf(style, "wrap") * kEm / m_size);
     const std::string align = textOf(style, "align");

@@ -84,7 +84,7 @@ const Screens kScreens{
     dailyBonus("rules", 0, 25, showRules),
     dailyBonus("lucky-gift", 3, 25, pressing("DailyBonusAlert/claim_bg.png", 1.4f)),
     challenges("running", 8, 5),
-    challenges("failed", 13, 30),
+    challenges("failed", 8, 30),
     challenges("won", 12, 5),
     challenges("reward", 11, 5, pressing("ChallengeAlert/claim_bg.png")),
     challenges("last", 100, 5),

@@ -109,6 +109,12 @@ TEST_F(AssetBuilder, RepaintsOnlyWhatChangedAndAlwaysAlike) {
     EXPECT_EQ(art::contentsOf(keptFile), bytes);
 }
 
+TEST_F(AssetBuilder, ALongLineIsDrawnToItsEnd) {
+    build(R"(<texture name="end" w="40" h="40"><label align="left" x="-1000" text=")" + std::string(60, 'M') +
+          R"("/></texture>)");
+    EXPECT_THAT(pixelsOf("768x1280/end.pvr.ccz").pixels, testing::Contains(Pixel{255, 0, 0, 255}));
+}
+
 TEST_F(AssetBuilder, NamesThePictureAtFault) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(<caption name="bad" text="Far too long for this" width="60"/>)", "does not fit"},
