@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <regex>
+#include <thread>
+
+#include "GameLayer/MapLayer/MainLayer.h"
+#include "Model/GameData/Config/GameConfig.h"
+#include "Model/GameData/Player/DataSource.h"
+#include "engine/core/Text.h"
+#include "tests/Desktop/ChildProcess.h"
+#include "tools/driver/LevelDriver.h"
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+namespace {
+
+/// The window fills the screen, and a pixel of it is a point of the design.
+constexpr Size kScreen{480, 800};
+
+struct Drag {
+    Point from;
+    Point to;
+};
+
+/// Where things lie in the window.
+struct Places {
+    Point playButton;
+    /// Between every two neighbouring dots of level 1.
+    std::vector<Drag> swaps;
+};
+
+/// The test cannot see into the other process, so it looks these up in a game of its own.
+Places rehearse() {
+    GameDriver game({.size = kScreen, .java = false});
+    game.launchAtLevel(1);
+    game.waitFor<MainLayer>();
+    Places places{game.findPicture("MainLayerUI/btn_play.png")->worldBoundingBox().centre(), {}};
+
+    LevelDriver level(game);
+    level.enter();
+    const LevelCfg& cfg = *GameConfig::sharedInstance().getLevelCfg(1);
+    const BoardGeometry& geometry = level.scene().geometry();
+    for (int cell = 0; cell < kCellCount; ++cell)
+        for (const int beside : {cellRightOf(cell), cellBelow(cell)})
+            if (cfg.getTerrain(cell) != kTerrainNone && cfg.getTerrain(beside) != kTerrainNone)
+                places.swaps.push_back({geometry.getLocation(cell), geometry.getLocation(beside)});
+    return places;
+}
+
+/// Keeps at it, with a rest in between, until the condition holds; false when that takes too long.
+bool repeatUntil(
+    const std::function<bool()>& condition, const std::function<void()>& deed = [] {}) {
+    const auto deadline = std::chrono::steady_clock::now() + 10min;
+    while (!condition() && std::chrono::steady_clock::now() < deadline) {
+        deed();
+        std::this_thread::sleep_for(100ms);
+    }
+    return condition();
+}
+
+class Desktop : public testing::Test {
+protected:
+    void SetUp() override {
+        // The server chooses a free display, and prints its number when it is ready.
+        std::string said;
+        std::smatch number;
+        ASSERT_TRUE(repeatUntil([&] {
+            said = m_server.output();
+            return std::regex_search(said, number, std::regex("(?:^|\n)(\\d+)\n"));
+        })) << said;
+        m_display = "DISPLAY=:" + number.str(1);
+    }
+
+    std::string dataFolder() const { return m_folder.path() + "/data"; }
+
+    ChildProcess startGame() const {
+        return {{"env", m_display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", LUMENTIDE_PROGRAM, "--size",
+                 "480x800", "--lang", "en", "--verbose", "--data-dir", dataFolder()},
+                m_folder.path() + "/game.log"};
+    }
+
+    void dragMouse(const Drag& drag) const {
+        const auto moveTo = [](Point point) {
+            return format(" mousemove %.0f %.0f", point.x, kScreen.height - point.y);
+        };
+        const std::string command =
+            m_display + " xdotool" + moveTo(drag.from) + " mousedown 1" + moveTo(drag.to) + " mouseup 1";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+
+private:
+    TemporaryFolder m_folder;
+    ChildProcess m_server{{"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "480x800x24"},
+                          m_folder.path() + "/server.log"};
+    std::string m_display;
+};
+
+TEST_F(Desktop, ALevelWonWithTheMouseIsStillWonAtTheNextStart) {
+    const Places places = rehearse();
+
+    ChildProcess first = startGame();
+    ASSERT_TRUE(repeatUntil([&] { return first.hasSaid("startLevel [Level_1]"); })) << first.output();
+    // It tries every swap in turn: one that makes no match costs nothing, and the first level is hard to lose.
+    std::size_t tries = 0;
+    ASSERT_TRUE(repeatUntil([&] { return first.hasSaid("finishLevel [Level_1"); },
+                            [&] { dragMouse(places.swaps[tries++ % places.swaps.size()]); }))
+        << first.output();
+    // The signal reaches the game as the same event as the window's close button, which needs a window manager.
+    EXPECT_TRUE(first.terminate()) << first.output();
+
+    ChildProcess second = startGame();
+    ASSERT_TRUE(repeatUntil([&] { return second.hasSaid("showBannerAd"); },
+                            [&] {
+                                dragMouse({places.playButton, places.playButton});
+                            }))
+        << second.output();
+    EXPECT_FALSE(second.hasSaid("startLevel"));
+    EXPECT_TRUE(second.terminate()) << second.output();
+
+    GameDriver reader({.size = kScreen, .java = false, .dataFolder = dataFolder()});
+    reader.launch();
+    EXPECT_TRUE(gameUser().hasPassed(1));
+    EXPECT_TRUE(gameUser().giftCoinSended) << "the second run's map greets a player who has passed level 1";
+}
+
+}  // namespace
