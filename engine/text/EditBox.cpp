@@ -54,6 +54,7 @@ bool EditBox::onTouchBegan(const Touch& touch) {
         shared<TextInput>().focus(this, this);
         m_caret->runAction(
             repeatForever(sequence(show(), delay(kCaretBlinkSeconds), hide(), delay(kCaretBlinkSeconds))));
+        if (m_onEditingBegan) m_onEditingBegan();
     }
     if (!inside && isEditing()) shared<TextInput>().endEditing();
     return inside;

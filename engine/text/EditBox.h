@@ -23,6 +23,7 @@ public:
     void setNumeric(bool numeric) { m_numeric = numeric; }
     /// In characters; 0 is no limit.
     void setMaxLength(std::size_t length) { m_maxLength = length; }
+    void setOnEditingBegan(std::function<void()> callback) { m_onEditingBegan = std::move(callback); }
     void setOnChanged(std::function<void()> callback) { m_onChanged = std::move(callback); }
     void setOnEditingEnded(std::function<void()> callback) { m_onEditingEnded = std::move(callback); }
     bool isEditing() const;
@@ -39,6 +40,7 @@ private:
 
     Label* m_label;
     Node* m_caret;
+    std::function<void()> m_onEditingBegan;
     std::function<void()> m_onChanged;
     std::function<void()> m_onEditingEnded;
     std::size_t m_maxLength = 0;

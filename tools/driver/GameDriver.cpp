@@ -11,6 +11,7 @@
 #include "engine/services/FileSystem.h"
 #include "engine/services/HttpClient.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/text/Label.h"
 #include "engine/time/Clock.h"
 
 using namespace engine;
@@ -173,6 +174,13 @@ Node* GameDriver::findPicture(std::string_view name) const {
     for (Sprite* sprite : findAll<Sprite>())
         if (sprite->getPictureName() == name && Rect{{}, winSize()}.contains(sprite->worldBoundingBox().centre()))
             topmost = sprite;
+    return topmost;
+}
+
+Node* GameDriver::findText(std::string_view text) const {
+    Node* topmost = nullptr;
+    for (Label* label : findAll<Label>())
+        if (label->getString() == text) topmost = label;
     return topmost;
 }
 

@@ -101,6 +101,8 @@ public:
     }
     /// The topmost sprite with that frame or file name whose centre is inside the window.
     engine::Node* findPicture(std::string_view name) const;
+    /// The topmost system-font label with exactly that text.
+    engine::Node* findText(std::string_view text) const;
     engine::Image takePicture();
 
     /// Every line since the driver was made, the analytics events included; and those that were warnings.

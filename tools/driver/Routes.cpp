@@ -27,3 +27,9 @@ void press(GameDriver& game, std::string_view picture, float seconds) {
     if (!game.tapPicture(picture)) throw std::runtime_error("not on screen: " + std::string(picture));
     game.pass(seconds);
 }
+
+void pressText(GameDriver& game, std::string_view text) {
+    const engine::Node* label = game.findText(text);
+    if (!label) throw std::runtime_error("no such text on screen: " + std::string(text));
+    game.tap(*label);
+}

@@ -8,3 +8,5 @@ void openMapAt(GameDriver& game, int level, const std::function<void(GameUser&)>
 
 /// Taps the picture, and waits out the dialog or the slide that this sets going.
 void press(GameDriver& game, std::string_view picture, float seconds = 1);
+/// Taps the system-font label.
+void pressText(GameDriver& game, std::string_view text);

@@ -40,6 +40,12 @@ void showCountdownsAndBanner(GameDriver& game) {
     game.pass(1);
 }
 
+void showTopOfMap(GameDriver& game) {
+    openMapAt(game, 107);
+    game.drag(engine::winSize().at({0.7f, 0.7f}), engine::winSize().at({0.7f, 0.1f}));
+    game.pass(2);
+}
+
 const Screens kScreens{
     {"splash", showSplash},
     {"title", showTitle},
@@ -55,6 +61,7 @@ const Screens kScreens{
     mapAt(75),
     mapAt(88),
     mapAt(107),
+    {"map-top", showTopOfMap},
 };
 
 }  // namespace

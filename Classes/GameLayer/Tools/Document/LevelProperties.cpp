@@ -43,12 +43,7 @@ void LevelProperties::loadGoals(const LevelCfg& level) {
         case kLevelTypeScore:
             scoreTargetNum = level.getTargetNeed(kTargetScore).value_or(level.getOneStarScore());
             break;
-        case kLevelTypeCollect: {
-            auto slot = collect.begin();
-            for (TargetType kind = kDotGreen; kind <= kLastTarget && slot != collect.end(); ++kind)
-                if (need(kind) != 0) *slot++ = {kind, need(kind)};
-            break;
-        }
+        case kLevelTypeCollect: loadCollectGoals(level); break;
         case kLevelTypeIce:
             for (const TerrainEffectType ice : level.terrainEffect)
                 iceTargetNum += ice >= kTerrainEffectIce && ice <= kTerrainEffectTripleIce;
@@ -60,18 +55,28 @@ void LevelProperties::loadGoals(const LevelCfg& level) {
     }
 }
 
+void LevelProperties::loadCollectGoals(const LevelCfg& level) {
+    std::size_t slot = 0;
+    for (TargetType kind = kDotGreen; kind <= kLastTarget && slot < collect.size(); ++kind)
+        if (const int need = level.getTargetNeed(kind).value_or(0)) collect[slot++] = {kind, need};
+    // A count typed into a spare slot of the same kind would replace a goal in the file.
+    for (; slot < collect.size(); ++slot)
+        if (sharesItsKind(slot)) stepCollectKind(slot);
+}
+
 void LevelProperties::stepLevelType() {
     levelType = static_cast<LevelType>((levelType + 1) % kLevelTypeCount);
 }
 
 void LevelProperties::stepCollectKind(std::size_t slot) {
-    TargetCfg& stepped = collect[slot];
-    const auto clashes = [&stepped](const TargetCfg& other) {
-        return &other != &stepped && other.type == stepped.type;
-    };
     do {
-        stepped.type = kindAfter(stepped.type);
-    } while (std::any_of(collect.begin(), collect.end(), clashes));
+        collect[slot].type = kindAfter(collect[slot].type);
+    } while (sharesItsKind(slot));
+}
+
+bool LevelProperties::sharesItsKind(std::size_t slot) const {
+    const auto isAlike = [kind = collect[slot].type](const TargetCfg& goal) { return goal.type == kind; };
+    return std::count_if(collect.begin(), collect.end(), isAlike) > 1;
 }
 
 void LevelProperties::fillEmptyGoal() {

@@ -40,4 +40,6 @@ struct LevelProperties {
 
 private:
     void loadGoals(const LevelCfg& level);
+    void loadCollectGoals(const LevelCfg& level);
+    bool sharesItsKind(std::size_t slot) const;
 };

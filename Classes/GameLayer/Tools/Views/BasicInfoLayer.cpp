@@ -53,8 +53,10 @@ EditBox* numberBox(int& value) {
     box->setText(std::to_string(value));
     // Ahead of the form's buttons, so that what was typed is stored before one of them acts.
     box->setTouchPriority(kToolMenuPriority - 1);
+    box->setOnEditingBegan([] { log("editBoxEditingDidBegin"); });
     box->setOnChanged([] { log("editBoxTextChanged"); });
     box->setOnEditingEnded([box, &value] {
+        log("editBoxEditingDidEnd");
         log("editBoxReturn");
         value = parseInt(box->getText());
     });

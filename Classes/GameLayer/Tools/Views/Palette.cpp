@@ -10,6 +10,8 @@ namespace {
 constexpr float kTabRowY = 920;
 /// From a tab's last brush.
 constexpr Point kResetOffset{100, 0};
+/// The marker stands clear of the brush inside it.
+constexpr float kMarkerRoom = 1.35f;
 constexpr std::string_view kMarker = "PlayLayerUI/selected.png";
 
 MenuItem* itemFor(const Brush& brush) {
@@ -38,6 +40,7 @@ void Palette::setEnabled(bool enabled) {
 
 void Palette::chooseTab(const EditorTab& tab) {
     m_pTabSelected->setPosition({tab.x, kTabRowY});
+    m_pBrushSelected->setScale(tab.brushScale * kMarkerRoom);
     m_pPaletteMenu->removeAllChildren();
     for (const Brush& brush : tab.brushes) {
         MenuItem* item = placeOn(m_pPaletteMenu, itemFor(brush), brush.position);

@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "GameLayer/Common/SceneRouter.h"
+#include "GameLayer/MapLayer/MainLayer.h"
+#include "GameLayer/MapLayer/MapLayer.h"
+#include "GameLayer/Tools/ConfigLayer.h"
+#include "GameLayer/Tools/TestLayer.h"
+#include "GameLayer/Tools/Views/EditorGrid.h"
+#include "Model/GameData/Config/GameConfig.h"
+#include "ZTKit/Text/ZTLanguageHelper.h"
+#include "engine/input/TextInput.h"
+#include "engine/services/FileSystem.h"
+#include "engine/text/Label.h"
+#include "tools/driver/LevelDriver.h"
+#include "tools/driver/Routes.h"
+
+using namespace engine;
+using editor_grid::getLocation;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+const LevelCfg& configured(int level) {
+    return *GameConfig::sharedInstance().getLevelCfg(level);
+}
+
+/// Without the orders that no rule depends on.
+LevelCfg asPlayed(LevelCfg level) {
+    std::sort(level.dotsList.begin(), level.dotsList.end());
+    std::sort(level.targets.begin(), level.targets.end(), [](auto a, auto b) { return a.type < b.type; });
+    for (DotCfg& dot : level.dots) std::sort(dot.activedDotsForPuzzle.begin(), dot.activedDotsForPuzzle.end());
+    return level;
+}
+
+class Editor : public testing::Test {
+protected:
+    /// By way of the start screen, the title and the map.
+    void open(int level) {
+        game.launchAtLevel(level);
+        game.waitFor<TestLayer>();
+        tap({"Editor mode: off", "Enter the game"});
+        game.waitFor<MainLayer>();
+        press(game, "MainLayerUI/btn_play.png");
+        game.waitFor<MapLayer>();
+        SceneRouter::goToEditor(level);
+        ASSERT_TRUE(game.waitFor<ConfigLayer>());
+    }
+
+    void tap(std::initializer_list<std::string_view> texts) {
+        for (const std::string_view text : texts) pressText(game, text);
+    }
+
+    void paint(Point brush, const Cells& cells) {
+        game.tap(brush);
+        for (const int cell : cells) game.tap(getLocation(cell));
+    }
+
+    void fillIn(Point box, std::string_view digits) {
+        game.tap(box);
+        for (int digit = 0; digit < 8; ++digit) shared<TextInput>().deleteBackward();
+        game.type(digits);
+    }
+
+    bool says(std::string_view words) const {
+        const auto labels = game.findAll<Label>();
+        return std::any_of(labels.begin(), labels.end(),
+                           [words](Label* label) { return label->getString().find(words) != std::string::npos; });
+    }
+
+    const LevelDocument& document() const { return game.find<ConfigLayer>()->getDocument(); }
+
+    GameDriver game{{.size = {768, 1024}, .java = false, .developer = true}};
+};
+
+TEST_F(Editor, ALevelMadeByTouchesIsPlayedAndExported) {
+    open(2);
+    tap({"重置"});
+    paint({190, 75}, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+    paint({390, 75}, {80});
+    tap({"点点"});
+    paint({190, 125}, {40});
+    tap({"特效"});
+    paint({290, 75}, {40});
+    paint({490, 75}, {41});
+    tap({"冰块"});
+    paint({290, 75}, {50});
+    tap({"木板"});
+    paint({290, 75}, {30});
+    tap({"气球"});
+    paint({190, 75}, {72});
+    tap({"传送"});
+    game.drag(getLocation(20), getLocation(60));
+    tap({"冰箱"});
+    paint({290, 75}, {74});
+
+    tap({"基本信息"});
+    game.tap(getLocation(79));  // The form covers the board.
+    while (document().properties.levelType != kLevelTypeIce) game.tap({620, 935});
+    fillIn({300, 815}, "1");
+    fillIn({300, 895}, "3x7");
+    tap({"完成", "试玩"});
+
+    ASSERT_TRUE(game.waitFor<PlayLayer>());
+    LevelDriver play(game);
+    ASSERT_TRUE(play.settle());
+    EXPECT_EQ(play.board().moves, 37);
+    EXPECT_TRUE(play.playAMove());
+    EXPECT_THAT(game.warnings(), IsEmpty());
+
+    const LevelCfg made = configured(2);
+    EXPECT_THAT(made.targets, ElementsAre(TargetCfg{kTargetIce, 1}));
+    EXPECT_EQ(made.terrains[8], kTerrainEnter);
+    EXPECT_EQ(made.terrains[80], kTerrainKeng);
+    EXPECT_EQ(made.dots[40], (DotCfg{kDotRed, kDotExtRow}));
+    EXPECT_TRUE(made.dots[41].chained);
+    EXPECT_EQ(made.terrainEffect[50], kTerrainEffectDoubleIce);
+    EXPECT_EQ(made.boards[30], kBoardRight);
+    EXPECT_EQ(made.dots[72].type, kDotBalloon + 1);
+    EXPECT_EQ(made.portals[20], (PortalCfg{kPortalEnter, 60}));
+    EXPECT_EQ(made.frozen[74], 3);
+    EXPECT_EQ(made.frozen[79], 0);
+
+    shared<FileSystem>().setAssetRoot(LUMENTIDE_ASSET_SOURCES);
+    GameConfig::initialize(true);
+    const GameConfig exported;
+    ASSERT_TRUE(exported.isSound());
+    EXPECT_EQ(*exported.getLevelCfg(2), made);
+}
+
+TEST_F(Editor, SteppingThroughEveryLevelChangesNone) {
+    open(1);
+    const auto originals = GameConfig::sharedInstance().getAllLevelCfgs();
+    tap({"上一关"});
+    EXPECT_FALSE(std::filesystem::exists(GameConfig::editedLevelPath(1)));
+
+    for (int level = 1; level <= kLastLevel; ++level) {
+        ASSERT_EQ(game.waitFor<ConfigLayer>()->getDocument().level, level);
+        tap({level < kLastLevel ? "下一关" : "保存退出"});
+        EXPECT_NE(&configured(level), originals.at(level).get()) << level;
+        EXPECT_TRUE(asPlayed(configured(level)) == asPlayed(*originals.at(level))) << level;
+    }
+    EXPECT_THAT(game.warnings(), IsEmpty());
+    EXPECT_TRUE(game.waitFor<MapLayer>());
+}
+
+TEST_F(Editor, AFailedSaveIsShownAndKeepsTheWork) {
+    open(2);
+    const LevelCfg before = configured(2);
+    std::filesystem::create_directory(GameConfig::editedLevelPath(2));
+    paint({390, 75}, {40});
+    for (const char* item : {"下一关", "试玩", "保存退出"}) {
+        tap({item});
+        game.pass(1);
+        EXPECT_TRUE(says("could not be saved")) << item;
+        ASSERT_TRUE(game.find<ConfigLayer>()) << item;
+        EXPECT_EQ(document().board.getTerrain(40), kTerrainKeng);
+        EXPECT_EQ(configured(2), before);
+    }
+}
+
+TEST_F(Editor, AnUnplayableLevelSaysWhyAndStays) {
+    open(1);
+    tap({"基本信息"});
+    for (int colour = 0; colour < kColourCount; ++colour)
+        if (document().properties.dotAble[colour]) game.tap({170 + 70 * colour, 620});
+    tap({"完成", "试玩"});
+    game.pass(1);
+    EXPECT_TRUE(game.find<ConfigLayer>());
+    EXPECT_TRUE(says("no colours"));
+}
+
+TEST_F(Editor, AHiddenLayerComesBack) {
+    open(1);
+    game.tap({90, 870});
+    EXPECT_FALSE(game.findText("80"));
+    tap({"显示"});
+    EXPECT_TRUE(game.findText("80"));
+}
+
+TEST_F(Editor, TheStartScreenSetsLanguageAndResolutionAndTheEditorNamesItsOwn) {
+    game.launchAtLevel(2);
+    game.waitFor<TestLayer>();
+    tap({"Editor mode: off", "Editor mode: on", "Language: English", "Resolution: automatic"});
+    EXPECT_EQ(winSize(), (Size{768, 1024}));
+    tap({"Enter the game"});
+    ASSERT_TRUE(game.waitFor<MainLayer>());
+    EXPECT_FALSE(CONFIG_VERSION());
+    EXPECT_TRUE(zentar::ZTLanguageHelper::isChinese());
+    EXPECT_EQ(winSize(), (Size{480, 800}));
+
+    SceneRouter::goToEditor(2);
+    game.pass(1);
+    EXPECT_FALSE(game.find<ConfigLayer>());
+    EXPECT_TRUE(says("768x1024"));
+}
+
+}  // namespace
