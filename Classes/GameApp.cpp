@@ -105,4 +105,6 @@ bool GameApp::didRemoveAds() const {
 
 void GameApp::creditCoins(int coins) {
     gameUser().totalCoins += coins;
+    // The kit notes at once that they are paid, and would never pay them again.
+    DataSource::saveDataSource();
 }

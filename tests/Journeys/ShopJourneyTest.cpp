@@ -13,6 +13,7 @@
 #include "GameLayer/MapLayer/MapLayer.h"
 #include "Model/GameData/Config/GameConfig.h"
 #include "Model/GameData/Player/DataSource.h"
+#include "ZTKit/Data/ZTJSON.h"
 #include "ZTKit/Platform/ZTNotifications.h"
 #include "tools/driver/Routes.h"
 
@@ -148,6 +149,19 @@ TEST_F(ShopJourney, ABoughtBoosterIsChosenAndTooFewCoinsBuyNone) {
     EXPECT_EQ(gameUser().totalCoins, 0);
 }
 
+TEST_F(ShopJourney, AShortProductTableLeavesTheRowsThatItHas) {
+    game.launchAtLevel(kLevel, [](GameUser& user) { user.totalLives = 1; });
+    Dictionary tables;
+    tables.set("IAPProductCfg_android", zentar::ZTJSON().objectWithString(R"({"Coins": {"Discount_0": [
+        {"ProductID": "small", "USDPrice": "1.99", "RewardNumber": "200"},
+        {"ProductID": "big", "USDPrice": "9.99", "RewardNumber": "1200"}]}})"));
+    GameConfig::sharedInstance().readTables(tables);
+
+    // Each has its close button besides.
+    EXPECT_EQ(BuyCoinAlert::create()->getMenu()->getChildren().size(), 3u);
+    EXPECT_EQ(BuyLiveAlert::create()->getMenu()->getChildren().size(), 2u);
+}
+
 TEST_F(ShopJourney, HelpAndRatingSlideBackIntoTheSettings) {
     openMapWith(0, 5);
     const int gamesBeforePrompt = appInfo().getShowRatePlayTimes();
@@ -233,10 +247,10 @@ TEST_F(ShopJourney, AFeaturedGameIsPaidForOnceWhenItIsInstalled) {
 
     game.java().setService("installed", "com.zentar.LanternDrift");
     leaveAndReturn();
-    leaveAndReturn();
-    game.relaunch();
+    crashAndStartAgain();
     game.java().setService("installed", "com.zentar.LanternDrift");
     game.pass(2);
+    leaveAndReturn();
     EXPECT_EQ(gameUser().totalCoins, 50);
 }
 
