@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "Model/GameData/Board/GameData.h"
+#include "Model/GameData/Config/GameConfig.h"
+#include "Model/GameData/Player/DataSource.h"
+#include "tools/driver/GameDriver.h"
+
+using namespace engine;
+
+namespace {
+
+/// The cells that new dots can reach once the obstacles are gone: by falling, by sliding, and through portals.
+std::set<int> refilledCells(const LevelCfg& level) {
+    std::set<int> reached;
+    const std::function<void(int)> reach = [&](int cell) {
+        if (!reached.insert(cell).second) return;
+        if (level.getPortal(cell).type == kPortalEnter) return reach(level.getPortal(cell).linkedPortal);
+        const auto fedFromAbove = [&level](int target) {
+            return holdsPieces(level.getTerrain(cellAbove(target))) &&
+                   !hasBottomWall(level.getBoard(cellAbove(target)));
+        };
+        for (const int side : {-1, 0, 1}) {
+            const int target = cellBeside(cell, side, 1);
+            const bool open = canEnter(level.getTerrain(target)) && level.getPortal(target).type != kPortalExit;
+            if (open && fedFromAbove(target) == (side == 0)) reach(target);
+        }
+    };
+    for (int cell = 0; cell < kCellCount; ++cell)
+        if (level.getTerrain(cell) == kTerrainEnter) reach(cell);
+    return reached;
+}
+
+/// The most of a goal that the level can ever yield.
+int supplyOf(TargetType goal, const GameData& board) {
+    constexpr int kEndless = std::numeric_limits<int>::max();
+    const LevelCfg& level = board.getCfg();
+    const bool spawns = goal == kDotBlack ? level.black.createdProbability > 0
+                                          : (goal == kDotKey || goal == kDotCrown) && level.item.createdProbability > 0;
+    if (goal == kTargetScore || spawns) return kEndless;
+    if (isColour(goal)) return std::count(level.dotsList.begin(), level.dotsList.end(), goal) > 0 ? kEndless : 0;
+
+    int supply = 0;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const DotInfo* dot = board.getDot(cell);
+        if (goal == kTargetIce)
+            supply += board.getTerrainEffect(cell) != kTerrainEffectNone;
+        else if (dot && dot->getCollectTargetType() == goal)
+            supply += dot->isBalloon() ? dot->getType() - kDotBalloon + 1 : 1;
+    }
+    return supply;
+}
+
+class Shipped : public testing::Test {
+protected:
+    Shipped() { m_game.launch(); }
+
+    static const GameConfig& config() { return GameConfig::sharedInstance(); }
+
+    GameDriver m_game{{.java = false}};
+};
+
+}  // namespace
+
+TEST_F(Shipped, EveryLevelIsWellFormed) {
+    ASSERT_EQ(config().getAllLevelCfgs().size(), kLastLevel);
+    for (const auto& [number, level] : config().getAllLevelCfgs()) {
+        SCOPED_TRACE(testing::Message() << "level " << number);
+        GameData board;
+        ASSERT_TRUE(board.initWithLevel(number)) << board.getFault();
+        EXPECT_EQ(level->level, number);
+        EXPECT_GT(level->limit, 0);
+        EXPECT_GT(level->getOneStarScore(), 0);
+        EXPECT_GT(level->getTwoStarScore(), level->getOneStarScore());
+        EXPECT_GT(level->getThreeStarScore(), level->getTwoStarScore());
+        EXPECT_TRUE(level->guideID == 0 || config().getGuideCfg(level->guideID));
+
+        EXPECT_THAT(level->targets, testing::SizeIs(testing::AllOf(testing::Ge(1), testing::Le(4))));
+        for (const TargetCfg& goal : level->targets)
+            EXPECT_GE(supplyOf(goal.type, board), goal.need) << "goal " << goal.type;
+        const bool hasExit = std::count(level->terrains.begin(), level->terrains.end(), kTerrainExit) > 0;
+        EXPECT_EQ(hasExit, level->levelType == kLevelTypeKey);
+
+        const std::set<int> refilled = refilledCells(*level);
+        for (int cell = 0; cell < kCellCount; ++cell)
+            EXPECT_EQ(refilled.contains(cell), holdsPieces(level->getTerrain(cell))) << "cell " << cell;
+    }
+    EXPECT_THAT(m_game.warnings(), testing::IsEmpty());
+}
+
+TEST_F(Shipped, EachLevelHasAShapeAndAPlaceOfItsOwn) {
+    constexpr float kButtonWidth = 50;
+    std::map<PerCell<bool>, int> shapes;
+    for (const auto& [number, level] : config().getAllLevelCfgs()) {
+        PerCell<bool> shape;
+        std::transform(level->terrains.begin(), level->terrains.end(), shape.begin(), holdsPieces);
+        EXPECT_EQ(shapes.try_emplace(shape, number).first->second, number) << "has the shape of an earlier level";
+        for (int earlier = 1; earlier < number; ++earlier)
+            EXPECT_GT(level->mapPosition.distanceTo(config().getLevelCfg(earlier)->mapPosition), kButtonWidth)
+                << number;
+    }
+}
+
+TEST_F(Shipped, NoChallengeStartsWhereABoosterIsAnnounced) {
+    for (int id = 1; id <= kBoosterCount; ++id) {
+        ASSERT_TRUE(config().getBooster(id));
+        for (const auto& [number, challenge] : config().getChallengeCfgs())
+            EXPECT_NE(challenge.startLevel, config().getBooster(id)->unlockLevel) << "challenge " << number;
+    }
+}
+
+TEST_F(Shipped, EveryOpeningOfEveryChestYieldsAPrize) {
+    gameUser().refreshTodayActivityTasks();
+    ASSERT_EQ(gameUser().getActivityBoxInfos().size(), kActivityBoxPoints.size());
+    for (auto& [id, chest] : gameUser().getActivityBoxInfos()) {
+        ASSERT_EQ(chest.bonusItems.size(), ActivityBoxInfo::kPrizeCount);
+        EXPECT_EQ(chest.getCurrentCost(), 0);
+        while (!chest.getBonusArrayWithoutClaimed().empty()) {
+            for (int draw = 0; draw < 200; ++draw) ASSERT_TRUE(chest.randomABoxForBonus()) << "chest " << id;
+            chest.randomABoxForBonus()->getted = true;
+        }
+    }
+}
