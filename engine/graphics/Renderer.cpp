@@ -219,7 +219,9 @@ void Renderer::flush(const Transform& toWindow) {
     const Transform toClip{2 / m_target.points.width, 0, 0, 2 / m_target.points.height, -1, -1};
     if (m_look.program->use(toClip * toWindow, m_time)) {
         if (m_look.texture) m_look.texture->bind();
-        (m_look.blends ? glEnable : glDisable)(GL_BLEND);
+        // Only the upload shows that an opaque texture's pixels are damaged, and it then has none.
+        const bool blends = m_look.blends || (m_look.texture && !m_look.texture->isOpaque());
+        (blends ? glEnable : glDisable)(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
         const Vertex& first = m_vertices.front();

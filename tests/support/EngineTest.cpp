@@ -76,3 +76,10 @@ int EngineTest::logged(std::string_view text) const {
     return static_cast<int>(std::count_if(m_log.begin(), m_log.end(),
                                           [text](const std::string& line) { return line.find(text) != line.npos; }));
 }
+
+std::vector<std::string> EngineTest::loggedAfter(std::string_view text) const {
+    std::vector<std::string> rests;
+    for (const std::string& line : m_log)
+        if (const std::size_t at = line.find(text); at != line.npos) rests.push_back(line.substr(at + text.size()));
+    return rests;
+}

@@ -11,6 +11,20 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/TemporaryFolder.h"
 
+namespace engine {
+
+inline void PrintTo(Point point, std::ostream* out) {
+    *out << toString(point);
+}
+inline void PrintTo(Size size, std::ostream* out) {
+    *out << toString(size);
+}
+inline void PrintTo(const Rect& rect, std::ostream* out) {
+    *out << toString(rect);
+}
+
+}  // namespace engine
+
 class EngineTest : public testing::Test {
 protected:
     static constexpr float kFrame = 1.f / 60;
@@ -35,6 +49,8 @@ protected:
     std::string writeAsset(const std::string& name, std::string_view bytes) const;
     /// How many lines of the log have held the text.
     int logged(std::string_view text) const;
+    /// What follows the text in each line that has held it, in order.
+    std::vector<std::string> loggedAfter(std::string_view text) const;
 
 private:
     void start();

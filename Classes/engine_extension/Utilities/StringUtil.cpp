@@ -52,7 +52,7 @@ std::vector<std::string> tokenize(std::string_view text, std::string_view delimi
 }
 
 std::string replace_all(std::string text, std::string_view from, std::string_view to) {
-    if (to.size() >= from.size()) return replace_all_distinct(std::move(text), from, to);
+    if (to.size() > from.size() || to == from) return replace_all_distinct(std::move(text), from, to);
     for (std::size_t at = text.find(from); at != kNowhere; at = text.find(from)) text.replace(at, from.size(), to);
     return text;
 }

@@ -22,7 +22,7 @@ std::vector<std::string> tokenize(std::string_view text, std::string_view delimi
                                   std::string_view emptyValue = {});
 
 /// Replaces until no occurrence is left, those that replacing made included. Where that need not end, because the
-/// replacement can make the searched text again without shortening it, each occurrence is replaced once.
+/// replacement is longer than the searched text or the same, each occurrence is replaced once.
 std::string replace_all(std::string text, std::string_view from, std::string_view to);
 std::string replace_all_distinct(std::string text, std::string_view from, std::string_view to);
 

@@ -1,33 +1,17 @@
 #include "ZTKit/Date/ZTDate.h"
 
-#include <cstdlib>
-
 #include "tests/support/EngineTest.h"
+#include "tests/support/NewYorkTime.h"
 
 using namespace zentar;
 
 namespace {
 
-/// In New York, where in 2026 the clocks go forward on 8 March and back on 1 November.
-class Date : public EngineTest {
+class Date : public EngineTest, protected NewYorkTime {
 protected:
-    Date() {
-        if (const char* zone = std::getenv("TZ")) m_zoneBefore = zone;
-        ::setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
-        ::tzset();
-    }
-    ~Date() override {
-        m_zoneBefore ? ::setenv("TZ", m_zoneBefore->c_str(), 1) : ::unsetenv("TZ");
-        ::tzset();
-    }
-
     static ZTDate local(int month, int day, int hour, int minute = 0) {
-        std::tm calendar{
-            .tm_min = minute, .tm_hour = hour, .tm_mday = day, .tm_mon = month - 1, .tm_year = 126, .tm_isdst = -1};
-        return ZTDate::createWithSecondsSince1970(static_cast<double>(std::mktime(&calendar)));
+        return ZTDate::createWithSecondsSince1970(localTime(month, day, hour, minute));
     }
-
-    std::optional<std::string> m_zoneBefore;
 };
 
 TEST_F(Date, ReadsAndSetsTheLocalCalendar) {

@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "Model/GameData/Config/GameConfig.h"
+#include "engine/services/FileSystem.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Json.h"
+
+using namespace engine;
+using namespace zentar;
+using testing::ElementsAre;
+
+namespace {
+
+class Config : public EngineTest {
+protected:
+    static std::string listOf(const std::string& json) { return plist::serialise(propertiesFromJson(json)); }
+
+    void writeLevel(int number) {
+        writeAsset(format("GameCfg/Level/Level_%d.plist", number),
+                   listOf(format(R"({"LevelID": %d, "Limit": 20})", number)));
+    }
+
+    /// Runs the developer export, and starts again with its archive among the assets.
+    GameConfig& exportAndShip() {
+        GameConfig::initialize(true);
+        EXPECT_TRUE(GameConfig::sharedInstance().isSound());
+        const auto& files = shared<FileSystem>();
+        writeAsset("EncryConfig/GameCfg.bin", files.readFile(files.getWritablePath() + "GameCfg.bin").value());
+        restart();
+        return GameConfig::sharedInstance();
+    }
+};
+
+TEST_F(Config, ABraceListEndsAtItsFirstEmptyEntry) {
+    const std::pair<const char*, std::vector<int>> cases[] = {
+        {"{1, 2,-3}", {1, 2, -3}},
+        {"x{4}y", {4}},
+        {"{1,2,}", {1, 2}},
+        {"{1,,3}", {1, 0}},
+        {"{}", {}},
+        {"{1,2", {}},
+        {"1,2}", {}},
+        {"}1{", {}},
+        {"", {}},
+    };
+    for (const auto& [text, numbers] : cases) EXPECT_EQ(LevelCfg::getNumberArrayFromString(text), numbers) << text;
+}
+
+TEST_F(Config, ALevelFileIsReadLayerByLayer) {
+    const LevelCfg level = LevelCfg::create(propertiesFromJson(R"({
+        "LevelID": 3, "LevelType": 3, "Limit": 25, "InitDotsType": "{1,2,7}", "GuideID": 8,
+        "ItemLimitCount": 2, "ItemCreatedProbability": 30, "BlackLimitCount": 4, "BlackCreatedProbability": 50,
+        "Star": {"Star_2": {"TargetScore": 900, "Reward": {"Coin": 5, "Life": 1}}}, "Target": {"10": 1, "9": 2},
+        "Terrain": {"Line2": "{0,2}"}, "Dots": {"Line1": "{20,20,5}"}, "Puzzle": {"Line1": "{312,120,4}"},
+        "DotsEffect": {"Line1": "{0,0,3}"}, "Chain": {"Line1": "{0,0,2}"}, "TerrainEffect": {"Line9": "{3}"},
+        "Portal": {"Line1": "{401,32}"}, "Board": {"Line3": "{3}"}, "Frozen": {"Line1": "{0,2}"}})"),
+                                            fromJson(R"({"3": {"1536x2048": "{320,6400}"}})"));
+
+    LevelCfg expected{.level = 3,
+                      .levelType = kLevelTypeKey,
+                      .limit = 25,
+                      .dotsList = {kDotGreen, kDotBlue, kDotRandom},
+                      .targets = {{kDotCrown, 1}, {kDotKey, 2}},
+                      .stars = {StarCfg{}, {900, 5, 1}},
+                      .item = {2, 30},
+                      .black = {4, 50},
+                      .guideID = 8,
+                      .mapPosition = {100, 2000}};
+    expected.terrains[10] = kTerrainExit;
+    expected.dots[0] = {.type = kDotPuzzle, .activedDotsForPuzzle = {kDotBlue, kDotGreen, kDotYellow}};
+    expected.dots[1] = {kDotPuzzle};
+    expected.dots[2] = {kDotRed, kDotExtBomb, true};
+    expected.terrainEffect[72] = kTerrainEffectTripleIce;
+    expected.portals[0] = {kPortalEnter, 40};
+    expected.portals[1] = {kPortalExit, 3};
+    expected.boards[18] = kBoardRightBottom;
+    expected.frozen[1] = 2;
+    EXPECT_TRUE(level == expected);
+    EXPECT_EQ(level.getMapIndex(), 2);
+}
+
+TEST_F(Config, WhatLiesOffTheBoardOrIsGarbledReadsAsNothing) {
+    const LevelCfg level = LevelCfg::create(propertiesFromJson(R"({
+        "Limit": {}, "Star": "many", "Target": [], "Dots": "none", "TerrainEffect": {"Line10": "{1}"},
+        "Terrain": {"Line9": "{0,0,0,0,0,0,0,0,0,3,3}"}, "Portal": {"Line1": "{811,-11,99999999999}"}})"),
+                                            nullptr);
+    EXPECT_TRUE(level == LevelCfg{});
+}
+
+TEST_F(Config, ATutorialStepKeepsThePlacesOfThisLayout) {
+    const GuideCfg step = GuideCfg::create(propertiesFromJson(R"({
+        "ID": 4, "GuideContinueType": 1, "NextGuide": 0, "HandStartIndex": 30, "Shadow": 2, "HighLightIndex": "{30,31}",
+        "DialogPos": {"1536x2048": "{1,1}", "768x1280": "{160,320}", "768x1366": "{2,2}"},
+        "HighLightArea": {"768x1280": "{{16,32},{48,96}}"}, "TouchAbleArea": {"640x960": "{{1,1},{1,1}}"}})"));
+    EXPECT_EQ(std::tuple(step.continueType, step.nextGuide, step.nextTurnGuide, step.handStartIndex, step.handEndIndex),
+              std::tuple(kGuideContinueSwap, 0, -1, 30, -1));
+    EXPECT_TRUE(step.shadow && !step.useIndex);
+    EXPECT_THAT(step.highLightIndex, ElementsAre(30, 31));
+    EXPECT_EQ(step.dialogPos.getPoint(), Point(100, 200));
+    EXPECT_EQ(step.highLightArea.getRect(), Rect(10, 20, 30, 60));
+    EXPECT_EQ(step.touchAbleArea.getRect(), Rect());
+}
+
+TEST_F(Config, TheExportShipsEveryTableAndTheLevelsUpToTheFirstGap) {
+    for (const int number : {1, 2, 4}) writeLevel(number);
+    writeAsset("GameCfg/Level/Pos.plist", listOf(R"({"2": {"1536x2048": "{32,64}"}})"));
+    writeAsset("GameCfg/Booster.plist", listOf(R"({"6": {"UnlockLevel": 5, "Guide_cn": "火箭"}, "7": "odd"})"));
+    for (const char* table : {"Guide", "Challenge", "ActivityTask", "ActivityBox", "IAPProductCfg_Android"})
+        writeAsset(format("GameCfg/%s.plist", table), listOf(R"({"any": {"ID": 9}})"));
+    writeAsset("GameCfg/DailyBonus.plist",
+               plist::serialise(*Array::create({&propertiesFromJson(R"({"type": 2, "giftnumber": 3})")})));
+
+    const GameConfig& config = exportAndShip();
+    EXPECT_EQ(config.getAllLevelCfgs().size(), 2u);
+    EXPECT_EQ(config.getLevelCfg(2)->mapPosition, Point(10, 20));
+    const Booster* rocket = config.getBooster(6);
+    EXPECT_EQ(std::tuple(rocket->unlockLevel, rocket->price, rocket->guideText_cn), std::tuple(5, 100, "火箭"));
+    EXPECT_EQ(config.getBooster(7)->unlockLevel, 1);
+    EXPECT_TRUE(config.getGuideCfg(9) && config.getChallengeCfg(9) && config.getActivityTaskCfg(9) &&
+                config.getActivityBoxCfg(9) && config.getIAPProductCfg_android());
+    EXPECT_EQ(config.getDailyBonusCfg(0)->getGiftNumber(), 3);
+    EXPECT_FALSE(config.getDailyBonusCfg(-1) || config.getDailyBonusCfg(1) || config.getIAPProductCfg_wp());
+}
+
+TEST_F(Config, AnEditedLevelReplacesItsSourceOnlyInTheEditorsMode) {
+    writeLevel(1);
+    FileSystem::writeFile(GameConfig::editedLevelPath(1), listOf(R"({"LevelID": 1, "Limit": 33})"));
+    EXPECT_EQ(exportAndShip().getLevelCfg(1)->limit, 20);
+    restart();
+    CONFIG_VERSION() = true;
+    EXPECT_EQ(exportAndShip().getLevelCfg(1)->limit, 33);
+}
+
+TEST_F(Config, AnUnreadableArchiveLeavesTheTablesEmpty) {
+    writeLevel(1);
+    writeAsset("EncryConfig/GameCfg.bin", "torn");
+    const GameConfig& config = GameConfig::sharedInstance();
+    EXPECT_FALSE(config.isSound());
+    EXPECT_FALSE(config.getLevelCfg(1) || config.getBooster(1) || config.getDailyBonusCfg(0));
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "ZTKit/Data/ZTCoder.h"
+#include "ZTKit/Data/ZTEncryptRC4.h"
+#include "ZTKit/Data/ZTKeyedArchiver.h"
+#include "engine/services/FileSystem.h"
+#include "tests/support/JavaTest.h"
+#include "tests/support/Json.h"
+
+using namespace engine;
+using namespace zentar;
+
+namespace {
+
+constexpr const char* kKey = "a key";
+
+struct Shell final : Object, ZTCoding {
+    void encodeWithCoder(ZTCoder& coder) const override { coder.encodeIntForKey(rings, "Rings"); }
+    void initWithCoder(const ZTCoder& coder) override { rings = coder.decodeIntForKey("Rings"); }
+
+    int rings = 3;
+};
+
+std::string envelopeOf(const std::string& text) {
+    return "<plist><dict><key>kZTKeyedArchiverKey</key><string>" + text + "</string></dict></plist>";
+}
+
+std::string archiveOf(const std::string& json, const char* key = kKey) {
+    return envelopeOf(ZTEncryptRC4::encrypt(json, key).value());
+}
+
+class Archive : public JavaTest {
+protected:
+    static std::optional<std::string> bytesOf(const std::string& path) { return shared<FileSystem>().readFile(path); }
+    bool write(const Dictionary* contents) { return ZTKeyedArchiver::archiveDictionarytoFile(contents, kKey, m_path); }
+
+    /// The reasons reported since the last call.
+    std::string newFailures(const std::string& stage) {
+        const auto all = loggedAfter("event [ZTKeyedArchiverException, {" + stage + "=");
+        std::string reasons;
+        for (; m_failuresSeen < all.size(); ++m_failuresSeen)
+            reasons += (reasons.empty() ? "" : " ") + all[m_failuresSeen].substr(0, all[m_failuresSeen].find('}'));
+        return reasons;
+    }
+
+    const std::string m_path = shared<FileSystem>().getWritablePath() + "kept.bin";
+    std::size_t m_failuresSeen = 0;
+};
+
+TEST_F(Archive, BothFilesHoldTheEncipheredJsonOfTheCodedTree) {
+    auto* numbered = Dictionary::create();
+    numbered->set(7, Float::create(2.5f));
+    Dictionary contents;
+    contents.set("list", Array::create({make<Shell>(), Double::create(1), Integer::create(0), Bool::create(true)}));
+    contents.set("numbered", numbered);
+    ASSERT_TRUE(write(&contents));
+
+    EXPECT_EQ(ZTEncryptRC4::decrypt(plist::readDictionary(m_path)->getString("kZTKeyedArchiverKey"), kKey),
+              R"({"list":[{"CodingClass":"ZTCoder","CodingValue":{"Rings":3}},0,true],"numbered":{"7":2.500000}})");
+    EXPECT_EQ(bytesOf(m_path + ".bk"), bytesOf(m_path));
+    EXPECT_EQ(logged("ZTCoder unsupport object found in dictionary"), 1);
+
+    const ZTCoder read(ZTKeyedArchiver::unarchiveFromFile(kKey, m_path));
+    EXPECT_EQ(read.decodeArrayForKey("list")->get<ZTCoder>(0)->decodeIntForKey("Rings"), 3);
+    EXPECT_EQ(ZTCoder(read.decodeDictionaryForKey("numbered")).decodeIntForKey("7"), 2);
+    EXPECT_EQ(read.decodeIntForKey("list", -1), -1) << "another kind gives the fallback";
+}
+
+TEST_F(Archive, ReadingRecoversInItsOrder) {
+    using File = std::optional<std::string>;
+    const std::string first = archiveOf(R"({"from":"main"})");
+    const std::string second = archiveOf(R"({"from":"copy"})");
+    const struct {
+        File main;
+        File copy;
+        const char* from;
+        bool ok;
+        const char* failures;
+    } cases[] = {
+        {{}, second, "", true, ""},
+        {first, second, "main", true, ""},
+        {"torn", second, "copy", true, "ReadToDictionaryError"},
+        {"torn", {}, "", false, "ReadToDictionaryError ReadBackupToDictionaryError"},
+        {"", "torn", "", false, "ReadToDictionaryError BackupFileExistButFailed ReadBackupToDictionaryError"},
+        {"<plist><dict/></plist>", second, "", false, "ReadFromDictionaryError"},
+        {envelopeOf(""), second, "", false, "ReadFromDictionaryError"},
+        {archiveOf("{}", "another key"), second, "", false, "DecodeJsonError"},
+        {archiveOf("[]"), second, "", false, "DecodeJsonError"},
+    };
+    for (const auto& [main, copy, from, ok, failures] : cases) {
+        SCOPED_TRACE(main.value_or("no file"));
+        for (const auto& [path, file] : {std::pair(m_path, main), std::pair(m_path + ".bk", copy)})
+            file ? FileSystem::writeFile(path, *file) : std::filesystem::remove(path);
+
+        bool wasOk = !ok;
+        const Dictionary* read = ZTKeyedArchiver::unarchiveFromFile(kKey, m_path, &wasOk);
+        EXPECT_EQ(read ? read->getString("from") : "", from);
+        EXPECT_EQ(wasOk, ok);
+        EXPECT_EQ(newFailures("UnarchiveException"), failures);
+        EXPECT_EQ(bytesOf(m_path), from == std::string("copy") ? copy : main);
+    }
+}
+
+TEST_F(Archive, AWriteThatFailsIsReportedAndLeavesTheOldFile) {
+    ASSERT_TRUE(write(fromJson(R"({"v":1})")));
+    const auto old = bytesOf(m_path);
+
+    Dictionary endless;
+    endless.set("v", Float::create(HUGE_VALF));
+    EXPECT_FALSE(write(&endless));
+    EXPECT_EQ(newFailures("ArchiveException"), "JsonEncodeError");
+    EXPECT_FALSE(ZTKeyedArchiver::archiveDictionarytoFile(fromJson("{}"), "", m_path));
+    EXPECT_FALSE(ZTKeyedArchiver::copyFile(m_path + ".absent", m_path));
+
+    for (const auto& [temporary, failure] : {std::pair(".bk.tmp", "SaveToFileError"), {".tmp", "CopyToFileError"}}) {
+        std::filesystem::create_symlink("/dev/full", m_path + temporary);
+        EXPECT_FALSE(write(fromJson(R"({"v":2})")));
+        EXPECT_EQ(newFailures("ArchiveException"), failure);
+    }
+    EXPECT_EQ(bytesOf(m_path), old);
+}
+
+}  // namespace
