@@ -133,3 +133,8 @@ void Lettering::drawInto(Element drawing) const {
 }
 
 }  // namespace art
+
+/// Fontconfig keeps its tables until the process ends, which the leak checker would report.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
