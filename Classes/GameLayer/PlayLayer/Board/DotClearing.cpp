@@ -18,13 +18,8 @@ void DotClearing::DotSpriteDis(int cell, bool now) {
 
     // Asked first: a piece that is hit at once has dropped to its next stage by the time the hit returns.
     const bool losesOnlyAStage = dot->notRemoveFromDicDirectly();
-    const bool isBlock = DotInfo::isPizza(dot->getType());
     clear(*dot, cell, now);
-    if (losesOnlyAStage) return;
-
-    placed.remove(cell);
-    if (isBlock)
-        for (const int covered : DotInfo::getPizzaOccupys(cell)) placed.remove(covered);
+    if (!losesOnlyAStage) placed.forget(*dot);
 }
 
 void DotClearing::RainbowDotDis(int cell, DotType colour, bool now) {

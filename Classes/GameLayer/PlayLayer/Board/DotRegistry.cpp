@@ -25,6 +25,11 @@ void CellSprites::set(int cell, DotSprite* sprite) {
     m_sprites[cell] = sprite;
 }
 
+void CellSprites::forget(const DotSprite& sprite) {
+    for (int cell = 0; cell < kCellCount; ++cell)
+        if (at(cell) == &sprite) remove(cell);
+}
+
 void DotRegistry::printWaittingDots() const {
     printGrid([this](int cell) { return disappearing.at(cell) ? 1 : 0; });
 }

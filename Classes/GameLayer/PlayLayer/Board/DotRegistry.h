@@ -12,6 +12,8 @@ public:
     DotSprite* at(int cell) const { return isCell(cell) ? m_sprites[cell].get() : nullptr; }
     void set(int cell, DotSprite* sprite);
     void remove(int cell) { set(cell, nullptr); }
+    /// Takes it from every cell that holds it: a two-by-two block has four.
+    void forget(const DotSprite& sprite);
     bool empty() const { return m_count == 0; }
 
     /// In the order of the cells. The visitor may change the table.

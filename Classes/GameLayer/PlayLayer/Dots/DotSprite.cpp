@@ -46,13 +46,6 @@ Action whirl() {
     return rotateBy(0.6f, 720);
 }
 
-/// Whether the line from a cell at the board's edge holds any cell of the level.
-bool isRealLine(const LevelCfg& level, int first, int (*next)(int)) {
-    for (int cell = first; isCell(cell); cell = next(cell))
-        if (holdsPieces(level.getTerrain(cell))) return true;
-    return false;
-}
-
 }  // namespace
 
 DotSprite::DotSprite(const DotInfo& dot, PlayLayer& layer)
@@ -253,13 +246,11 @@ void DotSprite::disappearWithBigTenEffect(DotType colour) {
     gameSound().playEffect(SoundEffect::Explosion);
     disappearWithoutEffect();
 
-    const LevelCfg& level = m_layer.getLevelCfg();
-    for (const int cell : {m_index, cellAbove(m_index), cellBelow(m_index)})
-        if (isCell(cell) && isRealLine(level, cellAt(0, rowOf(cell)), cellRightOf))
-            m_layer.effects().showBigLine(cell, colour, kDotExtRow);
+    BoardEffects& effects = m_layer.effects();
+    effects.showBigLine(m_index, colour, kDotExtRow);
     for (const int cell : {m_index, cellLeftOf(m_index), cellRightOf(m_index)})
-        if (isCell(cell) && isRealLine(level, cellAt(columnOf(cell), 0), cellBelow))
-            m_layer.effects().showBigLine(cell, colour, kDotExtColumn);
+        effects.showBigLine(cell, colour, kDotExtColumn);
+    for (const int cell : {cellAbove(m_index), cellBelow(m_index)}) effects.showBigLine(cell, colour, kDotExtRow);
 }
 
 void DotSprite::disappearWithBigbombEffect() {
@@ -277,11 +268,7 @@ void DotSprite::disappearForFullscreen(bool centre, float wait, bool spin) {
     if (centre) runAction(scaleTo(0.2f, 1.2f));
     if (centre && spin) runAction(whirl());
     runAction(after(centre ? kCentreOfClearSeconds : wait, [this] { disappearAni(false, true); }));
-    if (notRemoveFromDicDirectly()) return;
-
-    CellSprites& placed = m_layer.dots().placed;
-    for (const int cell : DotInfo::getPizzaOccupys(m_index))
-        if (placed.at(cell) == this) placed.remove(cell);
+    if (!notRemoveFromDicDirectly()) m_layer.dots().placed.forget(*this);
 }
 
 void DotSprite::disappearForRainbow() {

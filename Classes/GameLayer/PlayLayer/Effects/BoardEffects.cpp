@@ -46,15 +46,20 @@ DotColors colorsOrRed(DotType type) {
     return colorsOfDot(type).value_or(*colorsOfDot(kDotRed));
 }
 
-/// The row or column through a cell, from its first to its last cell that can hold a dot.
-LineEffectSprite::Line lineThrough(const LevelCfg& level, int cell, bool isRow) {
+/// The cells of the row or column through a cell that can hold a dot.
+Cells realCellsInLine(const LevelCfg& level, int cell, bool isRow) {
     const int start = isRow ? cell - columnOf(cell) : columnOf(cell);
-    std::vector<int> real;
+    Cells real;
     for (int place = 0; place < kColumnCount; ++place) {
         const int each = start + place * (isRow ? 1 : kColumnCount);
         if (holdsPieces(level.getTerrain(each))) real.push_back(each);
     }
-    if (real.empty()) real.push_back(cell);
+    return real;
+}
+
+/// There must be one such cell at least.
+LineEffectSprite::Line lineThrough(const LevelCfg& level, int cell, bool isRow) {
+    const Cells real = realCellsInLine(level, cell, isRow);
     return {cell, real.front(), real.back(), isRow};
 }
 
@@ -85,6 +90,7 @@ void BoardEffects::showThinBeams(int cell, DotType colour, DotExtType ext) {
 }
 
 void BoardEffects::showBigLine(int cell, DotType colour, DotExtType ext) {
+    if (!isCell(cell) || realCellsInLine(m_layer.getLevelCfg(), cell, ext == kDotExtRow).empty()) return;
     LineEffectSprite* beam = addBeam(cell, ext, colorsOrRed(colour).full);
     if (ext == kDotExtRow)
         beam->setScaleY(kBigLineThickness);

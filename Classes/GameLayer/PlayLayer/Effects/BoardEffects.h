@@ -22,7 +22,7 @@ public:
 
     /// Three thin beams along the row or the column, or a small blast.
     void showDotEffect(int cell, DotType colour, DotExtType ext);
-    /// One wide beam, of the cross that a stripe and a bomb make.
+    /// One wide beam, of the cross that a stripe and a bomb make; none where the level has no cell in that line.
     void showBigLine(int cell, DotType colour, DotExtType ext);
     void showBigbombEffect(int cell, DotType colour);
     /// Sets off the parked sprites of that colour.

@@ -34,7 +34,7 @@ void Blasts::removeOneRow(DotType colour, int centre, ClearedDots* cleared) {
 
 /// The centre, then outwards in the direction given, then outwards the other way.
 void Blasts::removeLine(DotType colour, int centre, int right, int down, ClearedDots* cleared) {
-    noteIfItGoes(centre, cleared);
+    noteIfFreeDot(centre, cleared);
     rules().hits.dotRemove(centre, Hit::direct(colour, base_score::kBeam));
     for (const int way : {1, -1}) {
         const auto next = [=](int cell) { return cellBeside(cell, way * right, way * down); };
@@ -63,12 +63,11 @@ void Blasts::reach(int cell, DotType colour, int base, ClearedDots* cleared) {
     const DotInfo* dot = unlockedDotAt(cell);
     if (!dot) return;
     if (dot->isEffectDot()) ++board().combo;
-    noteIfItGoes(cell, cleared);
+    noteIfFreeDot(cell, cleared);
     rules().hits.dotRemove(cell, Hit::travelling(colour, base));
 }
 
-void Blasts::noteIfItGoes(int cell, ClearedDots* cleared) const {
+void Blasts::noteIfFreeDot(int cell, ClearedDots* cleared) const {
     const DotInfo* dot = dotAt(cell);
-    if (cleared && dot && dot->isFood() && !dot->getJustChange() && !dot->getJustDismissed())
-        cleared->push_back({cell, dot->getType()});
+    if (cleared && dot && dot->isFood()) cleared->push_back({cell, dot->getType()});
 }

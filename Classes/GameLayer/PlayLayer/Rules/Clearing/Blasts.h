@@ -9,7 +9,7 @@ struct ClearedDot {
 };
 using ClearedDots = std::vector<ClearedDot>;
 
-/// Each special that a blast hits, other than at its centre, raises the combo. `cleared` gains the dots that went.
+/// Each special that a blast hits, other than at its centre, raises the combo. `cleared` gains the free dots hit.
 class Blasts : public BoardRule {
 public:
     using BoardRule::BoardRule;
@@ -26,5 +26,5 @@ public:
 private:
     void removeLine(DotType colour, int centre, int right, int down, ClearedDots* cleared);
     void reach(int cell, DotType colour, int base, ClearedDots* cleared);
-    void noteIfItGoes(int cell, ClearedDots* cleared) const;
+    void noteIfFreeDot(int cell, ClearedDots* cleared) const;
 };

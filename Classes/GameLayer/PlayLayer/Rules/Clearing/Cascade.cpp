@@ -108,7 +108,7 @@ bool Cascade::collectIngredients() {
         dot->setJustMove(false);
         if (!dot->isIngredient() || board().getTerrain(cell) != kTerrainExit) continue;
 
-        board().score += kIngredientPoints;
+        rules().tally.addFlatPoints(kIngredientPoints);
         view().showScore(cell, kIngredientPoints, dot->isMatched(kDotKey) ? kDotGreen : kDotYellow);
         view().DotSpriteDis(cell, true);
         playSound(SoundEffect::DotsCollect);

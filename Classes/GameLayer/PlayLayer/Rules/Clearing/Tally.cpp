@@ -20,9 +20,13 @@ void reportOnce(bool& reported, std::string_view what) {
 
 int Tally::addPoints(int base) {
     const int points = static_cast<int>(std::min(base * (1 + kBonusPerCombo * board().combo), kMostPointsForAPiece));
+    addFlatPoints(points);
+    return points;
+}
+
+void Tally::addFlatPoints(int points) {
     board().score += points;
     view().setProgressTarget(board().score);
-    return points;
 }
 
 void Tally::showPoints(int cell, int points, float delay) {

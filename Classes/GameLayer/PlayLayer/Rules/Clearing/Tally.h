@@ -26,6 +26,8 @@ public:
 
     /// Scores one piece, half as much again for each step of the combo, and answers the points to show.
     int addPoints(int base);
+    /// Whatever the combo is.
+    void addFlatPoints(int points);
     /// Has the cell's sprite show the points.
     void showPoints(int cell, int points, float delay = 0);
 

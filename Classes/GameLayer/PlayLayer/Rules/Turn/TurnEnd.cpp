@@ -26,10 +26,7 @@ void TurnEnd::oneRoundFinish() {
     if (board().isEnding()) return rules().endBonus.goOn();
     if (interrupts(combo)) return setTurnRunning(isVisual());
 
-    if (isVisual() && !matches().hasMove())
-        rules().shuffle.refreshDots(true);
-    else
-        praise(combo);
+    if (isVisual()) handBackToPlayer(combo);
     board().previousScore = board().score;
     if (view().getGuide()) view().showGuide();
 }
@@ -57,8 +54,10 @@ bool TurnEnd::eatersMayBite() const {
            !board().eatedPerRound;
 }
 
-void TurnEnd::praise(int combo) {
-    if (board().moves == kMovesToWarnOf && !std::exchange(board().fiveMovesLeftAnimated, true))
+void TurnEnd::handBackToPlayer(int combo) {
+    if (!matches().hasMove())
+        rules().shuffle.refreshDots(true);
+    else if (board().moves == kMovesToWarnOf && !std::exchange(board().fiveMovesLeftAnimated, true))
         view().showLast5Text();
     else
         view().showGood(combo);

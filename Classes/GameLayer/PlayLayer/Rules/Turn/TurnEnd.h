@@ -16,5 +16,6 @@ public:
 private:
     bool interrupts(int combo);
     bool eatersMayBite() const;
-    void praise(int combo);
+    /// With a shuffle, a warning or praise.
+    void handBackToPlayer(int combo);
 };

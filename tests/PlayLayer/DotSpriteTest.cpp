@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include "GameLayer/PlayLayer/Dots/KengSprite.h"
+#include "engine/core/Text.h"
+#include "engine/scene/View.h"
+#include "tests/PlayLayer/PlayTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+class Pieces : public PlayTest {
+protected:
+    DotSprite* spriteAt(int cell) const { return scene().dots().placed.at(cell); }
+    Point centreOf(int cell) const { return scene().geometry().getLocation(cell); }
+
+    /// Leaves only these cells, with no spawn cell among them. A move stands ready in a corner, out of the way.
+    void keepOnly(const Cells& cells) {
+        level.terrains.fill(kTerrainNone);
+        level.dots.fill({});
+        for (const int cell : cells) level.terrains[cell] = kTerrainNormal;
+        for (const int cell : {72, 73, 74, 75}) level.terrains[cell] = kTerrainNormal;
+        putPurple({72, 73, 75});
+        level.dots[74].type = kDotGreen;
+    }
+
+    void strike(int cell) { scene().rules().strikeWithCrayon(cell); }
+
+    std::vector<std::string> rimOfPit(int cell) const {
+        std::vector<std::string> names;
+        for (const auto& child : make<KengSprite>(level, cell)->getChildren()) {
+            const std::string picture(static_cast<const Sprite&>(*child).getPictureName());
+            const std::size_t start = picture.find('_') + 1;
+            names.push_back(picture.substr(start, picture.find('.') - start));
+        }
+        return names;
+    }
+};
+
+TEST_F(Pieces, PitsJoinIntoOneHoleWithOneRim) {
+    for (const int cell : {8, 40, 41, 55, 63, 64}) level.terrains[cell] = kTerrainKeng;
+    start();
+    EXPECT_THAT(rimOfPit(8),
+                ElementsAre("leftdown", "rightdown", "leftup", "rightup", "left2", "right2", "up2", "down2"));
+    EXPECT_THAT(rimOfPit(40), ElementsAre("leftdown", "leftup", "left2", "up1", "down1"));
+    EXPECT_THAT(rimOfPit(64), ElementsAre("rightdown", "right1", "down1", "leftup1"));
+    EXPECT_FALSE(KengSprite::createWithType(kLevel, 0));
+}
+
+TEST_F(Pieces, ABalloonKeepsItsSpriteUntilItsLastHit) {
+    keepOnly({40});
+    level.dots[40].type = kDotBalloonLast;
+    start();
+    const WeakPtr<DotSprite> bunch = spriteAt(40);
+    for (const int left : {2, 1, 0}) {
+        EXPECT_EQ(spriteAt(40), bunch.get());
+        strike(40);
+        game.pass(1.5f);
+        for (const int balloon : {1, 2, 3})
+            EXPECT_EQ(countPictures(format("Dots/balloon%d.png", balloon)), balloon <= left) << left;
+    }
+    EXPECT_FALSE(bunch);
+    expectBoardAtRest();
+}
+
+TEST_F(Pieces, AColumnWaitsForTheBurstAndThenFallsWithoutOverlapping) {
+    keepOnly({4, 13, 22, 31, 40});
+    for (int row = 0; row < 5; ++row) level.dots[cellAt(4, row)].type = static_cast<DotType>(kDotGreen + row);
+    start();
+    const std::vector column{spriteAt(4), spriteAt(13), spriteAt(22), spriteAt(31)};
+    const WeakPtr<DotSprite> burst = spriteAt(40);
+
+    strike(40);
+    while (burst && burst->getDisappearing()) {
+        ASSERT_EQ(column.back()->getPosition(), centreOf(31));
+        game.step();
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+        game.step();
+        for (std::size_t upper = 0; upper + 1 < column.size(); ++upper)
+            EXPECT_NEAR(column[upper]->getPosition().y - column[upper + 1]->getPosition().y,
+                        scene().geometry().getCellSize(), 0.01);
+    }
+    ASSERT_TRUE(play.settle());
+    EXPECT_NEAR(column.back()->getPosition().y, centreOf(40).y, 0.01);
+}
+
+TEST_F(Pieces, AFallLosesNoDistanceFromOneCellToTheNext) {
+    keepOnly({8, 17, 26, 35, 44, 53, 62, 71, 80});
+    level.dots[8] = {.type = kDotRed, .chained = true};
+    start();
+    const DotSprite* dot = spriteAt(8);
+    strike(8);
+    for (int frame = 0; frame < 24; ++frame) game.step();
+
+    // In 1024ths of the window: frame n covers 5.5 + n, until the top speed holds that at 18.83 from the fifteenth on.
+    const float fallen = 14 * 5.5f + 91 + 10 * 18.83f;
+    EXPECT_NEAR((centreOf(8).y - dot->getPosition().y) * 1024 / winSize().height, fallen, 0.1);
+}
+
+TEST_F(Pieces, ADotInAPortalShowsAtBothEndsAndLeavesNothingBehind) {
+    keepOnly({10, 34});
+    level.portals[10] = {kPortalEnter, 34};
+    level.portals[34] = {kPortalExit, 10};
+    level.dots[10] = {.type = kDotRed, .extType = kDotExtRow, .chained = true};
+    start();
+    const DotSprite* dot = spriteAt(10);
+    strike(10);
+    game.pass(0.05f);
+    EXPECT_EQ(countPictures("Dots/stripe_2_5.png"), 2);
+
+    ASSERT_TRUE(play.settle());
+    EXPECT_EQ(countPictures("Dots/stripe_2_5.png"), 1);
+    EXPECT_EQ(dot->getParent(), &scene());
+    EXPECT_EQ(dot->getPosition(), centreOf(34));
+    expectBoardAtRest();
+}
+
+TEST_F(Pieces, AKeyThatLeavesRaisesTheScoreBar) {
+    keepOnly({31, 40});
+    level.terrains[40] = kTerrainExit;
+    level.dots[31].type = kDotKey;
+    level.dots[40].type = kDotRed;
+    level.stars = {{{2000}, {3000}, {4000}}};
+    start();
+    strike(40);
+    ASSERT_TRUE(play.settle());
+    game.pass(10);
+    EXPECT_EQ(board().score, 40 + 1000);
+    EXPECT_EQ(scene().scoreBar().getShownScore(), board().score);
+}
+
+TEST_F(Pieces, TheWaveOfTwoRainbowsCracksACoverOnlyWhenItGetsThere) {
+    level.dots[0].type = level.dots[1].type = kDotRainbow;
+    level.frozen[80] = 3;
+    start();
+    const DotSprite* frozen = spriteAt(80);
+    play.swap({0, 1});
+    ASSERT_TRUE(game.passUntil([this] { return board().getDot(80)->getFrozenLevel() == 2; }));
+    game.pass(1.4f);
+    EXPECT_EQ(frozen->getFrozenLevel(), 3);
+    game.pass(0.2f);
+    EXPECT_EQ(frozen->getFrozenLevel(), 2);
+}
+
+TEST_F(Pieces, EveryPairOfSpecialsLeavesEveryObstacleWithItsRightPicture) {
+    level.dots[22].type = kDotBalloonLast;
+    level.dots[38].type = kDotBlack;
+    level.dots[31] = {.type = kDotRed, .chained = true};
+    level.dots[42].type = kDotPizzaLast;
+    level.dots[49].type = kDotPuzzle;
+    level.dots[59].type = kDotChihuo;
+    level.dots[32].type = level.dots[48].type = kDotRed;
+    level.frozen[32] = 1;
+    level.frozen[48] = 3;
+
+    const std::vector<DotCfg> specials{{kDotRed, kDotExtRow}, {kDotPurple, kDotExtBomb}, {kDotRainbow}};
+    for (std::size_t first = 0; first < specials.size(); ++first) {
+        for (std::size_t second = first; second < specials.size(); ++second) {
+            SCOPED_TRACE(format("specials %zu and %zu", first, second));
+            level.dots[40] = specials[first];
+            level.dots[41] = specials[second];
+            start();
+            play.swap({40, 41});
+            ASSERT_TRUE(play.settle());
+            EXPECT_EQ(board().moves, kMoves - 1);
+            expectBoardAtRest();
+        }
+    }
+}
+
+}  // namespace
