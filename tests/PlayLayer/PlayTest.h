@@ -55,19 +55,7 @@ protected:
         return count;
     }
 
-    void expectBoardAtRest() const {
-        EXPECT_TRUE(scene().dots().isAtRest());
-        for (int cell = 0; cell < kCellCount; ++cell) {
-            SCOPED_TRACE(cell);
-            const DotInfo* dot = board().getDot(cell);
-            const DotSprite* sprite = scene().dots().placed.at(cell);
-            ASSERT_EQ(dot != nullptr, sprite != nullptr);
-            if (!dot) continue;
-            EXPECT_EQ(sprite->getType(), dot->getType());
-            EXPECT_EQ(sprite->getExtType(), dot->getExtType());
-            EXPECT_FALSE(sprite->isLocked());
-        }
-    }
+    void expectBoardAtRest() const { EXPECT_EQ(play.findFaultOfSprites(), ""); }
 
     GameDriver game;
     LevelDriver play{game};

@@ -4,7 +4,9 @@
 
 #include "GameLayer/Alert/AlertBase.h"
 #include "GameLayer/Common/ChooseItemButton.h"
-#include "Model/GameData/Board/MatchFinder.h"
+#include "GameLayer/PlayLayer/Dots/DotSprite.h"
+#include "engine/core/Text.h"
+#include "tools/player/Players.h"
 
 namespace {
 
@@ -15,6 +17,27 @@ const AlertBase* topmostDialog(const engine::Node& scene) {
     for (auto child = children.rbegin(); child != children.rend() && (*child)->getZOrder() >= kAlertZOrder; ++child)
         if (const auto* dialog = dynamic_cast<const AlertBase*>(child->get())) return dialog;
     return nullptr;
+}
+
+const char* findFaultOfCell(PlayLayer& scene, int cell) {
+    const DotRegistry& dots = scene.dots();
+    if (dots.disappearing.at(cell)) return "holds a parked sprite";
+    if (dots.waiting.at(cell) || dots.moving.at(cell)) return "holds a falling sprite";
+
+    const DotInfo* dot = scene.getGameData().getDot(cell);
+    const DotSprite* sprite = dots.placed.at(cell);
+    if (!dot) return sprite ? "has a sprite and no piece" : nullptr;
+    if (!sprite || sprite->getParent() != &scene) return "has a piece and no sprite";
+    if (sprite->isLocked() || sprite->getDisappearing()) return "has a locked sprite";
+    if (sprite->getType() != dot->getType() || sprite->getExtType() != dot->getExtType()) return "shows another piece";
+    if (sprite->getChainned() != dot->getChained() || sprite->getFrozenLevel() != dot->getFrozenLevel())
+        return "shows another chain or cover";
+
+    const BoardGeometry& geometry = scene.geometry();
+    const engine::Point place =
+        dot->isPizza() ? geometry.getPizzaLocation(dot->getIndex()) : geometry.getLocation(cell);
+    const bool isInPlace = sprite->getIndex() == dot->getIndex() && sprite->getPosition().distanceTo(place) < 1;
+    return isInPlace && sprite->isVisible() ? nullptr : "has its sprite elsewhere";
 }
 
 }  // namespace
@@ -38,6 +61,16 @@ bool LevelDriver::settle() {
         kLongestTurnSeconds);
 }
 
+std::string LevelDriver::findFaultOfSprites() const {
+    PlayLayer& layer = scene();
+    for (int cell = 0; cell < kCellCount; ++cell)
+        if (const char* fault = findFaultOfCell(layer, cell)) return engine::format("cell %d %s", cell, fault);
+    for (const DotSprite* sprite : m_game.findAll<DotSprite>())
+        if (layer.dots().placed.at(sprite->getIndex()) != sprite)
+            return engine::format("a sprite was left behind at cell %d", sprite->getIndex());
+    return {};
+}
+
 void LevelDriver::tapCell(int cell) {
     m_game.tap(scene().geometry().getLocation(cell));
 }
@@ -48,11 +81,8 @@ void LevelDriver::swap(BoardMove move) {
 }
 
 std::optional<BoardMove> LevelDriver::findMove() const {
-    const MatchFinder finder(board());
-    for (int cell = 0; cell < kCellCount; ++cell)
-        for (const int beside : {cellRightOf(cell), cellBelow(cell)})
-            if (isCell(beside) && finder.isMove(cell, beside)) return BoardMove{cell, beside};
-    return std::nullopt;
+    const std::vector<BoardMove> moves = findMoves(board());
+    return moves.empty() ? std::nullopt : std::optional(moves.front());
 }
 
 bool LevelDriver::playAMove() {

@@ -19,6 +19,8 @@ public:
 
     /// Until the board takes touches again or a dialog is ready; false when neither comes about within a minute.
     bool settle();
+    /// The first way in which the sprites are not those of the model at rest; empty when there is none.
+    std::string findFaultOfSprites() const;
 
     void tapCell(int cell);
     /// Drags, and returns with the turn under way.

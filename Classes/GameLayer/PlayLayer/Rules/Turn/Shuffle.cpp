@@ -13,6 +13,7 @@ constexpr int kMostDrawsForADot = 100;
 
 void Shuffle::refreshDots(bool showNoMatch) {
     if (view().hasMovingDots()) return;
+    ++m_count;
     const bool found = findColouring();
     if (!found) setTurnRunning(true);  // The player has moved for the last time.
 

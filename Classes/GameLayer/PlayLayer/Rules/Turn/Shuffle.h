@@ -9,6 +9,8 @@ public:
 
     /// When no colouring with a move turns up, the board stays as it was and the level is lost.
     void refreshDots(bool showNoMatch);
+    /// How often that has been needed in this run.
+    int getCount() const { return m_count; }
 
 private:
     using Dots = std::vector<engine::RefPtr<DotInfo>>;
@@ -16,4 +18,6 @@ private:
     bool findColouring();
     bool recolour(const Dots& dots);
     bool drawColourWithoutLine(DotInfo& dot);
+
+    int m_count = 0;
 };

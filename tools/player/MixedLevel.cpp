@@ -1,0 +1,114 @@
+#include "tools/player/MixedLevel.h"
+
+#include <memory>
+
+#include "Model/GameData/Board/GameData.h"
+#include "ZTKit/Data/ZTRandomHelper.h"
+#include "engine/core/Log.h"
+
+using namespace engine;
+using namespace zentar;
+
+namespace {
+
+constexpr int kTrialStarts = 8;
+
+/// Both bounds included.
+template <class T>
+T between(T low, T high) {
+    return static_cast<T>(ZTRandomHelper::randomIntBetween(low, high + 1));
+}
+
+/// Calls `change` for up to so many cells below the top row.
+void scatter(int most, const auto& change) {
+    for (int count = between(0, most); count > 0; --count) change(between(kColumnCount, kCellCount - 1));
+}
+
+void layGround(LevelCfg& level) {
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const int row = rowOf(cell);
+        level.terrains[cell] = row == 0 ? kTerrainEnter : row == kRowCount - 1 ? kTerrainExit : kTerrainNormal;
+        level.dots[cell].type = kDotRandom;
+    }
+    scatter(4, [&](int cell) { level.terrains[cell] = kTerrainNone; });
+    scatter(3, [&](int cell) { level.terrains[cell] = kTerrainKeng; });
+    scatter(1, [&](int cell) { level.terrains[cell] = kTerrainEnter; });
+    scatter(8, [&](int cell) { level.boards[cell] = between(kBoardRight, kBoardRightBottom); });
+    scatter(24, [&](int cell) {
+        if (holdsPieces(level.terrains[cell]))
+            level.terrainEffect[cell] = between(kTerrainEffectIce, kTerrainEffectTripleIce);
+    });
+    scatter(3, [&](int entrance) {
+        const int exit = between(kColumnCount, kCellCount - 1);
+        const auto isFree = [&](int cell) {
+            return canEnter(level.terrains[cell]) && level.portals[cell].type == kPortalNone;
+        };
+        if (entrance == exit || !isFree(entrance) || !isFree(exit)) return;
+        level.portals[entrance] = {kPortalEnter, exit};
+        level.portals[exit] = {kPortalExit, entrance};
+    });
+}
+
+void layPieces(LevelCfg& level) {
+    const auto put = [&](int most, DotType first, DotType last) {
+        scatter(most, [&](int cell) { level.dots[cell].type = between(first, last); });
+    };
+    put(3, kDotNone, kDotNone);
+    put(3, kDotRainbow, kDotRainbow);
+    put(2, kDotKey, kDotCrown);
+    put(4, kDotBalloon, kDotBalloonLast);
+    put(4, kDotBlack, kDotBlack);
+    put(2, kDotChihuo, kDotChihuo);
+    put(2, kDotPizza, kDotPizzaLast);
+    scatter(2, [&](int cell) {
+        level.dots[cell] = {.type = kDotPuzzle};
+        for (int colour = between(kDotGreen, kDotBrown); colour <= kDotPurple; ++colour)
+            level.dots[cell].activedDotsForPuzzle.push_back(static_cast<DotType>(colour));
+    });
+    scatter(12, [&](int cell) {
+        if (level.dots[cell].type == kDotRandom) level.dots[cell].extType = between(kDotExtColumn, kDotExtBomb);
+    });
+    scatter(6, [&](int cell) { level.dots[cell].chained = true; });
+    scatter(6, [&](int cell) { level.frozen[cell] = between(1, 3); });
+}
+
+void setGoals(LevelCfg& level) {
+    level.levelType = between(kLevelTypeScore, kLevelTypeKey);
+    level.limit = between(6, 14);
+    level.dotsList = {kDotGreen, kDotBlue, kDotYellow, kDotBrown, kDotRed, kDotPurple};
+    level.dotsList.resize(between(4, kColourCount));
+    const int firstStar = level.levelType == kLevelTypeScore ? 15000 : 1000;
+    level.stars = {{{firstStar}, {20000}, {40000}}};
+    level.item = level.black = {.limitCount = 2, .createdProbability = 20};
+    switch (level.levelType) {
+        case kLevelTypeScore: level.targets = {{kTargetScore, firstStar}}; break;
+        case kLevelTypeCollect:
+            level.targets = {
+                {kDotGreen, 15}, {kDotBlack, 3}, {ZTRandomHelper::randomBool() ? kDotChihuo : kDotBalloon, 1}};
+            break;
+        case kLevelTypeIce: level.targets = {{kTargetIce, 4}}; break;
+        case kLevelTypeKey: level.targets = {{kDotKey, 1}, {kDotCrown, 1}}; break;
+    }
+}
+
+/// Whether a start is found depends on the dots drawn, so one success proves little.
+bool startsReliably(const LevelCfg& level) {
+    const LogListener silence([](LogLevel, std::string_view) {});
+    const auto shared = std::make_shared<const LevelCfg>(level);
+    for (int trial = 0; trial < kTrialStarts; ++trial)
+        if (!GameData().initWithCfg(shared)) return false;
+    return true;
+}
+
+}  // namespace
+
+LevelCfg makeMixedLevel(int number, std::uint32_t seed) {
+    const ZTRandomHelper::Detour seeded(~seed);
+    for (;;) {
+        LevelCfg level{.level = number};
+        layGround(level);
+        layPieces(level);
+        setGoals(level);
+        if (startsReliably(level)) return level;
+    }
+}
