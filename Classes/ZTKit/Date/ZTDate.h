@@ -25,7 +25,9 @@ public:
     double getSecondsSince1970() const { return m_seconds; }
     void addSeconds(double seconds) { m_seconds += seconds; }
     /// Since 1970 when there is no other.
-    double timeIntervalSinceDate(const std::optional<ZTDate>& other) const { return m_seconds - (other ? other->m_seconds : 0); }
+    double timeIntervalSinceDate(const std::optional<ZTDate>& other) const {
+        return m_seconds - (other ? other->m_seconds : 0);
+    }
 
     int getYear() const { return breakdown().tm_year + kYearZero; }
     /// 1 to 12.

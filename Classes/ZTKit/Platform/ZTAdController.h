@@ -1,10 +1,10 @@
 /// All the game's advertising. Banners and interstitials stay away once the player has bought their removal.
 #pragma once
 
-#include "ZTKit/Platform/ZTAdPlatform.h"
-#include "ZTKit/Platform/ZTThirdPartyLib.h"
 #include "ZTKit/Platform/Bridge/ZTJniHelper.h"
+#include "ZTKit/Platform/ZTAdPlatform.h"
 #include "ZTKit/Platform/ZTNotifications.h"
+#include "ZTKit/Platform/ZTThirdPartyLib.h"
 #include "engine/core/Geometry.h"
 
 namespace zentar {

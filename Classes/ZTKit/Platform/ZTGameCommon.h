@@ -28,10 +28,15 @@ public:
     /// Tells the Java layer, then ends the run.
     static void gameExit();
     /// The platform's own message box.
-    static void showAlert(std::string_view title, std::string_view message, std::string_view button) { ZTJniShowAlert(title, message, button); }
+    static void showAlert(std::string_view title, std::string_view message, std::string_view button) {
+        ZTJniShowAlert(title, message, button);
+    }
 
-    static void saveImageToAlbumAsync(const engine::Image* image, bool showWaiting) { ZTJniSaveImageToAlbumAsync(image, showWaiting); }
-    static void shareGame(std::string_view title, std::string_view text, const engine::Image* image, std::string_view url);
+    static void saveImageToAlbumAsync(const engine::Image* image, bool showWaiting) {
+        ZTJniSaveImageToAlbumAsync(image, showWaiting);
+    }
+    static void shareGame(std::string_view title, std::string_view text, const engine::Image* image,
+                          std::string_view url);
 };
 
 }  // namespace zentar

@@ -9,11 +9,13 @@ void ZTLocalNotification::cancelAllNotifications() {
     ZTJniCancelAllLocalNotifications();
 }
 
-void ZTLocalNotification::scheduleNotification(double secondsFromNow, ZTLocalNotificationRepeat, std::string_view text) {
+void ZTLocalNotification::scheduleNotification(double secondsFromNow, ZTLocalNotificationRepeat,
+                                               std::string_view text) {
     ZTJniScheduleLocalNotification(secondsFromNow, text);
 }
 
-void ZTLocalNotification::scheduleNotification(const ZTNotificationDate& date, ZTLocalNotificationRepeat repeat, std::string_view text) {
+void ZTLocalNotification::scheduleNotification(const ZTNotificationDate& date, ZTLocalNotificationRepeat repeat,
+                                               std::string_view text) {
     ZTDate due;
     due.setDay(1);  // Today's day may be one that the month asked for does not have.
     due.setYear(date.year);

@@ -17,7 +17,8 @@ class ZTLocalNotification {
 public:
     static void cancelAllNotifications();
     static void scheduleNotification(double secondsFromNow, ZTLocalNotificationRepeat repeat, std::string_view text);
-    static void scheduleNotification(const ZTNotificationDate& date, ZTLocalNotificationRepeat repeat, std::string_view text);
+    static void scheduleNotification(const ZTNotificationDate& date, ZTLocalNotificationRepeat repeat,
+                                     std::string_view text);
 };
 
 }  // namespace zentar

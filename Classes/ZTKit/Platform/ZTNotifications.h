@@ -17,17 +17,23 @@ inline constexpr std::string_view kNotificationVideoAdsCompleted = "kNotificatio
 /// With a ZTNumber of the coins.
 inline constexpr std::string_view kNotificationDidReceivePointsFromWall = "kNotificationDidReceivePointsFromWall";
 /// With an array of the ZTPointWallUnits.
-inline constexpr std::string_view kNotificationDidReceivePointUnitsFromWall = "kNotificationDidReceivePointUnitsFromWall";
+inline constexpr std::string_view kNotificationDidReceivePointUnitsFromWall =
+    "kNotificationDidReceivePointUnitsFromWall";
 
 // With the ZTFacebookShareLevel.
-inline constexpr std::string_view kZTNotificationFacebookDidShareLevelSuccess = "kZTNotificationFacebookDidShareLevelSuccess";
-inline constexpr std::string_view kZTNotificationFacebookDidShareLevelFailed = "kZTNotificationFacebookDidShareLevelFailed";
+inline constexpr std::string_view kZTNotificationFacebookDidShareLevelSuccess =
+    "kZTNotificationFacebookDidShareLevelSuccess";
+inline constexpr std::string_view kZTNotificationFacebookDidShareLevelFailed =
+    "kZTNotificationFacebookDidShareLevelFailed";
 
-inline constexpr std::string_view kZTNotificationFacebookDidInviteFriendsSuccess = "kZTNotificationFacebookDidInviteFriendsSuccess";
-inline constexpr std::string_view kZTNotificationFacebookDidInviteFriendsFailed = "kZTNotificationFacebookDidInviteFriendsFailed";
+inline constexpr std::string_view kZTNotificationFacebookDidInviteFriendsSuccess =
+    "kZTNotificationFacebookDidInviteFriendsSuccess";
+inline constexpr std::string_view kZTNotificationFacebookDidInviteFriendsFailed =
+    "kZTNotificationFacebookDidInviteFriendsFailed";
 
 /// With the server's time as a ZTBoxedDate.
 inline constexpr std::string_view kNotificationZTDateKitDidLoadServerTime = "kNotificationZTDateKitDidLoadServerTime";
-inline constexpr std::string_view kNotificationZTDateKitLoadServerTimeFailed = "kNotificationZTDateKitLoadServerTimeFailed";
+inline constexpr std::string_view kNotificationZTDateKitLoadServerTimeFailed =
+    "kNotificationZTDateKitLoadServerTimeFailed";
 
 }  // namespace zentar

@@ -20,7 +20,8 @@ void reward(int coins) {
     if (ZTKitDelegate* game = ZTKitDelegate::current()) game->creditCoins(coins);
 
     const std::string gap = ZTLanguageHelper::isChinese() ? "" : " ";
-    const std::string message = localized("EarnPointMessage") + gap + std::to_string(coins) + gap + localized("ZTPointWallSuffix");
+    const std::string message =
+        localized("EarnPointMessage") + gap + std::to_string(coins) + gap + localized("ZTPointWallSuffix");
     ZTGameCommon::showAlert(localized("Congratulations"), message, localized("OK"));
 }
 
@@ -34,7 +35,8 @@ void ZTPointWallHandler::didRecievePoints(int points, ZTAdPlatform) {
 
 void ZTPointWallHandler::didRecievePoint(Array* units, ZTAdPlatform) {
     int sum = 0;
-    for (const auto* unit : units->all<ZTPointWallUnit>()) sum = saturate<int>(static_cast<float>(sum) + unit->getPoints());
+    for (const auto* unit : units->all<ZTPointWallUnit>())
+        sum = saturate<int>(static_cast<float>(sum) + unit->getPoints());
     if (sum > 0) reward(sum);
     shared<NotificationCenter>().post(kNotificationDidReceivePointUnitsFromWall, units);
 }

@@ -12,10 +12,12 @@ using ZTShareKitPlatform = int;
 class ZTShareKitHelper {
 public:
     static void initShareKit() { ZTShareKitInit(); }
-    static void shareContent(ZTShareKitPlatform target, std::string_view title, std::string_view text, const engine::Image* image, std::string_view url) {
+    static void shareContent(ZTShareKitPlatform target, std::string_view title, std::string_view text,
+                             const engine::Image* image, std::string_view url) {
         ZTShareKitSharePlatform(target, title, text, image, url);
     }
-    static void shareContent(std::string_view title, std::string_view text, const engine::Image* image, std::string_view url) {
+    static void shareContent(std::string_view title, std::string_view text, const engine::Image* image,
+                             std::string_view url) {
         ZTShareKitShare(title, text, image, url);
     }
 };

@@ -23,11 +23,15 @@ public:
     static void exitLevel(std::string_view name) { ZTUmengExitLevel(name); }
 
     static void pay(float money, float coins) { ZTUmengPay(money, coins); }
-    static void pay(float money, std::string_view item, float price, int count) { ZTUmengPayItem(money, item, price, count); }
+    static void pay(float money, std::string_view item, float price, int count) {
+        ZTUmengPayItem(money, item, price, count);
+    }
     static void buy(std::string_view item, float price, int count) { ZTUmengBuy(item, price, count); }
     static void use(std::string_view item, float price, int count) { ZTUmengUse(item, price, count); }
     static void bonus(float amount, ZTUmengBonusType type) { ZTUmengBonus(amount, type); }
-    static void bonus(std::string_view item, float amount, int count, ZTUmengBonusType type) { ZTUmengBonusItem(item, amount, count, type); }
+    static void bonus(std::string_view item, float amount, int count, ZTUmengBonusType type) {
+        ZTUmengBonusItem(item, amount, count, type);
+    }
 
     static void beginLogPageView(std::string_view page) { ZTUmengBeginLogPageView(page); }
     static void endLogPageView(std::string_view page) { ZTUmengEndLogPageView(page); }

@@ -25,7 +25,8 @@ bool hasPassed(int seconds, const std::optional<ZTAdDate>& since) {
 }
 
 void report(ZTAdType type, const ZTAdUnit& unit, const char* what) {
-    ZTUmengHelper::event(type == ZTAdType::Featured ? "ZTAdKitFeatured" : "ZTAdKitPointWall", unit.getAppNameEn() + "_" + what);
+    ZTUmengHelper::event(type == ZTAdType::Featured ? "ZTAdKitFeatured" : "ZTAdKitPointWall",
+                         unit.getAppNameEn() + "_" + what);
 }
 
 Array* toArray(const ZTAdUnitList& units) {
@@ -51,7 +52,8 @@ ZTAdUnitList decodeUnits(const Array* coded) {
 }  // namespace
 
 ZTAdKitHelper::ZTAdKitHelper() {
-    if (const auto rate = ZTUmengHelper::getConfigDigit("ZTAdKitFeatureAlertDisplay", static_cast<int>(ZTAdDisplayRate::Daily)))
+    if (const auto rate =
+            ZTUmengHelper::getConfigDigit("ZTAdKitFeatureAlertDisplay", static_cast<int>(ZTAdDisplayRate::Daily)))
         m_displayRate = static_cast<ZTAdDisplayRate>(*rate);
     m_shouldReward = ZTUmengHelper::getConfigParams("ZTAdKitShouldReward") != "0";
     m_requestManager.setDelegate(this);
@@ -123,7 +125,8 @@ void ZTAdKitHelper::clickedToInstallAdUnit(ZTAdType adType, ZTAdUnit* unit) {
 }
 
 bool ZTAdKitHelper::isGetReward(const ZTAdUnit* unit) const {
-    return unit && !unit->getAppID().empty() && std::count(m_rewardedUnitIDs.begin(), m_rewardedUnitIDs.end(), unit->getAppID()) > 0;
+    return unit && !unit->getAppID().empty() &&
+           std::count(m_rewardedUnitIDs.begin(), m_rewardedUnitIDs.end(), unit->getAppID()) > 0;
 }
 
 bool ZTAdKitHelper::hasRewardFeatureAds() const {
@@ -174,7 +177,8 @@ void ZTAdKitHelper::save() const {
 void ZTAdKitHelper::load() {
     const ZTCoder cache(ZTKeyedArchiver::unarchiveFromFile(kAdKitKey, cachePath()));
     if (const Dictionary* clicked = cache.decodeDictionaryForKey("clickedUnits"))
-        for (const Dictionary::Entry& entry : *clicked) m_clickedUnits->set(entry.key, decodeUnit(clicked->get<ZTCoder>(entry.key)));
+        for (const Dictionary::Entry& entry : *clicked)
+            m_clickedUnits->set(entry.key, decodeUnit(clicked->get<ZTCoder>(entry.key)));
     if (const Array* rewarded = cache.decodeArrayForKey("rewardedUnitIDs"))
         for (const auto* id : rewarded->all<String>()) m_rewardedUnitIDs.push_back(id->value());
     m_featureUnitList = decodeUnits(cache.decodeArrayForKey("featureUnitList"));

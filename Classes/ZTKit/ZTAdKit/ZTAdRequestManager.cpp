@@ -23,7 +23,8 @@ const char* listNameOf(ZTAdKitPlatform platform) {
 }
 
 bool suitsPlayer(const ZTAdUnit& unit) {
-    return unit.hasPlainAppID() && !unit.isThisGame() && !unit.isInstalled() && (!unit.isOnlyChinese() || ZTLanguageHelper::isChinese());
+    return unit.hasPlainAppID() && !unit.isThisGame() && !unit.isInstalled() &&
+           (!unit.isOnlyChinese() || ZTLanguageHelper::isChinese());
 }
 
 /// New games first, and among equals those of this game's kind.
@@ -36,7 +37,8 @@ bool comesBefore(const RefPtr<ZTAdUnit>& a, const RefPtr<ZTAdUnit>& b) {
 
 std::string ZTAdRequestManager::getFeatureListUrl() {
     const auto& servers = shared<ZTServers>();
-    return servers.url(servers.featuredGamesHost, std::string("/FeaturedGames/Featured-") + listNameOf(ZTAdKitHelper::getPlatform()) + ".txt");
+    return servers.url(servers.featuredGamesHost,
+                       std::string("/FeaturedGames/Featured-") + listNameOf(ZTAdKitHelper::getPlatform()) + ".txt");
 }
 
 void ZTAdRequestManager::loadFeatureList() {

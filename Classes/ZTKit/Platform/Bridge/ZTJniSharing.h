@@ -16,7 +16,8 @@ class ZTFacebookShareLevel;
 // The share sheet
 void ZTShareKitInit();
 std::optional<std::string> ZTJniShareKitGetShareImageFilePath();
-void ZTShareKitSharePlatform(int target, std::string_view title, std::string_view text, const engine::Image* image, std::string_view url);
+void ZTShareKitSharePlatform(int target, std::string_view title, std::string_view text, const engine::Image* image,
+                             std::string_view url);
 void ZTShareKitShare(std::string_view title, std::string_view text, const engine::Image* image, std::string_view url);
 
 // The social network

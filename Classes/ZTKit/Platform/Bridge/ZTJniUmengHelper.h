@@ -28,7 +28,8 @@ void ZTUmengBeginLogPageView(std::string_view page);
 void ZTUmengEndLogPageView(std::string_view page);
 void ZTUmengEvent(std::string_view id);
 void ZTUmengEventLabel(std::string_view id, std::string_view label);
-void ZTUmengEventAttributes(std::string_view id, std::span<const std::string> keys, std::span<const std::string> values);
+void ZTUmengEventAttributes(std::string_view id, std::span<const std::string> keys,
+                            std::span<const std::string> values);
 void ZTUmengBeginEvent(std::string_view id);
 void ZTUmengEndEvent(std::string_view id);
 void ZTUmengBeginEventLabel(std::string_view id, std::string_view label);
