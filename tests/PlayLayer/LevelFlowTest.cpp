@@ -126,6 +126,26 @@ TEST_F(LevelFlow, OnlyTheFirstShareIsRewarded) {
     EXPECT_EQ(game.logged("Reward"), 1);
 }
 
+TEST_F(LevelFlow, AFailedShareIsReportedAndPaysNothing) {
+    start();
+    game.java().setService("share", "failure");
+    scene().shareGame();
+    EXPECT_TRUE(game.waitFor<ShareResultAlert>());
+    EXPECT_EQ(game.logged("{PressShare=Level 30}"), 1);
+    EXPECT_EQ(game.logged("{Failed=Level 30}"), 1);
+    EXPECT_EQ(gameUser().totalCoins, 0);
+}
+
+TEST_F(LevelFlow, OnlyLevelsFromTheSixthCountTowardsAnInterstitial) {
+    game.java().setService("online.InterstitialAd", "100");
+    for (const int number : {5, 6}) {
+        level.level = number;
+        start();
+        scene().dialogs().showFail(0);
+        EXPECT_EQ(appInfo().interstitialAd > 0, number == 6);
+    }
+}
+
 TEST_F(LevelFlow, ANewPlayersFunnelReportsEachLevelOnce) {
     level.level = 2;
     start();

@@ -81,6 +81,18 @@ Screen offer(const std::string& name, ContinueAlertType type, bool isFree) {
     });
 }
 
+void shatterObstacles(LevelDriver& play) {
+    BoardEffects& effects = play.scene().effects();
+    effects.showChainDisEffect(kMiddleCell - 2);
+    effects.showFrozenDisEffect(kMiddleCell + 2);
+    effects.showPuzzleDisEffect(kMiddleCell + 2 * kColumnCount);
+}
+
+void firePairsOfSpecials(LevelDriver& play) {
+    play.scene().effects().showBigbombEffect(kMiddleCell - kColumnCount, kDotPurple);
+    play.scene().effects().showBigLine(kMiddleCell + 3 * kColumnCount, kDotRed, kDotExtRow);
+}
+
 const Screens kScreens{
     board(1),
     board(15),
@@ -108,6 +120,8 @@ const Screens kScreens{
     booster("crayon", kBoosterCrayon, 0.25f),
     booster("bomb", kBoosterBomb, 0.15f),
     booster("rocket", kBoosterRocket, 0.1f),
+    moment("shatter", 0.25f, shatterObstacles),
+    moment("pairs", 0.2f, firePairsOfSpecials),
     moment("praise", 0.5f,
            [](LevelDriver& play) {
                play.scene().banners().showCombo(7);
