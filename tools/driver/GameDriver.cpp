@@ -114,6 +114,7 @@ void GameDriver::relaunch() {
 }
 
 void GameDriver::step() {
+    ++m_frames;
     if (m_java) m_java->pump();
     if (const auto* http = sharedIfCreated<HttpClient>()) http->waitUntilIdle();
     shared<Director>().step(kFrameSeconds);

@@ -72,6 +72,8 @@ public:
         const auto arrived = [this] { return !engine::shared<engine::Director>().isChangingScene() && find<T>(); };
         return passUntil(arrived, mostSeconds) ? find<T>() : nullptr;
     }
+    /// Of all the frames so far, through every launch.
+    double secondsPlayed() const { return static_cast<double>(m_frames) * kFrameSeconds; }
     /// Moves the clock, as sleep or a change of the date does; no frame passes.
     static void jumpClock(double seconds);
 
@@ -116,6 +118,7 @@ private:
 
     engine::TemporaryFolder m_ownFolder;
     Options m_options;
+    long m_frames = 0;
     std::vector<std::string> m_log;
     std::vector<std::string> m_warnings;
     engine::LogListener m_listener;

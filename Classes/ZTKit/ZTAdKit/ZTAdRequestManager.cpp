@@ -53,15 +53,20 @@ void ZTAdRequestManager::didReceiveFeatureList(const HttpResponse& response) {
     if (!m_delegate) return;
     if (!response.succeeded) return m_delegate->didLoadFeatureListFailed(response.error);
 
-    const auto* reply = dynamic_cast<Dictionary*>(ZTJSON().objectWithString(response.body.c_str()));
+    if (auto units = parseFeatureList(response.body)) return m_delegate->didLoadFeatureList(std::move(*units));
+    m_delegate->didLoadFeatureListFailed("Parser Failed");
+}
+
+std::optional<ZTAdUnitList> ZTAdRequestManager::parseFeatureList(const std::string& body) {
+    const auto* reply = dynamic_cast<Dictionary*>(ZTJSON().objectWithString(body.c_str()));
     const auto* games = reply ? reply->get<Array>("FeaturedGames") : nullptr;
-    if (!games) return m_delegate->didLoadFeatureListFailed("Parser Failed");
+    if (!games) return std::nullopt;
 
     ZTAdUnitList units;
     for (const auto* game : games->all<Dictionary>())
         if (ZTAdUnit* unit = ZTAdUnit::create(*game); suitsPlayer(*unit)) units.emplace_back(unit);
     std::stable_sort(units.begin(), units.end(), comesBefore);
-    m_delegate->didLoadFeatureList(std::move(units));
+    return units;
 }
 
 }  // namespace zentar

@@ -1,6 +1,7 @@
 /// Downloads the list of featured games, and keeps of it those worth showing to this player.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     static std::string getFeatureListUrl();
     /// Does nothing while a download is running.
     void loadFeatureList();
+    /// The games of a reply that suit this player, the best first; nothing when the reply is no list of games.
+    static std::optional<ZTAdUnitList> parseFeatureList(const std::string& body);
 
     /// The server has no wall for this platform.
     static std::string getWallListUrl() { return {}; }

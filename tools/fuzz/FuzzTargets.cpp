@@ -1,0 +1,248 @@
+#include "tools/fuzz/FuzzTargets.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "BuildSettings.h"
+#include "Model/GameData/Board/GameData.h"
+#include "Model/GameData/Config/GameConfig.h"
+#include "Model/GameData/Player/DataSource.h"
+#include "ZTKit/Data/ZTEncryptRC4.h"
+#include "ZTKit/Data/ZTJSON.h"
+#include "ZTKit/Data/ZTKeyedArchiver.h"
+#include "ZTKit/ZTAdKit/ZTAdKitHelper.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/TextureFile.h"
+#include "engine/scene/Director.h"
+#include "engine/services/FileSystem.h"
+#include "engine/services/PropertyList.h"
+#include "engine/time/Clock.h"
+
+using namespace engine;
+using namespace zentar;
+
+namespace {
+
+using Seeds = std::vector<std::string>;
+
+constexpr double kNow = 1781524800;
+constexpr TextureKey kTextureKey{1, 2, 3, 4};
+
+void require(bool holds, const char* promise) {
+    if (holds) return;
+    std::cerr << "broken promise: " << promise << '\n';
+    std::abort();
+}
+
+void ignoreLine(LogLevel, std::string_view) {}
+
+std::string source(const std::string& name) {
+    return shared<FileSystem>().readFile(name).value();
+}
+
+std::string savePath() {
+    return shared<FileSystem>().getWritablePath() + "userdata.bin";
+}
+
+// JSON
+
+Seeds jsonSeeds() {
+    return {R"({"a": [1, -2.5e3, true, false, null], "b": {"c": "\u00e9\ud83d\ude00\n\"x"}, "d": 9007199254740993})",
+            "[[], {}, \"圆点\", 0.1]"};
+}
+
+bool readJson(const std::string& bytes) {
+    const Object* object = ZTJSON().objectWithString(bytes.c_str());
+    if (const auto text = object ? ZTJSON().stringWithObject(object) : std::nullopt)
+        require(ZTJSON().objectWithString(text->c_str()), "JSON that was written can be read");
+    return object != nullptr;
+}
+
+// The save file. Mutations do not get through its cipher, so there is a target on each side of that.
+
+Dictionary* readCalendarTables() {
+    auto* tables = Dictionary::create();
+    tables->set("ChallengeCfg", plist::readDictionary("GameCfg/Challenge.plist"));
+    tables->set("ActivityTask", plist::readDictionary("GameCfg/ActivityTask.plist"));
+    tables->set("ActivityBox", plist::readDictionary("GameCfg/ActivityBox.plist"));
+    return tables;
+}
+
+void loadCalendarTables() {
+    // These outlast the engine of each input, as reading them takes longer than all the rest.
+    static const RefPtr<Dictionary> tables = readCalendarTables();
+    GameConfig::sharedInstance().readTables(*tables);
+}
+
+/// What the splash and the map ask of a player who has just been loaded.
+void bringUpToDate(GameUser& user) {
+    user.refreshTodayActivityTasks();
+    user.refreshChallengeInfoes();
+    user.regainLives();
+    user.checkVideoStats();
+    user.checkDailyBonusStep();
+    user.getCurrentActivity();
+}
+
+Seeds archiveSeeds() {
+    loadCalendarTables();
+    GameUser& user = gameUser();
+    user.currentLevel = 7;
+    user.getLevelInfos()[user.currentLevel] = LevelInfo(user.currentLevel);
+    user.guideMarkerDic[1] = 1;
+    user.spendLife();
+    bringUpToDate(user);
+    return {source(savePath())};
+}
+
+bool readArchive(const std::string& bytes) {
+    FileSystem::writeFile(savePath(), bytes);
+    DataSource::sharedDataSource();
+    // A player who came from a save is not a new one.
+    return !appInfo().isUmengGuideNewUser;
+}
+
+Seeds saveSeeds() {
+    archiveSeeds();
+    return {
+        ZTEncryptRC4::decrypt(plist::readDictionary(savePath())->getString("kZTKeyedArchiverKey"), kSaveKey).value()};
+}
+
+/// Its records are not the game's own, so that nothing stops to write them to the disk.
+bool readSave(const std::string& bytes) {
+    const Dictionary* saved =
+        ZTCoder::getDecodeDictionary(dynamic_cast<Dictionary*>(ZTJSON().objectWithString(bytes.c_str())));
+    if (!saved) return false;
+    loadCalendarTables();
+
+    AppInfo info;
+    AppSetting setting;
+    GameUser user;
+    IAPInfo purchases;
+    const std::pair<const char*, ZTCoding*> records[] = {
+        {"appInfo", &info}, {"appSetting", &setting}, {"gameUser", &user}, {"iapInfo", &purchases}};
+    for (const auto& [key, record] : records)
+        if (const auto* coder = saved->get<ZTCoder>(key)) record->initWithCoder(*coder);
+    bringUpToDate(user);
+
+    ZTCoder coder;
+    for (const auto& [key, record] : records) coder.encodeObjectForKey(record, key);
+    require(ZTJSON().stringWithObject(ZTCoder::getEncodeDictionary(coder.getEncodeDic())).has_value(),
+            "a player who was loaded can be saved");
+    return true;
+}
+
+// Property lists
+
+Seeds plistSeeds() {
+    return {source("GameCfg/Booster.plist"),
+            "<plist><array><integer>1</integer><real>2.5</real><true/><false/><string>&lt;a&amp;</string>"
+            "<dict><key>k</key><array/></dict></array></plist>"};
+}
+
+bool readPlist(const std::string& bytes) {
+    const Object* root = plist::parse(bytes);
+    if (root) require(plist::parse(plist::serialise(*root)), "a property list that was written can be read");
+    return root != nullptr;
+}
+
+// Textures
+
+Seeds textureSeeds() {
+    Image image(5, 3, {40, 80, 120, 200});
+    image.at(2, 1) = {};
+    return {encodeTextureFile(image, 1, {}), encodeTextureFile(image, 1.6f, kTextureKey)};
+}
+
+bool readTexture(const std::string& bytes) {
+    const auto header = readTextureHeader(bytes);
+    const auto image = decodeTextureFile(bytes, kTextureKey);
+    if (image)
+        require(header && std::ssize(image->pixels) == header->width * header->height,
+                "a texture is as large as it says");
+    return image.has_value();
+}
+
+// Levels
+
+Seeds levelSeeds() {
+    constexpr int kStride = 6;
+    Seeds seeds;
+    for (int level = kLastLevel; level > 0; level -= kStride)
+        seeds.push_back(source("GameCfg/Level/Level_" + std::to_string(level) + ".plist"));
+    return seeds;
+}
+
+bool readLevel(const std::string& bytes) {
+    const auto* file = dynamic_cast<const Dictionary*>(plist::parse(bytes));
+    GameData board;
+    if (!file || !board.initWithCfg(std::make_shared<LevelCfg>(LevelCfg::create(*file, nullptr)))) return false;
+    board.randomDot(false);
+    board.getContinueType();
+    board.getACopy()->getCurrentEvaluateValue();
+    return true;
+}
+
+// The featured games
+
+Seeds featuredSeeds() {
+    return {R"({"FeaturedGames": [
+        {"AppID": "com.zentar.KitePost", "BundleID": "b", "Name": "Kite Post", "NameZh": "风筝邮局", "IconVersion": "2",
+         "IconUrl": "http://127.0.0.1/k.png", "AppUrl": "", "Price": "1.5", "UrlScheme": "k", "PublisherID": "p",
+         "AppType": "1", "IsNew": "1", "IsOnlyChinese": "0"},
+        {"AppID": "com.zentar.CairnCove", "Price": "0", "AppType": "2"}]})"};
+}
+
+bool readFeatured(const std::string& bytes) {
+    const auto units = ZTAdRequestManager::parseFeatureList(bytes);
+    if (!units) return false;
+    for (const ZTAdUnit* unit : *units) {
+        const std::filesystem::path icon = unit->getIconFile();
+        require(icon.empty() || icon.lexically_normal().string().starts_with(shared<FileSystem>().getWritablePath()),
+                "an icon stays in the writable folder");
+        require(unit->getPoints() >= 0, "a reward takes nothing away");
+    }
+    ZTAdKitHelper::sharedAdKitHelper().didLoadFeatureList(*units);
+    return true;
+}
+
+constexpr FuzzTarget kTargets[] = {
+    {"json", jsonSeeds, readJson},
+    {"archive", archiveSeeds, readArchive},
+    {"save", saveSeeds, readSave},
+    {"plist", plistSeeds, readPlist},
+    {"texture", textureSeeds, readTexture},
+    {"level", levelSeeds, readLevel},
+    {"featured", featuredSeeds, readFeatured},
+};
+
+}  // namespace
+
+std::span<const FuzzTarget> fuzzTargets() {
+    return kTargets;
+}
+
+std::vector<std::string> FuzzBench::seeds() const {
+    const LogListener silence(ignoreLine);
+    startEngine();
+    Seeds seeds = m_target.seeds();
+    shutDown();
+    return seeds;
+}
+
+bool FuzzBench::read(const std::string& bytes) const {
+    const LogListener silence(ignoreLine);
+    startEngine();
+    const bool accepted = m_target.read(bytes);
+    shutDown();
+    return accepted;
+}
+
+void FuzzBench::startEngine() const {
+    const std::string writable = m_folder.path() + "data";
+    std::filesystem::remove_all(writable);
+    shared<FileSystem>().setWritablePath(writable);
+    shared<FileSystem>().setAssetRoot(LUMENTIDE_ASSET_SOURCES);
+    shared<Clock>().setTime(kNow);
+}

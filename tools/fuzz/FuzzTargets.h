@@ -1,0 +1,33 @@
+/// The readers of bytes that come from outside the game, each with sound inputs for a fuzzer to start from.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/services/TemporaryFolder.h"
+
+struct FuzzTarget {
+    std::string_view name;
+    std::vector<std::string> (*seeds)();
+    /// Reads the bytes and uses what came of them as the game would. Returns whether they were accepted.
+    bool (*read)(const std::string& bytes);
+};
+
+std::span<const FuzzTarget> fuzzTargets();
+
+/// Gives each input a fresh, silent engine. A finding ends the process.
+class FuzzBench {
+public:
+    explicit FuzzBench(const FuzzTarget& target) : m_target(target) {}
+
+    std::vector<std::string> seeds() const;
+    bool read(const std::string& bytes) const;
+
+private:
+    void startEngine() const;
+
+    const FuzzTarget& m_target;
+    engine::TemporaryFolder m_folder;
+};
