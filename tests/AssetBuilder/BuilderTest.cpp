@@ -89,7 +89,7 @@ TEST_F(AssetBuilder, PagesFillEachWindowFromTheBottomAtTheSmallLayoutsLogicalSiz
         build(R"(<pages name="bg" w="768" h="2000"><rect y="1900" width="768" height="100" fill="{red}"/></pages>)"),
         IsEmpty());
     EXPECT_EQ(pixelsOf("768x1366/bg1.pvr.ccz").at(0, 1365), (Pixel{255, 0, 0, 255}));
-    EXPECT_EQ(pixelsOf("768x1366/bg2.pvr.ccz").at(0, 1365), Pixel{});
+    EXPECT_EQ(pixelsOf("768x1366/bg2.pvr.ccz").height, 2000 - 1366);
     EXPECT_EQ(shared<TextureCache>().get("768x1280/bg1.pvr.ccz")->getContentSize(), (Size{480, 800}));
 }
 

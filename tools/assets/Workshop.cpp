@@ -161,17 +161,18 @@ void Workshop::makeTexture() const {
     }
 }
 
-/// From the bottom upwards; the last page shows what is painted above the top.
+/// From the bottom upwards; the last page is as tall as what is left.
 void Workshop::makePages() const {
     const Drawing painting(m_description);
     const double width = numberOf(m_description, "w");
     const double height = numberOf(m_description, "h");
-    const double pageHeight = width * m_layout.height / m_layout.width;
-    const int count = static_cast<int>(numberOf(m_description, "count", std::ceil(height / pageHeight)));
-    for (int page = 1; page <= count; ++page)
-        writeTexture(
-            m_name + std::to_string(page),
-            painting.paint(Rect{0, height - page * pageHeight, width, pageHeight}, m_layout.width, m_layout.height));
+    const double pixel = width / m_layout.width;
+    const int allRows = static_cast<int>(height / pixel);
+    for (int done = 0, page = 1; done < allRows; done += m_layout.height, ++page) {
+        const int rows = std::min(m_layout.height, allRows - done);
+        const Rect view{0, height - (done + rows) * pixel, width, rows * pixel};
+        writeTexture(m_name + std::to_string(page), painting.paint(view, m_layout.width, rows));
+    }
 }
 
 void Workshop::makeFont() const {

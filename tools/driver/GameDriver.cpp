@@ -185,10 +185,14 @@ Node* GameDriver::findText(std::string_view text) const {
     return topmost;
 }
 
-Image GameDriver::takePicture() {
+void GameDriver::draw() {
     if (!m_window) m_window = GlWindow::openOffscreen(m_options.size);
     if (!m_window) throw std::runtime_error("cannot draw off the screen: " + GlWindow::lastError());
     shared<Director>().draw();
+}
+
+Image GameDriver::takePicture() {
+    draw();
     return shared<Renderer>().readFrame();
 }
 

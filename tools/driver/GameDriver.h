@@ -105,6 +105,8 @@ public:
     engine::Node* findPicture(std::string_view name) const;
     /// The topmost system-font label with exactly that text.
     engine::Node* findText(std::string_view text) const;
+    /// Into a window off the screen, which is opened the first time.
+    void draw();
     engine::Image takePicture();
 
     /// Every line since the driver was made, the analytics events included; and those that were warnings.

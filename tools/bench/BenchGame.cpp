@@ -1,0 +1,37 @@
+#include "tools/bench/BenchGame.h"
+
+#include <algorithm>
+
+#include "GameLayer/Alert/AlertBase.h"
+#include "GameLayer/MapLayer/MainLayer.h"
+#include "Model/GameData/Config/GameConfig.h"
+#include "Model/GameData/Player/DataSource.h"
+#include "engine/time/Clock.h"
+
+BenchGame::BenchGame() {
+    game.launchAtLevel(kLastLevel,
+                       [](GameUser& user) { user.lastDailyRewardTime = engine::shared<engine::Clock>().now(); });
+    game.waitFor<MainLayer>();
+}
+
+int BenchGame::fullestLevel() {
+    std::pair<std::ptrdiff_t, int> fullest;
+    for (const auto& [level, cfg] : GameConfig::sharedInstance().getAllLevelCfgs())
+        fullest = std::max(fullest, {std::count_if(cfg->terrains.begin(), cfg->terrains.end(), holdsPieces), level});
+    return fullest.second;
+}
+
+void BenchGame::enter(int level) {
+    gameUser().playingLevel = level;
+    play.enter();
+    play.settle();
+}
+
+bool BenchGame::canMove() const {
+    return !game.find<AlertBase>() && play.findMove();
+}
+
+void BenchGame::keepTurning() {
+    if (game.find<AlertBase>()) enter(gameUser().playingLevel);
+    if (play.scene().touchGate().isOpen()) play.swap(play.findMove().value());
+}
