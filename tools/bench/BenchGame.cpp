@@ -1,5 +1,7 @@
 #include "tools/bench/BenchGame.h"
 
+#include <GLES2/gl2.h>
+
 #include <algorithm>
 
 #include "GameLayer/Alert/AlertBase.h"
@@ -7,6 +9,11 @@
 #include "Model/GameData/Config/GameConfig.h"
 #include "Model/GameData/Player/DataSource.h"
 #include "engine/time/Clock.h"
+
+void drawWholeFrame(GameDriver& game) {
+    game.draw();
+    glFinish();
+}
 
 BenchGame::BenchGame() {
     game.launchAtLevel(kLastLevel,

@@ -3,6 +3,9 @@
 
 #include "tools/driver/LevelDriver.h"
 
+/// Returns when the frame is finished, as presenting it does.
+void drawWholeFrame(GameDriver& game);
+
 struct BenchGame {
     BenchGame();
 

@@ -47,7 +47,7 @@ void showFirstFrame() {
     game.launch();
     shared<Audio>().openDevice();
     game.step();
-    game.draw();
+    drawWholeFrame(game);
     report();
 }
 
@@ -57,10 +57,10 @@ void playHundredLevels() {
     double earlyMegabytes = 0;
     for (int level = 1; level <= kLevelsPlayed; ++level) {
         bench.enter(level);
-        while (bench.canMove() && bench.play.playAMove()) bench.game.draw();
+        while (bench.canMove() && bench.play.playAMove()) drawWholeFrame(bench.game);
         bench.game.skipTo(LoadingLayer::scene);
         bench.game.waitFor<MapLayer>();
-        bench.game.draw();
+        drawWholeFrame(bench.game);
         bench.game.clearLog();
         if (level == kLevelsPlayed / 4) earlyMegabytes = megabytes("VmRSS:");
     }

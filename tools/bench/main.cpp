@@ -54,10 +54,7 @@ void compare(State& state, Duration game, Duration bare) {
 
 /// The game's frames and the bare ones take turns, so that whatever else the machine does slows both alike.
 void measureFrames(State& state, GameDriver& game, const auto& advance) {
-    const auto drawGame = [&game] {
-        game.draw();
-        glFinish();
-    };
+    const auto drawGame = [&game] { drawWholeFrame(game); };
     drawGame();
     const BareFrame bareFrame;
     const auto drawBare = [&bareFrame] {
@@ -99,12 +96,10 @@ void drawRestingBoards(State& state) {
     int mostCalls = 0;
     const auto enterNext = [&] {
         bench.enter(++level);
-        bench.game.draw();
-        glFinish();
+        drawWholeFrame(bench.game);
     };
     measure(state, enterNext, [&] {
-        bench.game.draw();
-        glFinish();
+        drawWholeFrame(bench.game);
         mostCalls = std::max(mostCalls, shared<Renderer>().getDrawCalls());
     });
     state.counters["most_draw_calls"] = mostCalls;
@@ -113,29 +108,38 @@ void drawRestingBoards(State& state) {
 void stepCascade(State& state) {
     BenchGame bench;
     bench.enter(BenchGame::fullestLevel());
-    measure(state, [&bench] { bench.keepTurning(); }, [&bench] { bench.game.step(); });
+    measure(
+        state, [&bench] { bench.keepTurning(); }, [&bench] { bench.game.step(); });
 }
 
 void stepMap(State& state) {
     GameDriver game;
     openMapAt(game, kLastLevel);
-    measure(state, [] {}, [&game] { game.step(); });
+    measure(
+        state, [] {}, [&game] { game.step(); });
 }
 
 void loadConfiguration(State& state) {
     BenchGame bench;
-    measure(state, [&bench] { bench.game.step(); }, [] { benchmark::DoNotOptimize(GameConfig().isSound()); });
+    measure(
+        state, [&bench] { bench.game.step(); }, [] { benchmark::DoNotOptimize(GameConfig().isSound()); });
 }
 
-/// From an empty scene, so that no sheet is loaded yet, to the end of the first frame.
+/// From an empty scene, so that no sheet is loaded yet. The first frame, which uploads the textures, is timed apart.
 void measureScene(State& state, BenchGame& bench, const std::function<Scene*()>& scene) {
-    const auto show = [&bench](const std::function<Scene*()>& shown) {
-        bench.game.skipTo(shown);
-        bench.game.draw();
-        glFinish();
+    Duration firstFrames;
+    const auto drawAndLeave = [&bench] {
+        const Duration frame = timeOf([&bench] { drawWholeFrame(bench.game); });
+        bench.game.skipTo([] { return Scene::create(); });
+        return frame;
     };
-    show(scene);
-    measure(state, [&] { show([] { return Scene::create(); }); }, [&] { show(scene); });
+    bench.game.skipTo(scene);
+    drawAndLeave();
+    for (auto _ : state) {
+        state.SetIterationTime(timeOf([&] { bench.game.skipTo(scene); }).seconds);
+        firstFrames += drawAndLeave();
+    }
+    state.counters["first_frame_ms"] = {firstFrames.seconds * kMilliseconds, benchmark::Counter::kAvgIterations};
 }
 
 void buildMap(State& state) {
@@ -151,10 +155,12 @@ void buildPlayScene(State& state) {
 
 void encodeSave(State& state) {
     BenchGame bench;
-    measure(state, [&bench] { bench.game.step(); }, [] {
-        auto text = zentar::ZTKeyedArchiver::archiveToText(*DataSource::sharedDataSource().encode(), kSaveKey);
-        benchmark::DoNotOptimize(text);
-    });
+    measure(
+        state, [&bench] { bench.game.step(); },
+        [] {
+            auto text = zentar::ZTKeyedArchiver::archiveToText(*DataSource::sharedDataSource().encode(), kSaveKey);
+            benchmark::DoNotOptimize(text);
+        });
 }
 
 void launch(State& state) {
