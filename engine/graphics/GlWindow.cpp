@@ -37,7 +37,11 @@ std::unique_ptr<GlWindow> GlWindow::open(const std::string& title, Size size) {
 std::unique_ptr<GlWindow> GlWindow::openOffscreen(Size pixels) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    return openWindow("", pixels, SDL_WINDOW_HIDDEN);
+    const bool isFirst = !SDL_WasInit(SDL_INIT_VIDEO);
+    auto window = openWindow("", pixels, SDL_WINDOW_HIDDEN);
+    // The driver stays for the process: loading it is slow, and unloading it strands memory that it never frees.
+    if (window && isFirst && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
+    return window;
 }
 
 std::string GlWindow::lastError() {

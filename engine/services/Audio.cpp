@@ -25,6 +25,12 @@ std::optional<std::string> locate(std::string_view file) {
     return path;
 }
 
+/// The file is closed here because the mixer, when asked to, leaves some damaged ones open.
+Mix_Chunk* loadEffect(const char* path) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path, "rb"), SDL_RWclose);
+    return file ? Mix_LoadWAV_RW(file.get(), 0) : nullptr;
+}
+
 /// Decoded sounds by path. One that cannot be decoded is reported once and remembered as null.
 template <class Sound, void (*Free)(Sound*)>
 class SoundCache {
@@ -56,7 +62,7 @@ public:
     }
 
     Mix_Music* music(const std::string& path) { return m_music.get(path, Mix_LoadMUS); }
-    Mix_Chunk* effect(const std::string& path) { return m_effects.get(path, Mix_LoadWAV); }
+    Mix_Chunk* effect(const std::string& path) { return m_effects.get(path, loadEffect); }
     void unloadEffect(const std::string& path) { m_effects.remove(path); }
 
     void playEffect(const std::string& path, bool loop, unsigned id) {
