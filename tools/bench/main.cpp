@@ -10,11 +10,14 @@
 #include "ZTKit/Data/ZTKeyedArchiver.h"
 #include "engine/core/Text.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/time/Clock.h"
 #include "tools/bench/BareFrame.h"
 #include "tools/bench/BenchGame.h"
 #include "tools/bench/Probes.h"
 #include "tools/bench/Stopwatch.h"
 #include "tools/driver/Routes.h"
+#include "tools/driver/SceneTable.h"
+#include "tools/player/Game.h"
 
 using namespace engine;
 using benchmark::State;
@@ -163,6 +166,24 @@ void encodeSave(State& state) {
         });
 }
 
+/// Games as the playtest plays them, each with its own launch.
+void playtest(State& state) {
+    const auto levels = [] {
+        const BenchGame bench;
+        return GameConfig::sharedInstance().getAllLevelCfgs();
+    }();
+    int level = 0;
+    double simulatedSeconds = 0;
+    const Duration total = measure(
+        state, [&level] { ++level; },
+        [&] {
+            SceneTable table;
+            playLevel(table, *levels.at(level), {});
+            simulatedSeconds += shared<Clock>().now() - GameDriver::kDefaultStartTime;
+        });
+    state.counters["times_real_time"] = simulatedSeconds / total.seconds;
+}
+
 void launch(State& state) {
     Duration game;
     Duration bare;
@@ -205,6 +226,7 @@ constexpr Entry kBenchmarks[] = {
     {"load/map", buildMap, kRepeats},
     {"load/play-scene", buildPlayScene, kRepeats},
     {"save/encode", encodeSave, kRepeats},
+    {"playtest/game", playtest, kLastLevel},
     {"process/launch", launch, kLaunches},
     {"process/memory", memoryOverHundredLevels, 1},
 };

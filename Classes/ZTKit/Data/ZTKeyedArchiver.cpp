@@ -67,7 +67,11 @@ bool ZTKeyedArchiver::archiveDictionarytoFile(const Dictionary* dictionary, std:
     }
     Dictionary envelope;
     envelope.setString(kZTKeyedArchiverKey, *text);
-    if (!plist::write(envelope, backupOf(path))) return writeFailed("SaveToFileError");
+    const std::string bytes = plist::serialise(envelope);
+    // Screens save whenever they refresh, and writing waits for the disk.
+    const auto& files = shared<FileSystem>();
+    if (files.readFile(path) == bytes && files.readFile(backupOf(path)) == bytes) return true;
+    if (!FileSystem::writeFile(backupOf(path), bytes)) return writeFailed("SaveToFileError");
     return copyFile(backupOf(path), path) || writeFailed("CopyToFileError");
 }
 

@@ -11,7 +11,7 @@ namespace zentar {
 /// is reported as the analytics event "ZTKeyedArchiverException".
 class ZTKeyedArchiver {
 public:
-    /// Replaces the path with ".bk" appended and then the path itself, each atomically; true when both were written.
+    /// Replaces the path with ".bk" appended and then the path itself, each atomically; true when both hold it.
     static bool archiveDictionarytoFile(const engine::Dictionary* dictionary, std::string_view key,
                                         const std::string& path);
     /// The decoded dictionary, autoreleased, or null. A file that does not exist is null with `ok` true.
