@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <regex>
 #include <thread>
 
@@ -91,6 +92,22 @@ protected:
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
+    /// As a new player, who tries every swap in turn and closes the game at the end. Returns whether it was won.
+    bool playFirstLevel(const std::vector<Drag>& swaps) const {
+        std::filesystem::remove_all(dataFolder());
+        ChildProcess game = startGame();
+        const auto hasBegun = [&] { return game.hasSaid("startLevel [Level_1]"); };
+        const auto isWon = [&] { return game.hasSaid("finishLevel [Level_1"); };
+        const auto isOver = [&] { return isWon() || game.hasSaid("event [PlayOn") || game.hasSaid("failLevel"); };
+
+        std::size_t tries = 0;
+        EXPECT_TRUE(repeatUntil(hasBegun) && repeatUntil(isOver, [&] { dragMouse(swaps[tries++ % swaps.size()]); }))
+            << game.output();
+        // The signal reaches the game as the same event as the window's close button, which needs a window manager.
+        EXPECT_TRUE(game.terminate()) << game.output();
+        return isWon();
+    }
+
 private:
     TemporaryFolder m_folder;
     ChildProcess m_server{{"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "480x800x24"},
@@ -101,15 +118,11 @@ private:
 TEST_F(Desktop, ALevelWonWithTheMouseIsStillWonAtTheNextStart) {
     const Places places = rehearse();
 
-    ChildProcess first = startGame();
-    ASSERT_TRUE(repeatUntil([&] { return first.hasSaid("startLevel [Level_1]"); })) << first.output();
-    // It tries every swap in turn: one that makes no match costs nothing, and the first level is hard to lose.
-    std::size_t tries = 0;
-    ASSERT_TRUE(repeatUntil([&] { return first.hasSaid("finishLevel [Level_1"); },
-                            [&] { dragMouse(places.swaps[tries++ % places.swaps.size()]); }))
-        << first.output();
-    // The signal reaches the game as the same event as the window's close button, which needs a window manager.
-    EXPECT_TRUE(first.terminate()) << first.output();
+    // Blind play loses about one game in eight.
+    constexpr int kMostPlayers = 8;
+    bool won = false;
+    for (int player = 0; player < kMostPlayers && !won && !HasFailure(); ++player) won = playFirstLevel(places.swaps);
+    ASSERT_TRUE(won);
 
     ChildProcess second = startGame();
     ASSERT_TRUE(repeatUntil([&] { return second.hasSaid("showBannerAd"); },

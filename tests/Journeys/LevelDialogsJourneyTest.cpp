@@ -8,10 +8,12 @@
 #include "GameLayer/Alert/Level/GuideBoosterLayer.h"
 #include "GameLayer/Alert/Level/PauseAlert.h"
 #include "GameLayer/Alert/Level/WinAlert.h"
+#include "GameLayer/Alert/Shops/BuyLiveAlert.h"
 #include "GameLayer/MapLayer/MapLayer.h"
 #include "GameLayer/PlayLayer/PlayLayer.h"
 #include "Model/GameData/Config/GameConfig.h"
 #include "Model/GameData/Player/DataSource.h"
+#include "engine/core/Text.h"
 #include "tools/driver/LevelDriver.h"
 #include "tools/driver/Routes.h"
 
@@ -84,6 +86,42 @@ TEST_F(LevelDialogs, TwoQuickTapsOnPlaySpendOneLifeAndItIsSaved) {
     game.launch();
     EXPECT_EQ(gameUser().totalLives, kFullLives - 1);
     EXPECT_GT(gameUser().reviveTime, 0);
+}
+
+TEST_F(LevelDialogs, AnOpenerTakesNoTapsUntilItHasSlidBack) {
+    openStartDialog(kLevel);
+    gameUser().totalLives = 0;
+    press(kPlayButton);
+    dialog<BuyLiveAlert>();
+    gameUser().totalLives = 1;
+
+    game.pressBackKey();
+    ASSERT_TRUE(game.passUntil([this] { return game.findPicture(kPlayButton) != nullptr; }));
+    game.pass(0.1f);
+    press(kPlayButton);
+    ASSERT_TRUE(game.find<BuyLiveAlert>()) << "the tap was meant to come during the slide";
+    EXPECT_EQ(gameUser().totalLives, 1);
+
+    game.pass(1);
+    play();
+    EXPECT_EQ(gameUser().totalLives, 0);
+}
+
+TEST_F(LevelDialogs, ChosenBoostersAreSpentAndSavedWithTheLife) {
+    constexpr int kLevelWithAllBoosters = 22;
+    openStartDialog(kLevelWithAllBoosters);
+    const int stock = gameUser().getItemCount(kBoosterExtraMoves);
+    for (const int id : {kBoosterExtraMoves, kBoosterStripeDots, kBoosterStripeDots, kBoosterColorDot})
+        press(format("GameStartAlert/props_%d.png", id));
+    press(kPlayButton);
+    EXPECT_TRUE(game.passUntil([this] { return game.findPicture("MapLayerUI/mission5.png") != nullptr; }, 1));
+
+    game.kill();
+    game.launch();
+    EXPECT_EQ(gameUser().getItemCount(kBoosterExtraMoves), stock - 1);
+    EXPECT_EQ(gameUser().getItemCount(kBoosterStripeDots), stock) << "it was chosen and unchosen";
+    EXPECT_EQ(gameUser().getItemCount(kBoosterColorDot), stock - 1);
+    EXPECT_EQ(gameUser().getActivityTargetCounts(ActivityTaskTypeUseBoosters), 2);
 }
 
 TEST_F(LevelDialogs, ALostLevelIsRetriedForAnotherLife) {

@@ -2,7 +2,8 @@
 
 #include "GameLayer/MapLayer/LoadingLayer.h"
 #include "GameLayer/MapLayer/MainLayer.h"
-#include "Model/GameData/Player/GameUser.h"
+#include "GameLayer/MapLayer/MapLayer.h"
+#include "Model/GameData/Player/DataSource.h"
 #include "engine/core/Text.h"
 #include "engine/time/Clock.h"
 #include "tools/driver/Routes.h"
@@ -42,8 +43,19 @@ void showCountdownsAndBanner(GameDriver& game) {
 
 void showTopOfMap(GameDriver& game) {
     openMapAt(game, 107);
-    game.drag(engine::winSize().at({0.7f, 0.7f}), engine::winSize().at({0.7f, 0.1f}));
-    game.pass(2);
+    for (int drag = 0; drag < 2; ++drag) {
+        game.drag(engine::winSize().at({0.7f, 0.7f}), engine::winSize().at({0.7f, 0.1f}));
+        game.pass(2);
+    }
+}
+
+/// One mission under way, and one completed.
+void showMissionTips(GameDriver& game) {
+    openMapAt(game, 12);
+    gameUser().setActivityTargetCounts(ActivityTaskTypePlayLevels,
+                                       gameUser().getActivityTargetNums(ActivityTaskTypePlayLevels));
+    game.find<MapLayer>()->showActivityTips({ActivityTaskTypeUseBoosters, ActivityTaskTypePlayLevels});
+    game.pass(0.8f);
 }
 
 const Screens kScreens{
@@ -51,6 +63,7 @@ const Screens kScreens{
     {"title", showTitle},
     {"loading", showLoading},
     {"map-countdowns", showCountdownsAndBanner},
+    {"map-tips", showMissionTips},
     {"map-tutorial",
      [](GameDriver& game) { openMapAt(game, 3, [](GameUser& user) { user.challengeItemGuideed = false; }); }},
     mapAt(1),

@@ -152,6 +152,8 @@ void Dialog::slideBack() {
         closeAction();
         if (opener) opener->showActionDone();
     };
+    // Its buttons come into view, and would hear of a touch before this dialog could swallow it.
+    m_parentAlert->setEnabled(false);
     m_parentAlert->getBackgroundNode()->runAction(slide(1));
     getBackgroundNode()->runAction(sequence(slide(1), call(leave)));
 }

@@ -1,13 +1,12 @@
 #include "GameLayer/Common/Flights.h"
 
 #include "GameLayer/Common/Pictures.h"
+#include "GameLayer/Common/ScenePlace.h"
 #include "GameSound.h"
-#include "ZTKit/Screen/ZTResValue.h"
 #include "engine/scene/View.h"
 #include "engine/time/Actions.h"
 
 using namespace engine;
-using namespace zentar;
 
 namespace {
 
@@ -22,18 +21,13 @@ constexpr int kBurstCoins = 15;
 constexpr float kBurstInterval = 0.12f;
 constexpr int kBurstZOrder = 65535;
 
-Point coinCounter() {
-    return resPoint({809, 1938}, {314, 906}, {315, 1081}, {378, 1213}, {354.375, 1213}, kZTResolution720x1280);
-}
-
-Point livesCounter() {
-    return resPoint({235, 1946}, {62, 911}, {66.5, 1086}, {78, 1218}, {73.125, 1218}, kZTResolution720x1280);
-}
+constexpr ScenePlace kWelcomeGift{{755, 1125}, {310, 624}, {310, 527}, {378, 703}, {354.375, 703}};
+constexpr ScenePlace kCoinCounter{{809, 1938}, {315, 1081}, {314, 906}, {378, 1213}, {354.375, 1213}};
 
 /// The same number of device pixels on every screen.
 Point pixels(float x, float y) {
     const Point offset{x, y};
-    return resPoint(offset * 2, offset, offset, offset, offset, kZTResolution720x1280);
+    return ScenePlace{offset * 2, offset, offset, offset, offset}.get();
 }
 
 Action clink() {
@@ -58,14 +52,14 @@ void launch(Node& stage, std::string_view picture, Point start, int count, float
 }  // namespace
 
 float flyCoins(Node& stage, std::string_view picture, Point start) {
-    const Point target = stage.convertToNodeSpace(coinCounter());
+    const Point target = stage.convertToNodeSpace(kCoinCounter.get());
     const float seconds = start.distanceTo(target) / kCoinSpeed;
     launch(stage, picture, start, kFlyingCoins, kCoinInterval, sequence(swoop(seconds, start, target, 0.25f), clink()));
     return seconds + kFlyingCoins * kCoinInterval;
 }
 
 float flyLives(Node& stage, std::string_view picture, Point start, int count) {
-    const Point target = stage.convertToNodeSpace(livesCounter());
+    const Point target = stage.convertToNodeSpace(kLivesCounter.get());
     const Action flight = sequence(swoop(kLifeSeconds, start, target, 1 / 3.0f), scaleTo(0.1f, 1.1f), scaleTo(0.1f, 0));
     launch(stage, picture, start, count, kLifeInterval, flight);
     return static_cast<float>(count) * kLifeInterval + static_cast<float>(flight.duration());
@@ -73,9 +67,8 @@ float flyLives(Node& stage, std::string_view picture, Point start, int count) {
 
 void burstCoins(Node& map) {
     gameSound().playEffect(SoundEffect::CoinsFly);
-    const Point start =
-        resPoint({755, 1125}, {310, 527}, {310, 624}, {378, 703}, {354.375, 703}, kZTResolution720x1280);
-    const Point end = coinCounter();
+    const Point start = kWelcomeGift.get();
+    const Point end = kCoinCounter.get();
     const Action flight = bezierTo(0.7f, start + pixels(300, -100), end + pixels(100, -150), end);
     for (int i = 0; i < kBurstCoins; ++i) {
         Sprite* coin = placeOn(&map, sprite("MapLayerUI/coinicon.png"), start, kBurstZOrder);

@@ -15,6 +15,7 @@ using namespace zentar;
 namespace {
 
 constexpr std::size_t kMostTips = 2;
+constexpr float kTextLift = 3;
 
 /// A reward that waits to be claimed is announced only once, and a kind whose last tier is claimed never again.
 bool takeNewsOf(ActivityTaskType type) {
@@ -38,7 +39,7 @@ Sprite* createTip(ActivityTaskType type, const std::string& folder) {
         placeOn(tip, sprite(folder + format("/mission%d.png", type)), resPoint({100, 98}, {47, 48.04}, {67, 68.66}));
 
     const Size size = tip->getContentSize();
-    const float textY = size.height / 2 + resNumber(3, 3, 3);
+    const float textY = size.height / 2 + kTextLift;
     const int count = gameUser().getActivityTargetCounts(type);
     const int target = gameUser().getActivityTargetNums(type);
     if (count < target) {

@@ -1,15 +1,15 @@
 #include "GameLayer/MapLayer/LoadingLayer.h"
 
 #include "GameLayer/Common/Pictures.h"
+#include "GameLayer/Common/ScenePlace.h"
 #include "GameLayer/Common/SceneRouter.h"
 #include "GameLayer/MapLayer/MapLayer.h"
-#include "GameLayer/MapLayer/MapLayout.h"
 #include "GameLayer/MapLayer/Scenery/MapPages.h"
+#include "Model/GameData/Config/LevelName.h"
 #include "Model/GameData/Player/DataSource.h"
 #include "ZTKit/Data/ZTRandomHelper.h"
 #include "ZTKit/Platform/ZTUmengHelper.h"
 #include "ZTKit/Text/ZTLocalizedString.h"
-#include "engine/core/Text.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
@@ -84,7 +84,7 @@ void LoadingLayer::prepareMap() {
 
 void LoadingLayer::enterPlayLayer() {
     SceneRouter::goToPlay();
-    ZTUmengHelper::startLevel(format("Level_%d", kFirstLevel));
+    ZTUmengHelper::startLevel(levelAnalyticsName(kFirstLevel));
 }
 
 void LoadingLayer::enterMapLayer() const {

@@ -2,9 +2,9 @@
 
 #include "GameLayer/Common/Buttons.h"
 #include "GameLayer/Common/Pictures.h"
+#include "GameLayer/Common/ScenePlace.h"
 #include "GameLayer/Common/SceneRouter.h"
 #include "GameLayer/MapLayer/LoadingLayer.h"
-#include "GameLayer/MapLayer/MapLayout.h"
 #include "GameLayer/MapLayer/SceneParts.h"
 #include "Model/GameData/Player/DataSource.h"
 #include "ZTKit/Platform/ZTGameCommon.h"
@@ -47,9 +47,9 @@ void MainLayer::createView() {
     centreOn(this, Sprite::createWithFile("MainLayer/bg.pvr.ccz"))->setScale(backdropScale());
     addFadingIn(this, sprite("MainLayerUI/girl1.png"), kCharacter);
     addFadingIn(this, anchored(sprite("MainLayerUI/Welcome_page.png"), kAnchorBottom), kTitle);
-    addButton("MainLayerUI/btn_moregame.png", kMoreGames, [this] { showMoreGames(*this); });
+    addButton("MainLayerUI/btn_moregame.png", kMoreGames, [this] { moreGameItemAction(*this); });
     addButton("MainLayerUI/btn_play.png", kPlay, startItemAction);
-    addButton("MainLayerUI/btn_rate.png", kRate, [this] { showRateAlert(*this); });
+    addButton("MainLayerUI/btn_rate.png", kRate, [this] { rateItemAction(*this); });
     playTitleMusic();
 }
 

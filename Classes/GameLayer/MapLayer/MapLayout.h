@@ -1,4 +1,4 @@
-/// What lies above what on the map, and the short forms of its layout tables.
+/// What lies above what on the map, and the scale of its painting.
 #pragma once
 
 #include "ZTKit/Screen/ZTResValue.h"
@@ -18,13 +18,6 @@ enum StripZOrder : int {
     kStripZHighlight = 1,
     kStripZLevels = 2,
     kStripZScenery = 3,
-};
-
-/// A place on a full-screen scene, in the pixels of 1536x2048, 640x1136, 640x960, 768x1280 and 720x1280.
-struct ScenePlace {
-    engine::Point v10, v3, v2, v7, v6;
-
-    engine::Point get() const { return zentar::resPoint(v10, v2, v3, v7, v6, zentar::kZTResolution720x1280); }
 };
 
 /// From the pixels of the map's painting, which is 1536 wide on every screen, to points.

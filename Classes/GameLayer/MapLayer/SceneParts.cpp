@@ -30,11 +30,11 @@ void playTitleMusic() {
     gameSound().playBackground(SoundBackground::Main);
 }
 
-void showRateAlert(Layer& scene) {
+void rateItemAction(Layer& scene) {
     RateAlert::create(false)->showOver(&scene);
 }
 
-void showMoreGames(Layer& scene) {
+void moreGameItemAction(Layer& scene) {
     FeatureAlert* alert = FeatureAlert::create();
     alert->setDisplayAnimation(ZTAdAlertAnimation::Pop);
     if (!ZTAdKitHelper::sharedAdKitHelper().showFeatureAlert(alert, &scene)) ZTGameCommon::showMoreGamesPage();

@@ -14,8 +14,8 @@ engine::Menu* addSceneMenu(engine::Layer& scene);
 std::function<void()> withClick(std::function<void()> action);
 void playTitleMusic();
 
-void showRateAlert(engine::Layer& scene);
+void rateItemAction(engine::Layer& scene);
 /// The next featured game or, when there is none, the page of all our games.
-void showMoreGames(engine::Layer& scene);
+void moreGameItemAction(engine::Layer& scene);
 /// The featured game's dialog leaves the back key to its scene. Returns whether it was there.
 bool dismissFeatureAlert(engine::Layer& scene);

@@ -25,5 +25,5 @@ bool WelcomeGiftAlert::createView() {
 void WelcomeGiftAlert::sweetMenuItemAction() {
     clickAndStopTouch();
     if (MapHost* map = mapHost()) map->runCoinsAction();
-    runAction(after(kCoinBurstSeconds, [this] { dismiss(true); }));
+    runAction(after(kCoinBurstSeconds, [this] { dismissCall(); }));
 }

@@ -11,4 +11,5 @@ public:
 private:
     bool createView() override;
     void sweetMenuItemAction();
+    void dismissCall() { dismiss(true); }
 };

@@ -5,6 +5,7 @@
 #include "GameLayer/Common/GuideOverlay.h"
 #include "GameLayer/Common/Motions.h"
 #include "GameLayer/Common/PlayHost.h"
+#include "Model/GameData/Config/LevelName.h"
 #include "Model/GameData/Player/DataSource.h"
 #include "ZTKit/Platform/ZTUmengHelper.h"
 #include "ZTKit/Text/ZTLanguageHelper.h"
@@ -167,5 +168,5 @@ void ContinueAlert::dismissActionDone() {
 
 void ContinueAlert::report(const std::string& what) const {
     const std::string key = m_type == kContinueAlertCloseToWin ? what + "_Close" : what;
-    ZTUmengHelper::event("PlayOn", {{key, format("Level_%d", gameUser().playingLevel)}});
+    ZTUmengHelper::event("PlayOn", {{key, levelAnalyticsName(gameUser().playingLevel)}});
 }

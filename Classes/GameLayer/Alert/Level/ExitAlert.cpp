@@ -5,9 +5,9 @@
 #include "GameLayer/Common/PlayHost.h"
 #include "GameLayer/Common/SceneRouter.h"
 #include "Model/GameData/Board/GameData.h"
+#include "Model/GameData/Config/LevelName.h"
 #include "Model/GameData/Player/DataSource.h"
 #include "ZTKit/Platform/ZTUmengHelper.h"
-#include "engine/core/Text.h"
 
 using namespace engine;
 
@@ -42,7 +42,7 @@ void ExitAlert::exitMenuItemAction() {
         offerRestart(level);
     else
         leaveForMap();
-    zentar::ZTUmengHelper::exitLevel(format("Level_%d", level));
+    zentar::ZTUmengHelper::exitLevel(levelAnalyticsName(level));
 }
 
 void ExitAlert::leaveForMap() {

@@ -5,18 +5,18 @@
 #include "GameLayer/Alert/Shops/BuyLiveAlert.h"
 #include "GameLayer/Common/ActivitySwitch.h"
 #include "GameLayer/Common/ChooseItemButton.h"
+#include "GameLayer/Common/EditorLink.h"
 #include "GameLayer/Common/MapHost.h"
 #include "GameLayer/Common/Motions.h"
 #include "GameLayer/Common/PlayHost.h"
 #include "GameLayer/Common/SceneRouter.h"
 #include "GameSound.h"
 #include "Model/GameData/Config/GameConfig.h"
+#include "Model/GameData/Config/LevelName.h"
 #include "Model/GameData/Player/DataSource.h"
 #include "ZTKit/Platform/ZTAdController.h"
 #include "ZTKit/Platform/ZTUmengHelper.h"
 #include "ZTKit/Text/ZTLabelSpriteFrame.h"
-#include "engine/core/Text.h"
-#include "engine/text/Label.h"
 
 using namespace engine;
 using namespace zentar;
@@ -27,6 +27,9 @@ constexpr float kSlotPitch = 240;
 constexpr float kTipsSeconds = 1;
 constexpr float kHeartSeconds = 0.8f;
 constexpr int kSpentHeartZOrder = 11;
+
+constexpr float kEditorLinkFontSize = 30;
+constexpr Point kEditorLinkOffset{0, -100};
 
 /// A booster that is missing from the configuration stays locked.
 int unlockLevelOf(int boosterId) {
@@ -75,7 +78,7 @@ bool GameStartAlert::createView() {
     addGoal(*level);
     addBoosters();
     addPlayButton();
-    if (CONFIG_VERSION()) addEditorLink(corner - Point{0, 100});
+    if (CONFIG_VERSION()) placeOn(getMenu(), editorLink(m_level, kEditorLinkFontSize), corner + kEditorLinkOffset);
     return true;
 }
 
@@ -138,12 +141,6 @@ void GameStartAlert::addPlayButton() {
     };
     m_playItem = addButton(button(Pressed::Faded, face), at(563, 205), [this] { playMenuItemAction(); });
     m_playItem->setEnabled(false);
-}
-
-void GameStartAlert::addEditorLink(Point position) {
-    Label* label = Label::create("点我配置", kSystemFontName, 30);
-    label->setColor(kBlack);
-    addButton(MenuItemLabel::create(label), position, [this] { SceneRouter::goToEditor(m_level); });
 }
 
 void GameStartAlert::refreshItemInfo() {
@@ -250,7 +247,7 @@ void GameStartAlert::spendHeartThenStart(float waitSeconds) {
 }
 
 void GameStartAlert::reportStart(const std::vector<int>& boosters) const {
-    ZTUmengHelper::startLevel(format("Level_%d", m_level));
+    ZTUmengHelper::startLevel(levelAnalyticsName(m_level));
     for (const int id : boosters)
         if (const Booster* booster = GameConfig::sharedInstance().getBooster(id))
             ZTUmengHelper::use(boosterAnalyticsName(id), static_cast<float>(booster->price) / 3, 1);

@@ -44,7 +44,6 @@ private:
     void addBoosters();
     ChooseItemButton* addPicker(int boosterId, engine::Point position);
     void addPlayButton();
-    void addEditorLink(engine::Point position);
 
     void checkItem(int boosterId);
     void showBuyItemAlert(int boosterId);

@@ -35,6 +35,10 @@ Node* shareFace() {
     return face;
 }
 
+void playNewRecordSound() {
+    gameSound().playEffect(SoundEffect::NewRecord);
+}
+
 }  // namespace
 
 bool WinAlert::createView() {
@@ -129,7 +133,7 @@ void WinAlert::playNewRecord() {
     stamp->setScale(9);
     stamp->setOpacity(0);
     stamp->runAction(sequence(delay(1), ease(Ease::ExponentialIn, spawn(scaleTo(0.8f, 1), fadeTo(0.8f, kOpaque))),
-                              call([] { gameSound().playEffect(SoundEffect::NewRecord); })));
+                              call(playNewRecordSound)));
 }
 
 void WinAlert::showMissionTips() const {

@@ -5,6 +5,7 @@
 #include "GameLayer/Alert/Shops/BuyLiveAlert.h"
 #include "GameLayer/Common/Buttons.h"
 #include "GameLayer/Common/Pictures.h"
+#include "GameLayer/Common/ScenePlace.h"
 #include "GameLayer/Common/SceneRouter.h"
 #include "GameLayer/MapLayer/MainLayer.h"
 #include "GameLayer/MapLayer/MapLayout.h"
@@ -28,7 +29,6 @@ constexpr ScenePlace kMoreGames{{1386, 140}, {576, 65}, {576, 65}, {692, 93}, {6
 constexpr ScenePlace kSettings{{1370, 1928}, {579, 1078}, {582, 903}, {706, 1207}, {661.875, 1207}};
 
 constexpr ScenePlace kLivesPanel{{400, 1938}, {143, 1082}, {139, 907}, {176, 1212}, {165, 1212}};
-constexpr ScenePlace kLives{{235, 1946}, {66.5, 1086}, {62, 911}, {78, 1218}, {73.125, 1218}};
 constexpr ScenePlace kCountdown{{423, 1911}, {155, 1069}, {152, 895}, {189, 1195}, {177.1875, 1195}};
 constexpr ScenePlace kBuyLives{{580, 1941}, {227.5, 1083.5}, {224, 908}, {283, 1214.5}, {265.3125, 1214.5}};
 
@@ -51,11 +51,11 @@ MapHud::MapHud(Layer& map, Menu& menu) : m_map(map), m_menu(menu) {
 
 void MapHud::createButtons() {
     addBottomButton("MapLayerUI/home.png", kHome, homeItemAction);
-    addBottomButton("MapLayerUI/rate.png", kRate, [this] { showRateAlert(m_map); });
-    addBottomButton("MapLayerUI/gift.png", kMoreGames, [this] { showMoreGames(m_map); });
-    addButton("MapLayerUI/setting.png", kSettings, [this] { SettingAlert::create()->showOver(&m_map); });
-    addButton("MapLayerUI/plus.png", kBuyLives, [this] { BuyLiveAlert::create("Map")->showOver(&m_map); });
-    addButton("MapLayerUI/plus.png", kBuyCoins, [this] { BuyCoinAlert::create("Map")->showOver(&m_map); });
+    addBottomButton("MapLayerUI/rate.png", kRate, [this] { rateItemAction(m_map); });
+    addBottomButton("MapLayerUI/gift.png", kMoreGames, [this] { moreGameItemAction(m_map); });
+    addButton("MapLayerUI/setting.png", kSettings, [this] { settingItemAction(); });
+    addButton("MapLayerUI/plus.png", kBuyLives, [this] { buyLiveItemAction(); });
+    addButton("MapLayerUI/plus.png", kBuyCoins, [this] { buyCoinItemAction(); });
 }
 
 void MapHud::createCounters() {
@@ -63,7 +63,7 @@ void MapHud::createCounters() {
     placeOn(&m_map, sprite("MapLayerUI/money.png"), kCoinsPanel.get(), kMapZPanels);
     m_pTotalCoinsLabel = addLabel("TitleFont", kAnchorBottom, kCoins);
     m_pLiveCDLabel = addLabel("TitleFont", kAnchorBottom, kCountdown);
-    m_pTotalLivesLabel = addLabel("LiveNumFont", kAnchorCentre, kLives);
+    m_pTotalLivesLabel = addLabel("LiveNumFont", kAnchorCentre, kLivesCounter);
 }
 
 MenuItem* MapHud::addButton(std::string_view picture, const ScenePlace& place, MenuItem::Callback action) {
@@ -107,4 +107,16 @@ void MapHud::raiseBottomButtons(float height) {
 
 void MapHud::homeItemAction() {
     shared<Director>().replaceScene(MainLayer::scene(), kSceneFadeSeconds);
+}
+
+void MapHud::settingItemAction() {
+    SettingAlert::create()->showOver(&m_map);
+}
+
+void MapHud::buyLiveItemAction() {
+    BuyLiveAlert::create("Map")->showOver(&m_map);
+}
+
+void MapHud::buyCoinItemAction() {
+    BuyCoinAlert::create("Map")->showOver(&m_map);
 }

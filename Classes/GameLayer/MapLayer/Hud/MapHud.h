@@ -35,6 +35,10 @@ private:
 
     void updateOneLivesLeftTime();
 
+    void settingItemAction();
+    void buyLiveItemAction();
+    void buyCoinItemAction();
+
     engine::Layer& m_map;
     engine::Menu& m_menu;
     std::vector<BottomButton> m_bottomButtons;

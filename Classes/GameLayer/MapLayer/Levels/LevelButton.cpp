@@ -2,6 +2,7 @@
 
 #include "GameLayer/Common/Buttons.h"
 #include "GameLayer/Common/Pictures.h"
+#include "GameLayer/Common/ScenePlace.h"
 #include "Model/GameData/Config/GameConfig.h"
 #include "Model/GameData/Player/DataSource.h"
 #include "ZTKit/Screen/ZTResValue.h"
@@ -14,6 +15,13 @@ using namespace zentar;
 namespace {
 
 constexpr std::string_view kLockedPicture = "MapLayerUI/locked.png";
+
+/// Along the button's lower edge.
+constexpr ScenePlace kStars[] = {
+    {{30, 0}, {14, 0}, {14, 0}, {18, 0}, {18, 0}},
+    {{65, 0}, {31, 0}, {31, 0}, {40, 0}, {40, 0}},
+    {{100, 0}, {48, 0}, {48, 0}, {61, 0}, {61, 0}},
+};
 
 std::string pictureOf(int level, const LevelInfo* info) {
     const LevelCfg* cfg = GameConfig::sharedInstance().getLevelCfg(level);
@@ -51,8 +59,7 @@ Node* LevelButton::createLock(int level) {
 }
 
 void LevelButton::addStars(int won) {
-    const Point places[] = {{resNumber(30, 14, 18), 0}, {resNumber(65, 31, 40), 0}, {resNumber(100, 48, 61), 0}};
-    for (const Point place : places) placeOn(this, sprite("MapLayerUI/start1.png"), place);
-    for (int star = 0; star < won && star < std::ssize(places); ++star)
-        placeOn(this, sprite("MapLayerUI/start2.png"), places[star]);
+    for (const ScenePlace& place : kStars) placeOn(this, sprite("MapLayerUI/start1.png"), place.get());
+    for (int star = 0; star < won && star < std::ssize(kStars); ++star)
+        placeOn(this, sprite("MapLayerUI/start2.png"), kStars[star].get());
 }

@@ -1,13 +1,12 @@
 #include "GameLayer/MapLayer/Levels/LevelRoad.h"
 
+#include "GameLayer/Common/EditorLink.h"
 #include "GameLayer/Common/Motions.h"
 #include "GameLayer/Common/Pictures.h"
-#include "GameLayer/Common/SceneRouter.h"
 #include "GameLayer/MapLayer/Levels/LevelButton.h"
 #include "GameLayer/MapLayer/MapLayout.h"
 #include "Model/GameData/Config/GameConfig.h"
 #include "Model/GameData/Player/DataSource.h"
-#include "engine/text/Label.h"
 #include "engine_extension/Menus/IgnoreMoveMenu.h"
 
 using namespace engine;
@@ -19,8 +18,8 @@ constexpr float kRevealFadeSeconds = 0.2f;
 constexpr float kRevealGrowSeconds = 0.4f;
 constexpr float kUnrevealedScale = 0.1f;
 
-constexpr float kEditorLabelFontSize = 15;
-constexpr Point kEditorLabelOffset{0, 50};
+constexpr float kEditorLinkFontSize = 15;
+constexpr Point kEditorLinkOffset{0, 50};
 
 Point positionOf(int level) {
     const LevelCfg* cfg = GameConfig::sharedInstance().getLevelCfg(level);
@@ -45,16 +44,10 @@ void LevelRoad::createLevelButtons(const LevelPressed& pressed) {
         LevelButton* button = placeOn(m_pLevelMenu, LevelButton::createWithLevel(level), cfg->mapPosition);
         button->setCallback([pressed, button] { pressed(button->getLevel()); });
         m_buttons[level] = button;
-        if (CONFIG_VERSION()) addEditorLabel(*button);
+        // A locked level's button cannot be pressed, but its link can.
+        if (CONFIG_VERSION())
+            placeOn(m_pLevelMenu, editorLink(level, kEditorLinkFontSize), cfg->mapPosition + kEditorLinkOffset);
     }
-}
-
-/// A locked level's button cannot be pressed, but its label can.
-void LevelRoad::addEditorLabel(const LevelButton& button) {
-    Label* label = Label::create("点我配置", kSystemFontName, kEditorLabelFontSize);
-    label->setColor(kBlack);
-    auto* item = MenuItemLabel::create(label, [level = button.getLevel()] { SceneRouter::goToEditor(level); });
-    placeOn(m_pLevelMenu, item, button.getPosition() + kEditorLabelOffset);
 }
 
 void LevelRoad::lockCurrentLevel() {

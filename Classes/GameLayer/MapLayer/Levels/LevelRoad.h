@@ -25,7 +25,6 @@ public:
 
 private:
     void createLevelButtons(const LevelPressed& pressed);
-    void addEditorLabel(const LevelButton& button);
     void lockCurrentLevel();
     void addCurrentLevelBack();
     void addHeadSprite();

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Model/GameData/Config/GameConfig.h"
+#include "Model/GameData/Config/LevelName.h"
 #include "Model/GameData/Player/DataSource.h"
 #include "ZTKit/Platform/ZTUmengHelper.h"
-#include "engine/core/Text.h"
 
 using namespace engine;
 using namespace zentar;
@@ -51,5 +51,5 @@ void LevelResult::unlockNextLevel() {
 }
 
 std::string LevelResult::analyticsName() const {
-    return format("Level_%d", board().getLevel());
+    return levelAnalyticsName(board().getLevel());
 }

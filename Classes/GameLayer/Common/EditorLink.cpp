@@ -1,0 +1,12 @@
+#include "GameLayer/Common/EditorLink.h"
+
+#include "GameLayer/Common/SceneRouter.h"
+#include "engine/text/Label.h"
+
+using namespace engine;
+
+MenuItem* editorLink(int level, float fontSize) {
+    Label* label = Label::create("点我配置", kSystemFontName, fontSize);
+    label->setColor(kBlack);
+    return MenuItemLabel::create(label, [level] { SceneRouter::goToEditor(level); });
+}
