@@ -149,7 +149,9 @@ TEST_F(Calendar, AChallengeRunsOutWhileItsRowShows) {
     EXPECT_TRUE(game.findPicture("ChallengeAlert/time_bg.png"));
     game.pass(40);
     EXPECT_TRUE(game.findPicture("ChallengeAlert/failed_bg.png"));
-    EXPECT_EQ(gameUser().getChallengeInfo(1)->status, ChallengeStatusFailed);
+
+    restartAfter(-kSecondsPerDay / 2);
+    EXPECT_EQ(gameUser().getChallengeInfo(1)->status, ChallengeStatusFailed) << "a clock set back does not revive it";
 }
 
 TEST_F(Calendar, TheChallengeTutorialLeavesNoOverlayBehind) {
@@ -185,6 +187,17 @@ TEST_F(Calendar, AMissionIsClaimedThroughItsTiersAndMidnightStartsItAgain) {
     EXPECT_EQ(gameUser().getCurrentActivity(), 0);
     EXPECT_EQ(game.findAll<ActivityTaskItem>().front()->getID(), 1);
     EXPECT_FALSE(game.findPicture("ActivityAlert/get.png"));
+}
+
+TEST_F(Calendar, AClaimButtonThatHasScrolledOutOfSightTakesNoTap) {
+    openMapAt(game, 12, [](GameUser& user) { finishMissions(user, false); });
+    press(game, "MapLayerUI/activity_bg.png");
+    auto* table = game.find<zentar::ZTTableLayer>();
+    const engine::Node* claim = game.findPicture("ActivityAlert/button_back.png");
+    const engine::Point corner = claim->worldBoundingBox().origin + engine::Point{10, 10};
+    ASSERT_FALSE(table->getViewRect().contains(corner));
+    game.tap(corner);
+    EXPECT_EQ(gameUser().getCurrentActivity(), 0);
 }
 
 TEST_F(Calendar, AChestOpensFreeAndThenForCoinsUntilItIsEmpty) {

@@ -14,6 +14,7 @@
 #include "Model/GameData/Config/GameConfig.h"
 #include "Model/GameData/Player/DataSource.h"
 #include "ZTKit/Data/ZTJSON.h"
+#include "ZTKit/Date/ZTDate.h"
 #include "ZTKit/Platform/ZTNotifications.h"
 #include "tools/driver/Routes.h"
 
@@ -81,6 +82,7 @@ TEST_F(ShopJourney, CoinsAreGrantedOnceAndAFailedPurchaseGrantsNothing) {
     EXPECT_TRUE(game.find<BuyCoinAlert>()) << "only a shop with an opener closes by itself";
     EXPECT_EQ(game.logged("event [CoinsStore, {Map=Display}]"), 1);
     EXPECT_EQ(game.logged("event [CoinsStore, {Map=Clicked_2800_$19.99}]"), 2);
+    EXPECT_EQ(game.logged("event [CoinsStore, {Map=Paid_2800_$19.99}]"), 1);
 
     crashAndStartAgain();
     EXPECT_EQ(gameUser().totalCoins, 7 + kLargestPack);
@@ -96,8 +98,12 @@ TEST_F(ShopJourney, ARefillTakesExactlyItsPriceAndCannotBeBoughtWithFullLives) {
 
     pressFirst("MapLayerUI/plus.png");
     EXPECT_TRUE(game.findPicture("BuyLiveAlert/btn_full.png"));
-    pressFirst("BuyLiveAlert/btn_buy_live.png");
-    EXPECT_EQ(game.logged("event [LifeStore, {Map=Clicked_5Lives_$0.99}]"), 1);
+    for (const char* outcome : {"failure", "success"}) {
+        game.java().setService("store", outcome);
+        pressFirst("BuyLiveAlert/btn_buy_live.png");
+    }
+    EXPECT_EQ(game.logged("event [LifeStore, {Map=Clicked_5Lives_$0.99}]"), 2);
+    EXPECT_EQ(game.logged("event [LifeStore, {Map=Paid_5Lives_$0.99}]"), 1);
 
     crashAndStartAgain();
     EXPECT_EQ(gameUser().totalCoins, 0);
@@ -111,6 +117,10 @@ TEST_F(ShopJourney, WithoutLivesOrCoinsThePlayerIsLedThroughBothShopsAndBack) {
     pressFirst("BuyLiveAlert/btn_buy_live.png");
     EXPECT_EQ(gameUser().totalLives, 0);
 
+    game.java().setService("store", "failure");
+    press(game, "BuyCoinAlert/btn_buy_coins.png");
+    EXPECT_TRUE(game.find<BuyCoinAlert>());
+    game.java().setService("store", "success");
     press(game, "BuyCoinAlert/btn_buy_coins.png");
     EXPECT_FALSE(game.find<BuyCoinAlert>());
     pressFirst("BuyLiveAlert/btn_buy_live.png");
@@ -230,6 +240,20 @@ TEST_F(ShopJourney, TheVideoGiftGoesThroughADayOfStates) {
     EXPECT_FALSE(game.findPicture("MapLayerUI/btn_freegift.png"));
 }
 
+TEST_F(ShopJourney, AVideoThatRunsOverMidnightIsTheFirstOfTheNewDay) {
+    openMapWith(0, 5);
+    for (int gift = 1; gift < kVideoGiftsPerDay; ++gift) gameUser().takeVideoGift();
+    GameDriver::jumpClock(kSecondsBetweenVideoGifts);
+    press(game, "MapLayerUI/btn_freegift.png");
+
+    game.java().setService("delay", "2");
+    press(game, "VideoAlert/btn_watch_en.png", 0.1f);
+    GameDriver::jumpClock(zentar::kSecondsPerDay);
+    game.pass(5);
+    press(game, "VideoAlert/btn_great_en.png");
+    EXPECT_EQ(gameUser().videoAvailableCount, kVideoGiftsPerDay - 1);
+}
+
 TEST_F(ShopJourney, AFeaturedGameIsPaidForOnceWhenItIsInstalled) {
     openMapWith(0, 5);
     press(game, "MapLayerUI/gift.png");
@@ -252,6 +276,8 @@ TEST_F(ShopJourney, AFeaturedGameIsPaidForOnceWhenItIsInstalled) {
     game.pass(2);
     leaveAndReturn();
     EXPECT_EQ(gameUser().totalCoins, 50);
+    for (const std::string step : {"Display", "Click", "Install"})
+        EXPECT_EQ(game.logged("event [ZTAdKitFeatured, Lantern Drift_" + step + "]"), 1) << step;
 }
 
 }  // namespace

@@ -60,12 +60,13 @@ void useUpVideoGifts(GameDriver&) {
 }
 
 /// Which gift comes is a matter of chance, so this goes on watching, day after day if need be.
-void watchUntilLivesCome(GameDriver& game) {
+void watchUntilLivesCome(GameDriver& game, int lives) {
     openMapAt(game, kLevel);
     press(game, "MapLayerUI/btn_freegift.png");
     for (int day = 0; day < kMostDays; ++day) {
+        gameUser().totalLives = kFullLives;
         press(game, "VideoAlert/btn_bg.png", 3);
-        if (gameUser().totalLives > kFullLives) return;
+        if (gameUser().totalLives == kFullLives + lives) return;
         GameDriver::jumpClock(zentar::kSecondsPerDay);
         press(game, "VideoAlert/btn_bg.png");
     }
@@ -88,7 +89,8 @@ const Screens kScreens{
     video("loading", [](GameDriver& game) { game.java().setService("video", "unavailable"); }),
     video("none-left", useUpVideoGifts),
     video("gift-coins", {}, {"VideoAlert/btn_bg.png"}),
-    {"video-gift-lives", watchUntilLivesCome},
+    {"video-gift-life", [](GameDriver& game) { watchUntilLivesCome(game, 1); }},
+    {"video-gift-lives", [](GameDriver& game) { watchUntilLivesCome(game, 2); }},
     video("waiting", {}, {"VideoAlert/btn_bg.png", "VideoAlert/btn_bg.png"}),
 };
 

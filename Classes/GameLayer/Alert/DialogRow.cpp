@@ -8,6 +8,17 @@ namespace {
 constexpr int kMenuZ = 10;
 constexpr int kRowMenuTouchPriority = -255;
 
+/// Takes no touch on the part of its row that has scrolled out of sight.
+class RowMenu final : public Menu {
+    bool onTouchBegan(const Touch& touch) override {
+        for (const Node* node = getParent(); node; node = node->getParent()) {
+            const auto* view = dynamic_cast<const ZTViewport*>(node);
+            if (view && !view->getViewRect().contains(touch.location)) return false;
+        }
+        return Menu::onTouchBegan(touch);
+    }
+};
+
 }  // namespace
 
 ZTTableLayer* DialogRow::createTable(Size size, ZTTableLayerDataSource& source, std::string_view rowPicture,
@@ -22,7 +33,7 @@ ZTTableLayer* DialogRow::createTable(Size size, ZTTableLayerDataSource& source, 
 DialogRow::DialogRow(const Dialog& dialog, std::string_view picture)
     : m_dialog(dialog),
       m_pictureSize(addChild(anchored(sprite(picture), kAnchorBottomLeft))->getContentSize()),
-      m_menu(placeOn(this, Menu::create(), {}, kMenuZ)) {
+      m_menu(placeOn(this, make<RowMenu>(), {}, kMenuZ)) {
     m_menu->setTouchPriority(kRowMenuTouchPriority);
     setCascadeOpacityEnabled(true);
     schedule("updateForOpcity", [this](float) {

@@ -1,7 +1,7 @@
 #include "GameLayer/Common/Motions.h"
 
 #include "ZTKit/Data/ZTRandomHelper.h"
-#include "engine/scene/View.h"
+#include "ZTKit/Screen/ZTWindowLength.h"
 
 using namespace engine;
 using zentar::ZTRandomHelper;
@@ -16,9 +16,8 @@ Action breath(Point squashed, Point stretched) {
     return sequence(delay(kPauseBeforeBreath), ease(Ease::SineInOut, squashAndStretch));
 }
 
-/// The height is that on a window 1024 points high.
 Action hop(float seconds, float height) {
-    return jumpBy(seconds, {}, winSize().height * height / 1024, 1);
+    return jumpBy(seconds, {}, zentar::byWindowHeight(height), 1);
 }
 
 }  // namespace

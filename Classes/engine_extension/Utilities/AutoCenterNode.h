@@ -1,6 +1,7 @@
 /// A node that lays a list of nodes out as one centred row.
 #pragma once
 
+#include "ZTKit/Screen/ZTWindowLength.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/View.h"
 
@@ -22,5 +23,5 @@ public:
 
 private:
     std::vector<engine::RefPtr<engine::Node>> m_sprites;
-    float m_offset = engine::winSize().height * 15 / 1024;
+    float m_offset = zentar::byWindowHeight(15);
 };

@@ -25,14 +25,18 @@ bool ChallengeAlert::createView() {
     addCloseButton(tintedButton("ChallengeAlert/close.png"), at(1032, 1269));
 
     gameUser().refreshChallengeInfoes();
-    for (const auto& [id, info] : gameUser().getChallengeInfos())
-        if (info.canBeShow()) m_sortedIds.push_back(id);
+    selectShowInfo();
     if (m_sortedIds.empty()) return true;
 
     ZTTableLayer* table =
         DialogRow::createTable({scaled(954), scaled(1016)}, *this, "ChallengeAlert/bg1.png", scaled(31));
     scrollToMostRelevantRow(*place(table, getContentSize().centre()));
     return true;
+}
+
+void ChallengeAlert::selectShowInfo() {
+    for (const auto& [id, info] : gameUser().getChallengeInfos())
+        if (info.canBeShow()) m_sortedIds.push_back(id);
 }
 
 /// The running challenge, unless one that can be claimed stands right above it; else the last that can be claimed.
@@ -68,6 +72,10 @@ ZTTableLayerCell* ChallengeAlert::tableLayerCellForRow(ZTTableLayer&, int row) {
 
 void ChallengeAlert::getReward(const ChallengeCfg& challenge) {
     refreshScene();
+    playClaim(challenge);
+}
+
+void ChallengeAlert::playClaim(const ChallengeCfg& challenge) {
     place(make<PlayAniLayer>(challenge, scaled(150)), getContentSize().centre(), kRewardZ);
 }
 

@@ -26,10 +26,12 @@ public:
 
 private:
     bool createView() override;
+    void selectShowInfo();
     void scrollToMostRelevantRow(zentar::ZTTableLayer& table);
     int tableLayerNumberOfRows(zentar::ZTTableLayer& table) override;
     zentar::ZTTableLayerCell* tableLayerCellForRow(zentar::ZTTableLayer& table, int row) override;
     void getReward(const ChallengeCfg& challenge);
+    void playClaim(const ChallengeCfg& challenge);
 
     std::vector<int> m_sortedIds;
     /// In the window: the running challenge's row, when the list opens at it.

@@ -9,6 +9,7 @@
 #include "engine/services/NotificationCenter.h"
 
 using namespace engine;
+using zentar::byWindowHeight;
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "Model/GameData/Player/DataSource.h"
 #include "ZTKit/Platform/ZTUmengHelper.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/core/Log.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/time/Actions.h"
 
@@ -145,7 +146,9 @@ Skeleton* ActivityOpenBoxAlert::addOpeningBox(int cell, const ActivityBonusItemI
     getMenu()->removeChild(std::exchange(m_closedBoxes[cell], nullptr));
     m_isOpen[cell] = true;
     Skeleton* box = place(Skeleton::create("Alert/ActivityBoxAnimtion.ExportJson"), getPos(cell));
-    box->play(getAnimationResName(m_type, prize.type), Skeleton::Loop::Once);
+    const std::string movement = getAnimationResName(m_type, prize.type);
+    log("%s", movement.c_str());
+    box->play(movement, Skeleton::Loop::Once);
     return box;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/sprites/NineSliceSprite.h"
 
 using namespace engine;
+using zentar::byWindowHeight;
 
 namespace {
 

@@ -3,10 +3,12 @@
 #include "GameLayer/Alert/Missions/MissionLayout.h"
 #include "GameLayer/Common/Buttons.h"
 #include "Model/GameData/Player/DataSource.h"
+#include "engine/core/Log.h"
 #include "engine/sprites/NineSliceSprite.h"
 #include "engine_extension/Labels/ZTLabelBMFont.h"
 
 using namespace engine;
+using zentar::byWindowHeight;
 
 namespace {
 
@@ -39,6 +41,7 @@ ActivityTaskItem::ActivityTaskItem(const Dialog& dialog, const ActivityTaskCfg& 
         anchored(NineSliceSprite::createBar("ActivityAlert/time2.png", scaled(14)), kAnchorBottomLeft), at(49, 33));
     m_fullBar = m_progressBar->getContentSize();
     m_progressLabel = place(tightNumberLabel("", "ActivityProgressFont"), m_progressBar->boundingBox().centre());
+    log("m_pProgress->getPositionY()+barOri->getContentSize().height/2====%f", m_progressLabel->getPosition().y);
     setBarWidth(firstShow ? 0 : targetBarWidth());
 
     refreshUI();

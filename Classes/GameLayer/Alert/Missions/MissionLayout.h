@@ -3,18 +3,13 @@
 
 #include "GameLayer/Common/Pictures.h"
 #include "ZTKit/Screen/ZTResValue.h"
+#include "ZTKit/Screen/ZTWindowLength.h"
 #include "ZTKit/Text/ZTLabelSpriteFrame.h"
 #include "engine/core/Text.h"
-#include "engine/scene/View.h"
-
-/// A length that is given for a window 1024 high.
-inline float byWindowHeight(float length) {
-    return length * engine::winSize().height / 1024;
-}
 
 /// A bar that shows at all is at least this wide.
 inline float narrowestBar() {
-    return byWindowHeight(61);
+    return zentar::byWindowHeight(61);
 }
 
 /// A number whose digits stand closer on phones.

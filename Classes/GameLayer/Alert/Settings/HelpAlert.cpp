@@ -27,13 +27,14 @@ void HelpAlert::refreshView() {
         case 1:
             addToPage(localizedSprite("HelpAlert/help1"), 934);
             addToPage(sprite("HelpAlert/help1_image.png"), 540);
-            addPageButton(kWideButton, "HelpAlert/btn_next", centredAt(kButtonsY), [this] { turnToPage(2); });
+            addPageButton(kWideButton, "HelpAlert/btn_next", centredAt(kButtonsY), [this] { nextMenuItemAction(); });
             break;
         case 2:
             addToPage(localizedSprite("HelpAlert/help2"), 1125);
             addToPage(sprite("HelpAlert/help2_image.png"), 640);
-            addPageButton(kNarrowButton, "HelpAlert/btn_next", at(787, kButtonsY), [this] { turnToPage(3); });
-            addPageButton(kNarrowButton, "HelpAlert/btn_Previous", at(328, kButtonsY), [this] { turnToPage(1); });
+            addPageButton(kNarrowButton, "HelpAlert/btn_next", at(787, kButtonsY), [this] { nextMenuItemAction(); });
+            addPageButton(kNarrowButton, "HelpAlert/btn_Previous", at(328, kButtonsY),
+                          [this] { previousMenuItemAction(); });
             break;
         case 3:
             addToPage(localizedSprite("HelpAlert/help3_1"), 1039);
@@ -54,9 +55,20 @@ void HelpAlert::addPageButton(std::string_view picture, std::string_view caption
     m_pageElements.push_back(addButton(dimmedButton(picture, captionStem), position, std::move(action)));
 }
 
-void HelpAlert::turnToPage(int page) {
-    clickAndStopTouch();
-    m_page = page;
+void HelpAlert::nextMenuItemAction() {
+    playClick();
+    ++m_page;
+    refreshViewWithFade();
+}
+
+void HelpAlert::previousMenuItemAction() {
+    playClick();
+    --m_page;
+    refreshViewWithFade();
+}
+
+void HelpAlert::refreshViewWithFade() {
+    stopTouch();
     for (Node* element : m_pageElements) element->runAction(fadeOut(kFadeSeconds));
     runAction(after(kFadeSeconds, [this] { refreshViewWithFadeCallback(); }));
 }

@@ -18,7 +18,9 @@ private:
     void addPageButton(std::string_view picture, std::string_view captionStem, engine::Point position,
                        engine::MenuItem::Callback action);
 
-    void turnToPage(int page);
+    void nextMenuItemAction();
+    void previousMenuItemAction();
+    void refreshViewWithFade();
     void refreshViewWithFadeCallback();
 
     int m_page;

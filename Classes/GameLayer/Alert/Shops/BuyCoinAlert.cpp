@@ -26,12 +26,6 @@ IAPProduct* packAt(int index) {
 
 }  // namespace
 
-BuyCoinAlert* BuyCoinAlert::create(std::string_view from) {
-    BuyCoinAlert* shop = build<BuyCoinAlert>();
-    if (shop) shop->setFrom(from);
-    return shop;
-}
-
 bool BuyCoinAlert::createView() {
     if (!AlertBase::createView()) return false;
     addTitleAndCloseButton("BuyCoinAlert");
@@ -83,6 +77,7 @@ void BuyCoinAlert::buyMenuItemAction(int index) {
     if (!pack) return;
     const float dollars = pack->getProductCfg()->getPrice(IAPPriceLocaleUSD);
     purchase(pack, format("Clicked_%d_$%.2f", pack->getRewardNumber(), dollars));
+    playClick();
 }
 
 void BuyCoinAlert::closeMenuItemAction() {

@@ -21,12 +21,6 @@ bool areLivesFull() {
 
 }  // namespace
 
-BuyLiveAlert* BuyLiveAlert::create(std::string_view from) {
-    BuyLiveAlert* shop = build<BuyLiveAlert>();
-    if (shop) shop->setFrom(from);
-    return shop;
-}
-
 bool BuyLiveAlert::createView() {
     if (!AlertBase::createView()) return false;
     addTitleAndCloseButton("BuyLiveAlert");
@@ -64,7 +58,12 @@ void BuyLiveAlert::addPurchaseRow(IAPProduct* pack) {
         return picture;
     };
     addBreathingButton(button(Pressed::Faded, face), at(853, kPurchaseRowY - 2),
-                       [this, pack = RefPtr(pack)] { purchase(pack, "Clicked_5Lives_$0.99"); });
+                       [this, pack = RefPtr(pack)] { buyFiveLive(pack); });
+}
+
+void BuyLiveAlert::buyFiveLive(IAPProduct* pack) const {
+    playClick();
+    purchase(pack, "Clicked_5Lives_$0.99");
 }
 
 void BuyLiveAlert::buyOneLive() {

@@ -5,8 +5,9 @@
 
 class BuyLiveAlert final : public StoreDialog {
 public:
-    BuyLiveAlert() : StoreDialog("LifeStore", {"Alert/BuyLiveAlert", "Font/BuyCoinPriceFont"}) {}
-    static BuyLiveAlert* create(std::string_view from = {});
+    explicit BuyLiveAlert(std::string_view from)
+        : StoreDialog("LifeStore", from, {"Alert/BuyLiveAlert", "Font/BuyCoinPriceFont"}) {}
+    static BuyLiveAlert* create(std::string_view from = {}) { return build<BuyLiveAlert>(from); }
 
 private:
     bool createView() override;
@@ -14,5 +15,6 @@ private:
     void addRefillRow();
     void addPurchaseRow(IAPProduct* pack);
 
+    void buyFiveLive(IAPProduct* pack) const;
     void buyOneLive();
 };

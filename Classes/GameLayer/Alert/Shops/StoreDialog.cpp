@@ -40,7 +40,6 @@ void StoreDialog::report(std::string_view what) const {
 }
 
 void StoreDialog::purchase(IAPProduct* product, std::string_view reportedAs) const {
-    playClick();
     IAPHelper::sharedIAPHelper().purchaseProduct(product);
     report(reportedAs);
     if (!m_from.empty()) IAPHelper::sharedIAPHelper().setFrom(m_from);

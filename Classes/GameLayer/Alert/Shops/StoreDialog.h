@@ -9,15 +9,15 @@ class IAPProduct;
 
 class StoreDialog : public Dialog {
 public:
-    /// Until this is set, before the shop is shown, it reports nothing.
+    /// Where the shop was opened. While this is empty it reports nothing.
     const std::string& getFrom() const { return m_from; }
     void setFrom(std::string_view from) { m_from = from; }
 
     void showActionDone() override;
 
 protected:
-    StoreDialog(std::string_view event, std::initializer_list<std::string_view> sheets)
-        : Dialog(2, sheets), m_event(event) {}
+    StoreDialog(std::string_view event, std::string_view from, std::initializer_list<std::string_view> sheets)
+        : Dialog(2, sheets), m_event(event), m_from(from) {}
 
     /// From the pictures of the folder.
     void addTitleAndCloseButton(const std::string& folder);

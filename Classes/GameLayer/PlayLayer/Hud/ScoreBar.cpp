@@ -9,6 +9,7 @@
 #include "GameSound.h"
 #include "Model/GameData/Config/LevelCfg.h"
 #include "ZTKit/Screen/ZTResValue.h"
+#include "ZTKit/Screen/ZTWindowLength.h"
 #include "engine/sprites/NineSliceSprite.h"
 
 using namespace engine;
@@ -83,5 +84,5 @@ void ScoreBar::lightStar(std::size_t index) {
 float ScoreBar::lengthOf(int points) const {
     const int fullScore = m_segments.back().starScore;
     const float share = fullScore > 0 ? static_cast<float>(points) / static_cast<float>(fullScore) : 1.f / 3;
-    return std::max(m_fullLength * share, winSize().height * 10 / 1024);
+    return std::max(m_fullLength * share, zentar::byWindowHeight(10));
 }

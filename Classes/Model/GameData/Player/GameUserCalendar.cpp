@@ -51,6 +51,8 @@ double GameUser::getTimeFromLastVideo() const {
 }
 
 void GameUser::takeVideoGift() {
+    // Midnight may have passed during the video; once the gift is dated today, the new day could not be told.
+    refreshVideoAvailableCount();
     lastVideoRewardTime = localNow();
     --videoAvailableCount;
     firstVideoGift = false;
