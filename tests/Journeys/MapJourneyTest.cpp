@@ -170,4 +170,20 @@ TEST_F(MapJourney, InvitingFriendsIsRewardedOnce) {
     EXPECT_EQ(gameUser().totalCoins, 20);
 }
 
+TEST(MapTop, TheComingSoonCloudRestsBelowTheCountersOnEveryScreen) {
+    for (const Size size :
+         {Size{480, 800}, {480, 854}, {640, 960}, {640, 1136}, {768, 1024}, {768, 1280}, {768, 1366}, {1536, 2048}}) {
+        GameDriver game({.size = size, .java = false});
+        openMapAt(game, kLastLevel);
+        for (const float seconds : {0.1f, 0.1f, 1.f}) {
+            game.drag(winSize().at({0.6f, 0.7f}), winSize().at({0.6f, 0.2f}), seconds);
+            game.pass(3);
+        }
+        const Node* words = game.findPicture("MapLayer/comingsoon_en.pvr.ccz");
+        EXPECT_TRUE(words && words->worldBoundingBox().maxY() <
+                                 game.findPicture("MapLayerUI/live.png")->worldBoundingBox().minY())
+            << size.width << "x" << size.height;
+    }
+}
+
 }  // namespace
