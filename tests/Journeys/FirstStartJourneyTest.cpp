@@ -5,8 +5,6 @@
 #include "GameLayer/Alert/Level/WinAlert.h"
 #include "GameLayer/MapLayer/MainLayer.h"
 #include "GameLayer/MapLayer/MapLayer.h"
-#include "GameLayer/PlayLayer/Guide/Tutorial.h"
-#include "Model/GameData/Config/GameConfig.h"
 #include "Model/GameData/Player/DataSource.h"
 #include "tools/driver/LevelDriver.h"
 #include "tools/driver/Routes.h"
@@ -19,14 +17,7 @@ protected:
     void playUntilWon() {
         for (int turn = 0; turn < 100 && !game.find<WinAlert>(); ++turn) {
             game.pass(2);
-            const Tutorial& tutorial = level.scene().tutorial();
-            const GuideCfg* step = GameConfig::sharedInstance().getGuideCfg(tutorial.getWillShowGuideID());
-            if (!tutorial.getGuideLayer())
-                level.playAMove();
-            else if (step->continueType == kGuideContinueSwap)
-                level.swap({step->handStartIndex, step->handEndIndex});
-            else
-                game.tap(engine::winSize().centre());
+            if (!level.followTutorial()) level.playAMove();
             level.settle();
         }
     }

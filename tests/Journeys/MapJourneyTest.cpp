@@ -100,6 +100,17 @@ TEST_F(MapJourney, OnlyATapOnAnOpenLevelStartsIt) {
     EXPECT_EQ(game.find<GameStartAlert>()->getLevel(), 1);
 }
 
+TEST_F(MapJourney, NoFixedButtonCoversTheLevelThatTheMapOpensOn) {
+    openMapAt(game, kLastLevel);
+    for (int level = 1; level <= kLastLevel; ++level) {
+        gameUser().playingLevel = level;
+        game.skipTo([] { return MapLayer::scene(false); });
+        game.tap(*buttonOf(level));
+        const GameStartAlert* start = game.find<GameStartAlert>();
+        EXPECT_TRUE(start && start->getLevel() == level) << "level " << level;
+    }
+}
+
 TEST_F(MapJourney, TheWholeMapCanBeScrolledAndEveryDecorationComesAndGoes) {
     openMapAt(game, 1);
     const auto decorations = game.findAll<MoveByYSprite>();

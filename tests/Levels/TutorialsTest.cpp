@@ -17,12 +17,7 @@ constexpr float kTypingSeconds = 1.2f;
 void follow(const GuideCfg& step, GameDriver& game, LevelDriver& level) {
     game.pass(kTypingSeconds);
     const int moves = level.board().moves;
-    switch (step.continueType) {
-        case kGuideContinueTap: game.tap(winSize().centre()); break;
-        case kGuideContinueSwap: level.swap({step.handStartIndex, step.handEndIndex}); break;
-        case kGuideContinueChooseItem: game.tap(step.highLightArea.getRect().centre()); break;
-        case kGuideContinueUseItem: level.tapCell(step.handStartIndex); break;
-    }
+    level.followTutorial();
     game.pass(1);
     ASSERT_TRUE(level.settle());
     if (step.continueType == kGuideContinueSwap) {

@@ -5,6 +5,8 @@
 #include "GameLayer/Alert/AlertBase.h"
 #include "GameLayer/Common/ChooseItemButton.h"
 #include "GameLayer/PlayLayer/Dots/DotSprite.h"
+#include "GameLayer/PlayLayer/Guide/GuideLayer.h"
+#include "Model/GameData/Config/GameConfig.h"
 #include "engine/core/Text.h"
 #include "tools/player/Players.h"
 
@@ -89,6 +91,19 @@ bool LevelDriver::playAMove() {
     const std::optional<BoardMove> move = findMove();
     if (move) swap(*move);
     return move && settle();
+}
+
+bool LevelDriver::followTutorial() {
+    const GuideLayer* shown = m_game.find<GuideLayer>();
+    if (!shown) return false;
+    const GuideCfg& step = *GameConfig::sharedInstance().getGuideCfg(shown->getID());
+    switch (step.continueType) {
+        case kGuideContinueTap: m_game.tap(engine::winSize().centre()); break;
+        case kGuideContinueSwap: swap({step.handStartIndex, step.handEndIndex}); break;
+        case kGuideContinueChooseItem: m_game.tap(step.highLightArea.getRect().centre()); break;
+        case kGuideContinueUseItem: tapCell(step.handStartIndex); break;
+    }
+    return true;
 }
 
 void LevelDriver::armBooster(int boosterId) {

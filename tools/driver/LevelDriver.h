@@ -29,6 +29,8 @@ public:
     std::optional<BoardMove> findMove() const;
     /// Makes that swap and waits for the end of its turn; false when there is none, or the board does not settle.
     bool playAMove();
+    /// Does what the tutorial's step shows; false when none is showing.
+    bool followTutorial();
     /// Presses the booster's button, and waits for the bar to slide.
     void armBooster(int boosterId);
 

@@ -1,7 +1,6 @@
 #include "tools/monkey/Monkey.h"
 
 #include "GameLayer/Alert/AlertBase.h"
-#include "GameLayer/PlayLayer/Guide/Tutorial.h"
 #include "Model/GameData/Config/GameConfig.h"
 #include "Model/GameData/Player/GameUser.h"
 #include "engine/core/Text.h"
@@ -13,6 +12,8 @@ namespace {
 
 constexpr Size kScreens[] = {{768, 1280}, {480, 800}, {480, 854}, {768, 1366}, {768, 1024}};
 constexpr std::string_view kLanguages[] = {"en", "en", "zh", "zh-TW"};
+/// The boosters are unlocked, and most of the tutorials shown, within so many levels.
+constexpr int kLevelsWithLessons = 27;
 constexpr double kHour = 3600;
 constexpr double kClockJumps[] = {60, kHour / 2, kHour, 13 * kHour, 25 * kHour, 72 * kHour, -kHour, -30 * kHour};
 
@@ -36,7 +37,7 @@ GameDriver::Options Monkey::deviceFor(std::uint32_t seed) {
 }
 
 void Monkey::launch() {
-    const int level = oneIn(5) ? 0 : 1 + below(kLastLevel);
+    const int level = oneIn(6) ? 0 : 1 + below(oneIn(2) ? kLevelsWithLessons : kLastLevel);
     m_journal.noteInput(level == 0 ? "install" : format("launch at level %d", level));
     level == 0 ? m_game.launch() : m_game.launchAtLevel(level, [this](GameUser& user) { makeUpPlayer(user); });
     m_game.step();
@@ -55,6 +56,9 @@ void Monkey::makeUpPlayer(GameUser& user) {
     user.refreshTodayActivityTasks();
     for (int type = ActivityTaskTypeWinLevels; type <= ActivityTaskTypePlayLevels; ++type)
         user.setActivityTargetCounts(static_cast<ActivityTaskType>(type), below(1000));
+    user.refreshTodayActivityTasks();
+    for (auto& [id, mission] : user.getActivityTaskInfos())
+        if (!oneIn(4)) mission.claim();
 }
 
 void Monkey::act() {
@@ -89,11 +93,7 @@ void Monkey::playOnBoard() {
     if (!mayMove && !oneIn(5)) return wait();
     if (oneIn(8)) return tap(m_level.scene().geometry().getLocation(below(kCellCount)));
 
-    const Tutorial& tutorial = m_level.scene().tutorial();
-    const GuideCfg* step = GameConfig::sharedInstance().getGuideCfg(tutorial.getWillShowGuideID());
-    if (tutorial.getGuideLayer() && step && oneIn(2))
-        return step->continueType == kGuideContinueSwap ? swap({step->handStartIndex, step->handEndIndex})
-                                                        : pressButton();
+    if (oneIn(2) && m_level.followTutorial()) return m_journal.noteInput("follow the tutorial");
 
     const int cell = below(kCellCount);
     const BoardMove anySwap{cell, oneIn(2) ? cellRightOf(cell) : cellBelow(cell)};

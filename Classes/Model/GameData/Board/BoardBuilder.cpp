@@ -78,7 +78,7 @@ void BoardBuilder::placeFixedPieces() {
     }
 }
 
-/// Returns whether every dot found a colour that completes no line.
+/// Returns whether every dot found a colour that completes no line. After one that did not, the rest do not try.
 bool BoardBuilder::rollRandomDots() {
     bool lineFree = true;
     for (int cell = 0; cell < kCellCount; ++cell) {
@@ -87,7 +87,7 @@ bool BoardBuilder::rollRandomDots() {
         int rolls = 0;
         do {
             dot->setType(m_data.randomDot(false));
-        } while (MatchFinder(m_data).checkDots(cell) != kMatchNone && ++rolls < kMostRollsOfADot);
+        } while (lineFree && MatchFinder(m_data).checkDots(cell) != kMatchNone && ++rolls < kMostRollsOfADot);
         lineFree &= rolls < kMostRollsOfADot;
     }
     return lineFree;
