@@ -1,5 +1,7 @@
 #include "GameApp.h"
 
+#include <algorithm>
+
 #include "BuildSettings.h"
 #include "GameLayer/Common/GameNotifications.h"
 #include "GameLayer/Common/SceneRouter.h"
@@ -71,7 +73,9 @@ void GameApp::wireScenes() {
 
 void GameApp::fitResolution() {
     const auto& resolution = ZTResolutionHelper::sharedResolutionHelper();
-    shared<View>().setDesignSize(resolution.getDesignResolution());
+    // Every scene is laid out upright, so a wide surface gets bars at its sides.
+    const Size design = resolution.getDesignResolution();
+    shared<View>().setDesignSize({std::min(design.width, design.height), std::max(design.width, design.height)});
     shared<View>().setContentScale(resolution.getFitContentScale());
 
     std::vector<std::string> folders{resolution.getSearchPatch(), "Sound", "Font"};

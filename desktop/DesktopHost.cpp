@@ -6,6 +6,9 @@
 #include <chrono>
 #include <thread>
 
+#include "desktop/MessageBoxes.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/input/Input.h"
 #include "engine/input/TextInput.h"
 #include "engine/scene/Director.h"
@@ -26,6 +29,10 @@ constexpr float kShareOfDisplay = 0.9f;
 constexpr float kHeightStep = 20;
 constexpr int kBackgroundWaitMilliseconds = 250;
 
+void openOnDesktop(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) logWarning("cannot open %s: %s", url.c_str(), SDL_GetError());
+}
+
 }  // namespace
 
 Size DesktopHost::fittingWindow(Size shape) {
@@ -38,8 +45,10 @@ Size DesktopHost::fittingWindow(Size shape) {
     return {std::round(height * shape.width / shape.height), height};
 }
 
-DesktopHost::DesktopHost(std::unique_ptr<GlWindow> window, JavaLayer::Options services, GameApp::Switches switches)
-    : m_window(std::move(window)), m_java(std::move(services)), m_game(switches) {
+DesktopHost::DesktopHost(std::unique_ptr<GlWindow> window, std::string servicesFile, GameApp::Switches switches)
+    : m_window(std::move(window)),
+      m_java({std::move(servicesFile), [this](const MessageBox& box) { return ask(box); }, openOnDesktop}),
+      m_game(switches) {
     shared<Audio>().openDevice();
     m_game.surfaceCreated(m_window->getPixelSize());
 }
@@ -71,6 +80,40 @@ void DesktopHost::frame(float dt) {
 
     const bool typing = shared<TextInput>().getFocus() != nullptr;
     if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) (typing ? SDL_StartTextInput : SDL_StopTextInput)();
+}
+
+int DesktopHost::ask(const MessageBox& box) {
+    // The box takes the rest of a touch that is under way.
+    shared<Input>().touchCancelled();
+    if (const auto pressed = showNativeMessageBox(box)) return *pressed;
+
+    DrawnMessageBox view(box);
+    const int lastButton = static_cast<int>(box.buttons.size()) - 1;
+    while (!shared<Director>().hasEnded()) {
+        shared<Director>().draw();
+        view.visit(shared<Renderer>(), {});
+        shared<Renderer>().endFrame();
+        m_window->present();
+
+        SDL_WaitEventTimeout(nullptr, kBackgroundWaitMilliseconds);
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            if (const auto pressed = answerIn(event, view, lastButton)) return *pressed;
+    }
+    return lastButton;
+}
+
+std::optional<int> DesktopHost::answerIn(const SDL_Event& event, const DrawnMessageBox& view, int lastButton) {
+    if (event.type == SDL_QUIT || event.type == SDL_WINDOWEVENT) handle(event);
+    if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT)
+        return view.buttonAt(pointAt(event.button.x, event.button.y));
+    if (event.type != SDL_KEYDOWN || event.key.repeat) return std::nullopt;
+    switch (event.key.keysym.sym) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return 0;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return lastButton;
+        default: return std::nullopt;
+    }
 }
 
 /// SDL reports the first finger as the mouse, and SIGINT and SIGTERM as a request to quit.

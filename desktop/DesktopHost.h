@@ -2,11 +2,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "desktop/JavaLayer.h"
 #include "engine/graphics/GlWindow.h"
 #include "jni/GameLibrary.h"
 
+class DrawnMessageBox;
 union SDL_Event;
 struct SDL_KeyboardEvent;
 struct SDL_WindowEvent;
@@ -16,7 +18,7 @@ public:
     /// The largest window of that shape, up to 1280 high, that leaves some of the display free.
     static engine::Size fittingWindow(engine::Size shape);
 
-    DesktopHost(std::unique_ptr<engine::GlWindow> window, JavaLayer::Options services, GameApp::Switches switches);
+    DesktopHost(std::unique_ptr<engine::GlWindow> window, std::string servicesFile, GameApp::Switches switches);
     ~DesktopHost();
 
     /// Until the game ends, or the window is closed, or the process is told to stop.
@@ -28,6 +30,11 @@ private:
     static void handle(const SDL_KeyboardEvent& event);
     engine::Point pointAt(int x, int y) const;
     void frame(float dt);
+
+    /// The game stands still until a button is pressed; gives its index. Closing the box counts as the last.
+    int ask(const MessageBox& box);
+    /// The button that the event presses, if any.
+    std::optional<int> answerIn(const SDL_Event& event, const DrawnMessageBox& view, int lastButton);
 
     std::unique_ptr<engine::GlWindow> m_window;
     JavaLayer m_java;

@@ -1,6 +1,5 @@
 #include "desktop/JavaLayer.h"
 
-#include <SDL.h>
 #include <dlfcn.h>
 
 #include <array>
@@ -67,30 +66,6 @@ JavaVM* startMachine(bool checkJni) {
     return started ? machine : nullptr;
 }
 
-int showNativeMessageBox(const MessageBox& box) {
-    const int last = static_cast<int>(box.buttons.size()) - 1;
-    std::vector<SDL_MessageBoxButtonData> buttons;
-    for (int i = 0; i <= last; ++i) {
-        const Uint32 keys = (i == 0 ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0) |
-                            (i == last ? SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT : 0);
-        buttons.push_back({keys, i, box.buttons[i].c_str()});
-    }
-    const SDL_MessageBoxData data{.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                  .window = SDL_GL_GetCurrentWindow(),
-                                  .title = box.title.c_str(),
-                                  .message = box.message.c_str(),
-                                  .numbuttons = last + 1,
-                                  .buttons = buttons.data()};
-    int pressed = -1;
-    if (SDL_ShowMessageBox(&data, &pressed) != 0)
-        logWarning("cannot show \"%s\": %s", box.message.c_str(), SDL_GetError());
-    return pressed < 0 ? last : pressed;
-}
-
-void openOnDesktop(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) logWarning("cannot open %s: %s", url.c_str(), SDL_GetError());
-}
-
 std::string readServices(const std::string& file) {
     if (file.empty()) return {};
     const auto text = shared<FileSystem>().readFile(std::filesystem::absolute(file).string());
@@ -99,10 +74,6 @@ std::string readServices(const std::string& file) {
 }
 
 }  // namespace
-
-JavaLayer::Options JavaLayer::attended(std::string servicesFile) {
-    return {std::move(servicesFile), showNativeMessageBox, openOnDesktop};
-}
 
 JavaLayer::JavaLayer(Options options) : m_options(std::move(options)) {
     // Not a shared instance: a process can start only one JVM, however many runs it makes.

@@ -27,9 +27,6 @@ public:
         bool checkJni = false;
     };
 
-    /// With the desktop's real message boxes, browser and mail program.
-    static Options attended(std::string servicesFile);
-
     explicit JavaLayer(Options options);
     JavaLayer(const JavaLayer&) = delete;
     JavaLayer& operator=(const JavaLayer&) = delete;

@@ -44,7 +44,7 @@ int play(const LaunchOptions& options) {
     if (!window) return fail("cannot open an OpenGL ES 2.0 window: " + GlWindow::lastError());
 
     DesktopHost host(
-        std::move(window), JavaLayer::attended(options.servicesFile),
+        std::move(window), options.servicesFile,
         {.resolutionTest = options.developer, .languageTest = options.developer, .tabletDesign = options.developer});
     host.run();
     const auto* config = sharedIfCreated<GameConfig>();

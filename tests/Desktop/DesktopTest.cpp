@@ -12,6 +12,7 @@
 #include "engine/core/Text.h"
 #include "tests/Desktop/ChildProcess.h"
 #include "tools/driver/LevelDriver.h"
+#include "tools/driver/Routes.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -77,9 +78,9 @@ protected:
 
     std::string dataFolder() const { return m_folder.path() + "/data"; }
 
-    ChildProcess startGame() const {
+    ChildProcess startGame(const char* language = "en") const {
         return {{"env", m_display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", LUMENTIDE_PROGRAM, "--size",
-                 "480x800", "--lang", "en", "--verbose", "--data-dir", dataFolder()},
+                 "480x800", "--lang", language, "--verbose", "--data-dir", dataFolder()},
                 m_folder.path() + "/game.log"};
     }
 
@@ -87,9 +88,7 @@ protected:
         const auto moveTo = [](Point point) {
             return format(" mousemove %.0f %.0f", point.x, kScreen.height - point.y);
         };
-        const std::string command =
-            m_display + " xdotool" + moveTo(drag.from) + " mousedown 1" + moveTo(drag.to) + " mouseup 1";
-        ASSERT_EQ(std::system(command.c_str()), 0);
+        xdotool(moveTo(drag.from) + " mousedown 1" + moveTo(drag.to) + " mouseup 1");
     }
 
     /// As a new player, who tries every swap in turn and closes the game at the end. Returns whether it was won.
@@ -108,7 +107,14 @@ protected:
         return isWon();
     }
 
+    void click(Point where) const { dragMouse({where, where}); }
+    void pressKey(const std::string& key) const { xdotool(" search --name Lumentide windowfocus key " + key); }
+
 private:
+    void xdotool(const std::string& commands) const {
+        ASSERT_EQ(std::system((m_display + " xdotool" + commands).c_str()), 0);
+    }
+
     TemporaryFolder m_folder;
     ChildProcess m_server{{"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "480x800x24"},
                           m_folder.path() + "/server.log"};
@@ -125,10 +131,7 @@ TEST_F(Desktop, ALevelWonWithTheMouseIsStillWonAtTheNextStart) {
     ASSERT_TRUE(won);
 
     ChildProcess second = startGame();
-    ASSERT_TRUE(repeatUntil([&] { return second.hasSaid("showBannerAd"); },
-                            [&] {
-                                dragMouse({places.playButton, places.playButton});
-                            }))
+    ASSERT_TRUE(repeatUntil([&] { return second.hasSaid("showBannerAd"); }, [&] { click(places.playButton); }))
         << second.output();
     EXPECT_FALSE(second.hasSaid("startLevel"));
     EXPECT_TRUE(second.terminate()) << second.output();
@@ -137,6 +140,32 @@ TEST_F(Desktop, ALevelWonWithTheMouseIsStillWonAtTheNextStart) {
     reader.launch();
     EXPECT_TRUE(gameUser().hasPassed(1));
     EXPECT_TRUE(gameUser().giftCoinSended) << "the second run's map greets a player who has passed level 1";
+}
+
+TEST_F(Desktop, AMessageBoxInChineseWaitsForItsAnswer) {
+    const Point play = rehearse().playButton;
+    Point invite;
+    {
+        GameDriver game({.size = kScreen, .java = false, .dataFolder = dataFolder()});
+        openMapAt(game, 2);
+        // Claimed in the far future, so that the daily bonus does not open over the map.
+        gameUser().lastDailyRewardTime = 1e11;
+        invite = game.findPicture("MapLayerUI/btn_FB.png")->worldBoundingBox().centre();
+        game.quit();
+    }
+
+    ChildProcess game = startGame("zh-TW");
+    ASSERT_TRUE(repeatUntil([&] { return game.hasSaid("showBannerAd"); }, [&] { click(play); })) << game.output();
+    ASSERT_TRUE(repeatUntil([&] { return game.hasSaid("message box"); }, [&] { click(invite); })) << game.output();
+    ASSERT_TRUE(repeatUntil([&] { return game.hasSaid("{InviteFriends=Invite"); }, [&] { pressKey("Return"); }));
+    EXPECT_TRUE(game.hasSaid("InviteSuccess")) << game.output();
+    EXPECT_TRUE(game.terminate());
+}
+
+TEST(WideWindow, ShowsTheUprightGameBetweenBars) {
+    GameDriver game({.size = {1280, 720}, .java = false});
+    game.launchAtLevel(1);
+    EXPECT_EQ(winSize(), Size(480, 854));
 }
 
 }  // namespace
