@@ -27,7 +27,6 @@ using namespace zentar;
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
-constexpr double kServerTimeTimeout = 10;
 
 /// Where a layout finds the pictures that it shares with others.
 std::vector<std::string> borrowedFolders(ZTResolutionType type) {
@@ -98,7 +97,7 @@ void GameApp::scheduleLocalNotifications() {
 void GameApp::onEnterForeground() {
     shared<Director>().startAnimation();
     ZTAdKitHelper::checkReward();
-    ZTDateKitHelper::sharedDateKitHelper().requestServerTime(kServerTimeTimeout);
+    ZTDateKitHelper::sharedDateKitHelper().requestServerTime(kServerTimeoutSeconds);
     shared<Audio>().resumeMusic();
     shared<NotificationCenter>().post(kNotificationApplicationWillEnterForeground);
 }

@@ -1,9 +1,9 @@
 // What the Java layer reports about the album, the share sheet and the social network.
 
 #include "ZTKit/Platform/Bridge/ZTJniPendingRequests.h"
-#include "ZTKit/Platform/ZTFacebookHelper.h"
-#include "ZTKit/Platform/ZTFacebookShareLevel.h"
-#include "ZTKit/Platform/ZTShareKitHelper.h"
+#include "ZTKit/Platform/Social/ZTFacebookHelper.h"
+#include "ZTKit/Platform/Social/ZTFacebookShareLevel.h"
+#include "ZTKit/Platform/Social/ZTShareKitHelper.h"
 #include "engine/services/Jni.h"
 
 using namespace engine;

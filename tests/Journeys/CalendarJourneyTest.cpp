@@ -7,7 +7,7 @@
 #include "GameLayer/Alert/Missions/ActivityOpenBoxAlert.h"
 #include "GameLayer/Alert/Missions/ActivityTaskItem.h"
 #include "GameLayer/Alert/Shops/BuyCoinAlert.h"
-#include "GameLayer/Common/GuideNewLayer.h"
+#include "GameLayer/Common/Guide/GuideNewLayer.h"
 #include "GameLayer/MapLayer/MapLayer.h"
 #include "Model/GameData/Config/GameConfig.h"
 #include "Model/GameData/Player/DataSource.h"

@@ -8,7 +8,7 @@
 #include "GameLayer/Alert/Gifts/ShareResultAlert.h"
 #include "GameLayer/Alert/Gifts/WelcomeItemAlert.h"
 #include "GameLayer/Alert/Level/GameStartAlert.h"
-#include "GameLayer/Common/GuideNewLayer.h"
+#include "GameLayer/Common/Guide/GuideNewLayer.h"
 #include "GameLayer/MapLayer/Levels/LevelButton.h"
 #include "GameLayer/MapLayer/MainLayer.h"
 #include "GameLayer/MapLayer/MapLayer.h"

@@ -9,7 +9,7 @@
 #include "GameLayer/Alert/Shops/BuyCoinAlert.h"
 #include "GameLayer/Alert/Shops/BuyItemAlert.h"
 #include "GameLayer/Alert/Shops/BuyLiveAlert.h"
-#include "GameLayer/Common/ChooseItemButton.h"
+#include "GameLayer/Common/Widgets/ChooseItemButton.h"
 #include "GameLayer/MapLayer/MapLayer.h"
 #include "Model/GameData/Config/GameConfig.h"
 #include "Model/GameData/Player/DataSource.h"

@@ -4,7 +4,7 @@
 
 #include "GameLayer/Alert/AlertBase.h"
 #include "GameLayer/Alert/Level/GuideBoosterLayer.h"
-#include "GameLayer/Common/GuideNewLayer.h"
+#include "GameLayer/Common/Guide/GuideNewLayer.h"
 #include "GameLayer/MapLayer/Levels/LevelButton.h"
 #include "GameLayer/MapLayer/MapLayer.h"
 #include "Model/GameData/Config/GameConfig.h"

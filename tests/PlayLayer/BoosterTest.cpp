@@ -1,5 +1,5 @@
 #include "GameLayer/Alert/Shops/BuyItemAlert.h"
-#include "GameLayer/Common/ChooseItemButton.h"
+#include "GameLayer/Common/Widgets/ChooseItemButton.h"
 #include "tests/PlayLayer/PlayTest.h"
 
 namespace {

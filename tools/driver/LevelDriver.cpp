@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "GameLayer/Alert/AlertBase.h"
-#include "GameLayer/Common/ChooseItemButton.h"
+#include "GameLayer/Common/Widgets/ChooseItemButton.h"
 #include "GameLayer/PlayLayer/Dots/DotSprite.h"
 #include "GameLayer/PlayLayer/Guide/GuideLayer.h"
 #include "Model/GameData/Config/GameConfig.h"

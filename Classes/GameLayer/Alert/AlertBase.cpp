@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kShadowZ = -11;
+constexpr int kShadowZOrder = -11;
 constexpr float kPopShadowSeconds = 0.2f;
 constexpr float kSlideShadowSeconds = 0.4f;
 
@@ -70,7 +70,7 @@ void AlertBase::setShowShadowLayer(bool show, Layer* layer) {
     m_shadow->setAnchorPoint(kAnchorCentre);
     m_shadow->setIgnoreAnchorForPosition(false);
     m_shadow->setPosition(getContentSize().centre());
-    addChild(m_shadow, kShadowZ);
+    addChild(m_shadow, kShadowZOrder);
 }
 
 void AlertBase::showInNode(Node* parent, AlertAnimationType type) {

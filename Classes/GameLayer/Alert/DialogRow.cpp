@@ -5,7 +5,7 @@ using namespace zentar;
 
 namespace {
 
-constexpr int kMenuZ = 10;
+constexpr int kMenuZOrder = 10;
 constexpr int kRowMenuTouchPriority = -255;
 
 /// Takes no touch on the part of its row that has scrolled out of sight.
@@ -33,7 +33,7 @@ ZTTableLayer* DialogRow::createTable(Size size, ZTTableLayerDataSource& source, 
 DialogRow::DialogRow(const Dialog& dialog, std::string_view picture)
     : m_dialog(dialog),
       m_pictureSize(addChild(anchored(sprite(picture), kAnchorBottomLeft))->getContentSize()),
-      m_menu(placeOn(this, make<RowMenu>(), {}, kMenuZ)) {
+      m_menu(placeOn(this, make<RowMenu>(), {}, kMenuZOrder)) {
     m_menu->setTouchPriority(kRowMenuTouchPriority);
     setCascadeOpacityEnabled(true);
     schedule("updateForOpcity", [this](float) {

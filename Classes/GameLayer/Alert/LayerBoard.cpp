@@ -8,8 +8,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kBackgroundZ = -10;
-constexpr int kMenuZ = 10;
+constexpr int kBackgroundZOrder = -10;
+constexpr int kMenuZOrder = 10;
 constexpr float kReplaceFadeSeconds = 0.3f;
 
 }  // namespace
@@ -19,7 +19,7 @@ void LayerBoard::setBackgroundNode(Node* picture) {
         m_container = Node::create();
         m_container->setAnchorPoint(kAnchorCentre);
         m_container->setCascadeOpacityEnabled(true);
-        addChild(m_container, kBackgroundZ);
+        addChild(m_container, kBackgroundZOrder);
     }
     if (m_picture == picture) return;
     m_container->removeChild(std::exchange(m_picture, picture));
@@ -32,7 +32,7 @@ void LayerBoard::setBackgroundNode(Node* picture) {
     picture->setIgnoreAnchorForPosition(false);
     picture->setPosition(size.centre());
     picture->setCascadeOpacityEnabled(true);
-    m_container->addChild(picture, kBackgroundZ);
+    m_container->addChild(picture, kBackgroundZOrder);
     m_container->setContentSize(size);
     m_container->setPosition(size.centre());
     setContentSize(size);
@@ -40,7 +40,7 @@ void LayerBoard::setBackgroundNode(Node* picture) {
 
 bool LayerBoard::createView() {
     if (m_menu) return true;
-    m_menu = addChild(Menu::create(), kMenuZ);
+    m_menu = addChild(Menu::create(), kMenuZOrder);
     m_menu->setAnchorPoint(kAnchorBottomLeft);
     m_menu->setPosition({});
     return true;

@@ -8,7 +8,7 @@
 #include "GameLayer/Alert/Gifts/WelcomeGiftAlert.h"
 #include "GameLayer/Alert/Gifts/WelcomeItemAlert.h"
 #include "GameLayer/Alert/Level/GameStartAlert.h"
-#include "GameLayer/Common/GuideNewLayer.h"
+#include "GameLayer/Common/Guide/GuideNewLayer.h"
 #include "GameLayer/Common/SceneRouter.h"
 #include "GameLayer/MapLayer/Levels/LevelRoad.h"
 #include "GameLayer/MapLayer/MapLayout.h"

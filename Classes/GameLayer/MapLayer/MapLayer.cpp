@@ -1,10 +1,10 @@
 #include "GameLayer/MapLayer/MapLayer.h"
 
-#include "GameLayer/Common/Flights.h"
 #include "GameLayer/Common/GameNotifications.h"
-#include "GameLayer/Common/MissionTips.h"
+#include "GameLayer/Common/NewUserFunnel.h"
+#include "GameLayer/Common/Widgets/Flights.h"
+#include "GameLayer/Common/Widgets/MissionTips.h"
 #include "GameLayer/MapLayer/MapLayout.h"
-#include "GameLayer/MapLayer/NewUserFunnel.h"
 #include "GameLayer/MapLayer/SceneParts.h"
 #include "GameLayer/MapLayer/Scenery/MapPages.h"
 #include "GameSound.h"

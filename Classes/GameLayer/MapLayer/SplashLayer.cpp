@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "GameLayer/Common/NewUserFunnel.h"
 #include "GameLayer/Common/Pictures.h"
 #include "GameLayer/Common/SceneRouter.h"
 #include "GameLayer/MapLayer/LoadingLayer.h"
 #include "GameLayer/MapLayer/MainLayer.h"
-#include "GameLayer/MapLayer/NewUserFunnel.h"
 #include "GameSound.h"
 #include "IAP/IAPHelper.h"
 #include "Model/GameData/Config/GameConfig.h"
@@ -25,7 +25,6 @@ namespace {
 
 /// Long enough for the picture to have been drawn.
 constexpr float kSecondsBeforeLoading = 0.1f;
-constexpr double kServerTimeTimeout = 10;
 
 /// Without a configuration there is no game, and the save is left as it is.
 bool loadData() {
@@ -38,7 +37,7 @@ bool loadData() {
 /// Each reports back in its own time; nothing waits for them.
 void startServices() {
     ZTUmengHelper::updateOnlineConfig();
-    ZTDateKitHelper::sharedDateKitHelper().requestServerTime(kServerTimeTimeout);
+    ZTDateKitHelper::sharedDateKitHelper().requestServerTime(kServerTimeoutSeconds);
     ZTThirdPartyLib::initBannerAd();
     ZTThirdPartyLib::initInstersitialAd();
     ZTThirdPartyLib::initChartboost();

@@ -1,6 +1,7 @@
 #include "GameLayer/PlayLayer/PlayLayer.h"
 
-#include "GameLayer/Common/MissionTips.h"
+#include "GameLayer/Common/NewUserFunnel.h"
+#include "GameLayer/Common/Widgets/MissionTips.h"
 #include "GameLayer/PlayLayer/Board/BoardScenery.h"
 #include "GameLayer/PlayLayer/Flow/LevelSharing.h"
 #include "GameLayer/PlayLayer/Input/PlayController.h"
@@ -12,9 +13,7 @@
 #include "Model/GameData/Config/GameConfig.h"
 #include "Model/GameData/Player/DataSource.h"
 #include "ZTKit/Platform/ZTNotifications.h"
-#include "ZTKit/Platform/ZTUmengHelper.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
 
@@ -26,15 +25,6 @@ namespace {
 constexpr Color kBackgroundColor{250, 250, 230};
 constexpr float kMusicVolume = 0.3f;
 constexpr float kFrozenShineInterval = 3;
-
-/// A new player's funnel has two steps for each of the first levels: into the level, and back to the map.
-void reportUmengNewUserGuide(int level) {
-    constexpr int kLastFunnelLevel = 10;
-    AppInfo& app = appInfo();
-    if (!app.isUmengGuideNewUser || level > kLastFunnelLevel || app.umengGuideStep != 2 * level - 1) return;
-    ZTUmengHelper::event("NewUser", {{"NewUser", format("EnterLevel%d", level)}});
-    app.umengGuideStep = 2 * level;
-}
 
 }  // namespace
 

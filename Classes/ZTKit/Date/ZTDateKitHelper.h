@@ -18,6 +18,9 @@ namespace zentar {
 /// The object of kNotificationZTDateKitDidLoadServerTime.
 using ZTBoxedDate = engine::Boxed<ZTDate>;
 
+/// How long the game gives a time server to take its call.
+inline constexpr double kServerTimeoutSeconds = 10;
+
 class ZTDateKitHelper {
 public:
     static ZTDateKitHelper& sharedDateKitHelper() { return engine::shared<ZTDateKitHelper>(); }

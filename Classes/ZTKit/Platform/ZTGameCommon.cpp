@@ -1,7 +1,7 @@
 #include "ZTKit/Platform/ZTGameCommon.h"
 
 #include "BuildSettings.h"
-#include "ZTKit/Platform/ZTShareKitHelper.h"
+#include "ZTKit/Platform/Social/ZTShareKitHelper.h"
 #include "engine/scene/Director.h"
 
 using namespace engine;

@@ -2,8 +2,8 @@
 
 #include <set>
 
+#include "ZTKit/Platform/Social/ZTShareKitHelper.h"
 #include "ZTKit/Platform/ZTAdController.h"
-#include "ZTKit/Platform/ZTShareKitHelper.h"
 #include "ZTKit/ZTAdKit/ZTAdKitHelper.h"
 #include "engine/core/Shared.h"
 

@@ -16,7 +16,7 @@ constexpr int kFirstWindow = 9;
 constexpr std::size_t kMostLoaded = 10;
 constexpr int kLoadedAtOnce = 5;
 constexpr float kCloudFadeSeconds = 0.6f;
-constexpr int kComingSoonZ = 3;
+constexpr int kComingSoonZOrder = 3;
 /// How far below the top of the strip the cloud's centre lies, in heights of the cloud.
 constexpr float kComingSoonDepth = 0.7f;
 
@@ -123,7 +123,7 @@ void ZTLazyScrollLayer::updateBounds() {
 
 void ZTLazyScrollLayer::addComingSoonCloud() {
     if (m_rightIndex != lastIndex() || m_comingSoonCloud) return;
-    m_comingSoonCloud = addChild(Sprite::createWithFile("MapLayer/comingsooncloud.pvr.ccz"), kComingSoonZ);
+    m_comingSoonCloud = addChild(Sprite::createWithFile("MapLayer/comingsooncloud.pvr.ccz"), kComingSoonZOrder);
     const Size size = m_comingSoonCloud->getContentSize();
     m_comingSoonCloud
         ->addChild(Sprite::createWithFile(ZTLanguageHelper::localizedPicture("MapLayer/comingsoon", ".pvr.ccz")))

@@ -8,7 +8,7 @@ namespace zentar {
 namespace {
 
 constexpr float kFadeSeconds = 0.5f;
-constexpr int kBackgroundZ = -100;
+constexpr int kBackgroundZOrder = -100;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void ZTTableLayerCell::setSelectedBGNode(Node* node) {
     node->setAnchorPoint(kAnchorBottomLeft);
     node->setPosition({});
     node->setOpacity(m_selected ? kOpaque : 0);
-    addChild(node, kBackgroundZ);
+    addChild(node, kBackgroundZOrder);
 }
 
 void ZTTableLayerCell::setContentSize(Size size) {

@@ -3,7 +3,7 @@
 #include "GameLayer/Alert/Challenges/ChallengeDetailItem.h"
 #include "GameLayer/Alert/Challenges/ChallengeRewards.h"
 #include "GameLayer/Common/Buttons.h"
-#include "GameLayer/Common/GuideNewLayer.h"
+#include "GameLayer/Common/Guide/GuideNewLayer.h"
 #include "GameLayer/Common/MapHost.h"
 #include "Model/GameData/Config/GameConfig.h"
 #include "Model/GameData/Player/DataSource.h"
@@ -15,7 +15,7 @@ using namespace zentar;
 
 namespace {
 
-constexpr int kRewardZ = 11;
+constexpr int kRewardZOrder = 11;
 
 }  // namespace
 
@@ -76,7 +76,7 @@ void ChallengeAlert::getReward(const ChallengeCfg& challenge) {
 }
 
 void ChallengeAlert::playClaim(const ChallengeCfg& challenge) {
-    place(make<PlayAniLayer>(challenge, scaled(150)), getContentSize().centre(), kRewardZ);
+    place(make<PlayAniLayer>(challenge, scaled(150)), getContentSize().centre(), kRewardZOrder);
 }
 
 void ChallengeAlert::showActionDone() {

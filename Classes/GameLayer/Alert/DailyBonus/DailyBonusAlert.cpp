@@ -21,8 +21,7 @@ using namespace zentar;
 
 namespace {
 
-constexpr int kCalendarZ = 1;
-constexpr double kServerTimeoutSeconds = 10;
+constexpr int kCalendarZOrder = 1;
 /// The heights of what stands below the calendar shrink by factors of their own.
 constexpr ZTResFactors kStateFactors{0.47f, 0.5561f};
 
@@ -101,7 +100,7 @@ void DailyBonusAlert::refreshItem() {
     // Without the server's time a wrong clock could pass for a missed day, and cost the player the run of days.
     if (gameUser().didLoadServerTime) gameUser().checkDailyBonusStep();
     const int step = gameUser().dailyRewardStep;
-    m_gridNode = addChild(make<DailyBonusCalendar>(*this, step), kCalendarZ);
+    m_gridNode = addChild(make<DailyBonusCalendar>(*this, step), kCalendarZOrder);
     if (const DailyBonusCfg* today = GameConfig::sharedInstance().getDailyBonusCfg(step))
         m_todayItem = addButton(DailyBonusCalendar::createTodayItem(*today), m_gridNode->getLocation(step),
                                 [this] { getRewardMenuItemAction(); });

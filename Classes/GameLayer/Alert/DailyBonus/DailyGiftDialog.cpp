@@ -1,6 +1,6 @@
 #include "GameLayer/Alert/DailyBonus/DailyGiftDialog.h"
 
-#include "GameLayer/Common/Flights.h"
+#include "GameLayer/Common/Widgets/Flights.h"
 #include "Model/GameData/Config/RewardCfgs.h"
 #include "engine/time/Actions.h"
 

@@ -1,10 +1,10 @@
 #include "GameLayer/Alert/Level/ContinueAlert.h"
 
 #include "GameLayer/Alert/Shops/BuyCoinAlert.h"
-#include "GameLayer/Common/GoalPanel.h"
-#include "GameLayer/Common/GuideOverlay.h"
+#include "GameLayer/Common/Guide/GuideOverlay.h"
 #include "GameLayer/Common/Motions.h"
 #include "GameLayer/Common/PlayHost.h"
+#include "GameLayer/Common/Widgets/GoalPanel.h"
 #include "Model/GameData/Config/LevelName.h"
 #include "Model/GameData/Player/DataSource.h"
 #include "ZTKit/Platform/ZTUmengHelper.h"

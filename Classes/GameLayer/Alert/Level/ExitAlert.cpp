@@ -4,6 +4,7 @@
 #include "GameLayer/Common/ActivitySwitch.h"
 #include "GameLayer/Common/PlayHost.h"
 #include "GameLayer/Common/SceneRouter.h"
+#include "GameLayer/Common/Widgets/MissionTips.h"
 #include "Model/GameData/Board/GameData.h"
 #include "Model/GameData/Config/LevelName.h"
 #include "Model/GameData/Player/DataSource.h"
@@ -60,9 +61,7 @@ bool ExitAlert::showMissionTips() const {
     PlayHost* play = playHost();
     if (!play) return false;
 
-    std::vector<ActivityTaskType> advanced;
-    if (play->getGameData().activityDotsCollected) advanced.push_back(ActivityTaskTypeCollectColor);
-    if (play->getGameData().getPlayerStarted()) advanced.push_back(ActivityTaskTypePlayLevels);
+    const auto advanced = missionsAdvancedBy(play->getGameData());
     if (advanced.empty()) return false;
     play->showActivityTips(advanced);
     return isActivityOpen();

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "GameLayer/Common/GuideOverlay.h"
+#include "GameLayer/Common/Guide/GuideOverlay.h"
 
 /// It swallows every touch. The first completes the text; the next removes the overlay and runs `endGuide`.
 class GuideBoosterLayer final : public GuideOverlay {

@@ -3,7 +3,7 @@
 #include "GameLayer/Alert/Level/ExitAlert.h"
 #include "GameLayer/Common/PlayHost.h"
 #include "GameLayer/Common/SceneRouter.h"
-#include "GameLayer/Common/SoundSwitches.h"
+#include "GameLayer/Common/Widgets/SoundSwitches.h"
 #include "Model/GameData/Board/GameData.h"
 #include "Model/GameData/Player/DataSource.h"
 

@@ -2,7 +2,7 @@
 
 #include "GameLayer/Alert/Settings/HelpAlert.h"
 #include "GameLayer/Alert/Settings/RateAlert.h"
-#include "GameLayer/Common/SoundSwitches.h"
+#include "GameLayer/Common/Widgets/SoundSwitches.h"
 #include "ZTKit/Platform/ZTGameCommon.h"
 #include "engine/text/Label.h"
 

@@ -12,7 +12,7 @@
 #include "GameLayer/MapLayer/Hud/VideoButton.h"
 #include "GameLayer/MapLayer/SceneParts.h"
 #include "Model/GameData/Player/DataSource.h"
-#include "ZTKit/Platform/ZTFacebookHelper.h"
+#include "ZTKit/Platform/Social/ZTFacebookHelper.h"
 #include "ZTKit/Platform/ZTUmengHelper.h"
 #include "engine/services/NotificationCenter.h"
 

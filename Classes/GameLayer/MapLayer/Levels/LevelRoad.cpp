@@ -1,8 +1,8 @@
 #include "GameLayer/MapLayer/Levels/LevelRoad.h"
 
-#include "GameLayer/Common/EditorLink.h"
 #include "GameLayer/Common/Motions.h"
 #include "GameLayer/Common/Pictures.h"
+#include "GameLayer/Common/Widgets/EditorLink.h"
 #include "GameLayer/MapLayer/Levels/LevelButton.h"
 #include "GameLayer/MapLayer/MapLayout.h"
 #include "Model/GameData/Config/GameConfig.h"

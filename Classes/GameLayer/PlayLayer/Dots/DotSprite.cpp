@@ -20,7 +20,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kOverlayZ = 1;
+constexpr int kOverlayZOrder = 1;
 constexpr int kHighlightTag = 914;
 constexpr float kHighlightScale = 1.4f;
 constexpr std::uint8_t kHighlightOpacity = 76;
@@ -59,8 +59,8 @@ DotSprite::DotSprite(const DotInfo& dot, PlayLayer& layer)
     if (m_type != kDotNone) showPicture();
     if (dot.isBalloon()) m_balloons = placeOn(this, make<BalloonBunch>(m_type), getContentSize().at(kAnchorBottom));
     if (dot.isPuzzle()) refreshPuzzle(dot);
-    if (dot.getChained()) m_lockOverlay = centreOn(this, sprite("GameRes/lock.png"), kOverlayZ);
-    if (dot.isFrozen()) m_frozenCover = centreOn(this, sprite(frozenImagePath(m_frozenLevel)), kOverlayZ);
+    if (dot.getChained()) m_lockOverlay = centreOn(this, sprite("GameRes/lock.png"), kOverlayZOrder);
+    if (dot.isFrozen()) m_frozenCover = centreOn(this, sprite(frozenImagePath(m_frozenLevel)), kOverlayZOrder);
 }
 
 bool DotSprite::notRemoveFromDicDirectly() const {

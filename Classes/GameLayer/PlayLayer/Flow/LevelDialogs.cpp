@@ -6,6 +6,7 @@
 #include "GameLayer/Alert/Level/PauseAlert.h"
 #include "GameLayer/Alert/Level/WinAlert.h"
 #include "GameLayer/Alert/Shops/BuyItemAlert.h"
+#include "GameLayer/Common/Widgets/MissionTips.h"
 #include "GameLayer/PlayLayer/Flow/SlidingBar.h"
 #include "GameLayer/PlayLayer/PlayLayer.h"
 #include "GameLayer/PlayLayer/Rules/GameDataManager.h"
@@ -89,9 +90,7 @@ void LevelDialogs::showRestartBar() {
 }
 
 void LevelDialogs::showRestartTips() {
-    std::vector<ActivityTaskType> advanced;
-    if (m_layer.getGameData().activityDotsCollected) advanced.push_back(ActivityTaskTypeCollectColor);
-    if (m_layer.getGameData().playerStarted) advanced.push_back(ActivityTaskTypePlayLevels);
+    const auto advanced = missionsAdvancedBy(m_layer.getGameData());
     if (!advanced.empty()) m_layer.showActivityTips(advanced);
 }
 

@@ -1,7 +1,7 @@
 /// One step of a level's tutorial: it explains, points, and lets through only the touches that the step asks for.
 #pragma once
 
-#include "GameLayer/Common/GuideOverlay.h"
+#include "GameLayer/Common/Guide/GuideOverlay.h"
 #include "Model/GameData/Config/GuideCfg.h"
 
 class PlayLayer;

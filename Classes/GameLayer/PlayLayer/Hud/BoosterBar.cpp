@@ -1,6 +1,6 @@
 #include "GameLayer/PlayLayer/Hud/BoosterBar.h"
 
-#include "GameLayer/Common/ChooseItemButton.h"
+#include "GameLayer/Common/Widgets/ChooseItemButton.h"
 #include "GameLayer/PlayLayer/Hud/HudMenu.h"
 #include "GameLayer/PlayLayer/PlayLayer.h"
 #include "GameSound.h"

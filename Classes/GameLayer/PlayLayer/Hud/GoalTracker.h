@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "GameLayer/Common/GoalPanel.h"
+#include "GameLayer/Common/Widgets/GoalPanel.h"
 
 class PlayLayer;
 

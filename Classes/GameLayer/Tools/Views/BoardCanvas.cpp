@@ -24,7 +24,7 @@ constexpr float kTerrainFontSize = 25;
 constexpr float kNumberFontSize = 10;
 constexpr Point kNumberInset{2, -2};
 constexpr float kRandomFontSize = 20;
-constexpr int kChainZ = 1;
+constexpr int kChainZOrder = 1;
 
 constexpr Point kTopLeft{-0.5f, 0.5f};
 constexpr Point kTop{0, 0.5f};
@@ -91,7 +91,7 @@ void BoardCanvas::addDot(const EditedBoard& board, int cell) {
     if (!board.isBoardCell(cell) || dot.type == kDotNone) return;
     Node* plane = getPlane(Plane::Dots);
     placeOn(plane, pictureOf(dot), getLocation(cell, DotInfo::isPizza(dot.type) ? kBottomRight : Point{}));
-    if (dot.chained) placeOn(plane, sprite("GameRes/lock.png"), getLocation(cell), kChainZ);
+    if (dot.chained) placeOn(plane, sprite("GameRes/lock.png"), getLocation(cell), kChainZOrder);
 }
 
 Node* BoardCanvas::pictureOf(const DotCfg& dot) {

@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 constexpr int kNoticeTag = 4001;
-constexpr int kNoticeZ = 10000;
+constexpr int kNoticeZOrder = 10000;
 constexpr float kNoticeSeconds = 5;
 constexpr float kNoticeFontSize = 24;
 constexpr float kNoticeMargin = 24;
@@ -55,5 +55,5 @@ void showNotice(std::string_view text) {
 
     Scene* scene = shared<Director>().getRunningScene();
     scene->removeChildByTag(kNoticeTag);
-    scene->addChild(band, kNoticeZ, kNoticeTag);
+    scene->addChild(band, kNoticeZOrder, kNoticeTag);
 }

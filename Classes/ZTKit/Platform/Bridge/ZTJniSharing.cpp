@@ -2,7 +2,7 @@
 
 #include "ZTKit/Platform/Bridge/ZTJniHelper.h"
 #include "ZTKit/Platform/Bridge/ZTJniPendingRequests.h"
-#include "ZTKit/Platform/ZTFacebookShareLevel.h"
+#include "ZTKit/Platform/Social/ZTFacebookShareLevel.h"
 #include "engine/core/Color.h"
 #include "engine/services/FileSystem.h"
 #include "engine/services/Jni.h"

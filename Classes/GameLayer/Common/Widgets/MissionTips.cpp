@@ -1,7 +1,8 @@
-#include "GameLayer/Common/MissionTips.h"
+#include "GameLayer/Common/Widgets/MissionTips.h"
 
 #include "GameLayer/Common/ActivitySwitch.h"
 #include "GameLayer/Common/Pictures.h"
+#include "Model/GameData/Board/GameData.h"
 #include "Model/GameData/Player/DataSource.h"
 #include "ZTKit/Screen/ZTResValue.h"
 #include "ZTKit/Text/ZTLabelSpriteFrame.h"
@@ -53,6 +54,13 @@ Sprite* createTip(ActivityTaskType type, const std::string& folder) {
 }
 
 }  // namespace
+
+std::vector<ActivityTaskType> missionsAdvancedBy(const GameData& game) {
+    std::vector<ActivityTaskType> advanced;
+    if (game.activityDotsCollected) advanced.push_back(ActivityTaskTypeCollectColor);
+    if (game.getPlayerStarted()) advanced.push_back(ActivityTaskTypePlayLevels);
+    return advanced;
+}
 
 void showMissionTips(Node& scene, const std::vector<ActivityTaskType>& types, const std::string& folder, int zOrder) {
     if (!isActivityOpen()) return;

@@ -1,4 +1,4 @@
-#include "GameLayer/Common/EditorLink.h"
+#include "GameLayer/Common/Widgets/EditorLink.h"
 
 #include "GameLayer/Common/SceneRouter.h"
 #include "engine/text/Label.h"

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "GameLayer/Common/GuideOverlay.h"
+#include "GameLayer/Common/Guide/GuideOverlay.h"
 
 class GuideNewLayer final : public GuideOverlay {
 public:

@@ -1,4 +1,4 @@
-#include "GameLayer/Common/GuideNewLayer.h"
+#include "GameLayer/Common/Guide/GuideNewLayer.h"
 
 #include "GameLayer/Common/Motions.h"
 #include "ZTKit/Screen/ZTResValue.h"

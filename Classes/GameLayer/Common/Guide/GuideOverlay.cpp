@@ -1,4 +1,4 @@
-#include "GameLayer/Common/GuideOverlay.h"
+#include "GameLayer/Common/Guide/GuideOverlay.h"
 
 #include "GameLayer/Common/Pictures.h"
 #include "ZTKit/Screen/ZTResValue.h"

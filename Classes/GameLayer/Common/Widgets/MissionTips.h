@@ -7,7 +7,11 @@
 namespace engine {
 class Node;
 }
+class GameData;
 enum ActivityTaskType : int;
+
+/// The kinds of mission that a level has counted towards, when it is left before its end.
+std::vector<ActivityTaskType> missionsAdvancedBy(const GameData& game);
 
 /// Shows the first two of these kinds of mission that have something to tell. The pictures are those of `folder`
 /// ("PlayLayerUI", "MapLayerUI"), whose sheet the scene keeps in use along with "Font/ActivityTipsFont.plist".

@@ -1,4 +1,4 @@
-#include "GameLayer/Common/GoalPanel.h"
+#include "GameLayer/Common/Widgets/GoalPanel.h"
 
 #include <algorithm>
 

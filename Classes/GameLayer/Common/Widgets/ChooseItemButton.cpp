@@ -1,4 +1,4 @@
-#include "GameLayer/Common/ChooseItemButton.h"
+#include "GameLayer/Common/Widgets/ChooseItemButton.h"
 
 #include "GameLayer/Common/Buttons.h"
 #include "GameLayer/Common/Pictures.h"

@@ -1,4 +1,4 @@
-#include "GameLayer/Common/SoundSwitches.h"
+#include "GameLayer/Common/Widgets/SoundSwitches.h"
 
 #include "GameLayer/Common/Buttons.h"
 #include "Model/GameData/Player/DataSource.h"

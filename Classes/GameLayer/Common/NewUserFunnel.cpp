@@ -1,4 +1,4 @@
-#include "GameLayer/MapLayer/NewUserFunnel.h"
+#include "GameLayer/Common/NewUserFunnel.h"
 
 #include "Model/GameData/Player/DataSource.h"
 #include "ZTKit/Platform/ZTUmengHelper.h"
@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kLastReportedLevel = 9;
+constexpr int kLastFunnelLevel = 10;
 
 void reachStep(int step, std::string_view name) {
     appInfo().umengGuideStep = step;
@@ -19,9 +19,14 @@ void reportNewUserLaunch() {
     if (appInfo().isUmengGuideNewUser && appInfo().umengGuideStep <= 0) reachStep(1, "EnterMainMenu");
 }
 
+void reportUmengNewUserGuide(int level) {
+    if (!appInfo().isUmengGuideNewUser || level > kLastFunnelLevel || appInfo().umengGuideStep != 2 * level - 1) return;
+    reachStep(2 * level, engine::format("EnterLevel%d", level));
+}
+
 void reportUmengNewUserGuide() {
     const int step = appInfo().umengGuideStep;
     const int level = step / 2;
-    if (!appInfo().isUmengGuideNewUser || step % 2 != 0 || level < 1 || level > kLastReportedLevel) return;
+    if (!appInfo().isUmengGuideNewUser || step % 2 != 0 || level < 1 || level >= kLastFunnelLevel) return;
     reachStep(step + 1, engine::format("MapFromLevel%d", level));
 }

@@ -1,4 +1,4 @@
-#include "GameLayer/Common/Flights.h"
+#include "GameLayer/Common/Widgets/Flights.h"
 
 #include "GameLayer/Common/Pictures.h"
 #include "GameLayer/Common/ScenePlace.h"

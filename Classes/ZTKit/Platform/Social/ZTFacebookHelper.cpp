@@ -1,7 +1,7 @@
-#include "ZTKit/Platform/ZTFacebookHelper.h"
+#include "ZTKit/Platform/Social/ZTFacebookHelper.h"
 
 #include "ZTKit/Platform/Bridge/ZTJniSharing.h"
-#include "ZTKit/Platform/ZTFacebookShareLevel.h"
+#include "ZTKit/Platform/Social/ZTFacebookShareLevel.h"
 #include "ZTKit/Platform/ZTUmengHelper.h"
 #include "engine/services/NotificationCenter.h"
 
