@@ -96,6 +96,7 @@ void firePairsOfSpecials(LevelDriver& play) {
 const Screens kScreens{
     board(1),
     board(15),
+    board(26),
     board(31),
     board(43),
     board(58),
