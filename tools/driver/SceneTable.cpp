@@ -26,6 +26,8 @@ Standing SceneTable::start(const LevelCfg& level, std::uint32_t seed, const std:
     GameConfig::sharedInstance().setLevelCfg(level.level, std::move(untaught));
 
     m_level.emplace(*m_game).enter();
+    // The extra moves may land just after the board has opened.
+    if (m_level->settle()) m_game->pass(0.5f);
     return settle();
 }
 

@@ -1,6 +1,7 @@
 #include "tools/player/Game.h"
 
 #include "GameLayer/PlayLayer/Rules/RuleSet.h"
+#include "engine/core/Text.h"
 
 namespace {
 
@@ -39,11 +40,12 @@ GameRecord playLevel(Table& table, const LevelCfg& level, const GamePlan& plan) 
         } else if (plan.boosters && chance() % kTurnsForEachBooster == 0) {
             standing = useAnyBooster(table, chance);
         } else {
-            standing = table.swap(chooseMove(plan.player, rules, chance));
+            const BoardMove move = chooseMove(plan.player, rules, chance);
+            standing = table.swap(move);
             ++record.movesUsed;
             --record.movesLeft;
             if (standing == Standing::PlayersMove && board.moves != record.movesLeft)
-                standing = table.stuck("a move was not taken");
+                standing = table.stuck(engine::format("the swap of cells %d and %d was not kept", move.from, move.to));
         }
     }
 

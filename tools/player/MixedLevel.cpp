@@ -76,7 +76,8 @@ void setGoals(LevelCfg& level) {
     level.levelType = between(kLevelTypeScore, kLevelTypeKey);
     level.limit = between(6, 14);
     level.dotsList = {kDotGreen, kDotBlue, kDotYellow, kDotBrown, kDotRed, kDotPurple};
-    level.dotsList.resize(between(4, kColourCount));
+    // With only four, a board this open can go on cascading for minutes, which the playtest takes for being stuck.
+    level.dotsList.resize(between(5, kColourCount));
     const int firstStar = level.levelType == kLevelTypeScore ? 15000 : 1000;
     level.stars = {{{firstStar}, {20000}, {40000}}};
     level.item = level.black = {.limitCount = 2, .createdProbability = 20};

@@ -37,6 +37,8 @@ public:
     /// Whether a hit only takes a stage off the piece, so that this stays its picture.
     bool notRemoveFromDicDirectly() const;
     void resetZOrder();
+    /// Only marks the sprite; the look of a bomb comes with `setExtType`.
+    void changeToBomb() { m_markedAsBomb = true; }
 
     // Changes of kind.
     void setExtType(DotExtType ext) override;
@@ -98,6 +100,7 @@ private:
     bool m_locked = false;
     bool m_disappearing = false;
     bool m_rainbowExt = false;
+    bool m_markedAsBomb = false;
 
     // Children.
     engine::Sprite* m_lockOverlay = nullptr;

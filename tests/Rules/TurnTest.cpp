@@ -1,0 +1,210 @@
+#include "Model/GameData/Config/GameConfig.h"
+#include "tests/Rules/RulesTest.h"
+
+using testing::AnyOf;
+using testing::ElementsAre;
+
+namespace {
+
+using Turn = RulesTest;
+
+int missionCount(ActivityTaskType type) {
+    return gameUser().getActivityTargetCounts(type);
+}
+
+TEST_F(Turn, OnlyASwapThatDoesSomethingCostsAMove) {
+    level.boards[11] = kBoardRight;
+    layOnShelves("r r g r / b b y b / * K p& p / g g y g");
+    const std::string before = picture();
+    for (const BoardMove idle : {BoardMove{1, 2}, {11, 12}, {18, 19}, {20, 21}}) {
+        swap(idle.from, idle.to);
+        EXPECT_EQ(picture(), before);
+        EXPECT_FALSE(rules().isTurnRunning());
+    }
+    EXPECT_EQ(board().moves, kMoves);
+    EXPECT_EQ(missionCount(ActivityTaskTypePlayLevels), 0);
+
+    swap(2, 3);
+    swap(29, 30);
+    EXPECT_EQ(board().moves, kMoves - 2);
+    EXPECT_EQ(missionCount(ActivityTaskTypePlayLevels), 1);
+}
+
+TEST_F(Turn, NothingElseStartsWhileOneIsRunning) {
+    layOnShelves("r r g r / b b y b");
+    ASSERT_TRUE(rules().useItem(0, kBoosterCrayon));
+    rules().swapDots(11, 12);
+    EXPECT_FALSE(rules().useItem(9, kBoosterBomb));
+    table.settle();
+    EXPECT_EQ(picture(), ". r g r / b b y b");
+}
+
+TEST_F(Turn, AnEaterBitesOnceAndPrefersPlainDots) {
+    const auto afterAMatch = [this](const char* rest) {
+        layOnShelves(std::string("r r g r / . . . . / ") + rest);
+        swap(2, 3);
+        return picture().substr(std::size(". . . g / . . . . /"));
+    };
+    EXPECT_EQ(afterAMatch("b| E . . / . . E y"), "b| E . . / . . E E");
+    EXPECT_EQ(afterAMatch("b| E y& . / . K . ."), "E E y& . / . K . .");
+    EXPECT_EQ(afterAMatch("b E# . ."), "b E# . .");
+    table.tutorialRuns = true;
+    EXPECT_EQ(afterAMatch("b E . ."), "b E . .");
+    level.level = 65;
+    EXPECT_EQ(afterAMatch("b E . ."), "E E . .");
+}
+
+TEST_F(Turn, EatersFastBeforeTheFirstSwapAfterALossAndAfterABooster) {
+    layOnShelves("r r g r / E . . . / . . . . / b E . y");
+    runCascade();
+    swap(2, 3);
+    board().eatedPerRound = false;
+    table.useBooster(kBoosterCrayon, 30);
+    EXPECT_EQ(picture(), ". . . g / . . . . / . . . . / b E . .");
+}
+
+TEST_F(Turn, ADeadBoardGetsNewColoursWithAMoveAndNoLine) {
+    table.shuffles = true;
+    layFullBoard({{0, "r&"}, {8, "p|"}, {40, "K"}});
+    ASSERT_FALSE(MatchFinder(board()).hasMove());
+    runCascade();
+    EXPECT_EQ(standing, Standing::PlayersMove);
+    EXPECT_EQ(countPieces(), kCellCount);
+    EXPECT_EQ(board().countDots(kDotRed) + board().countDots(kDotPurple) + board().countDots(kDotKey), 3);
+    for (int cell = 0; cell < kCellCount; ++cell) EXPECT_EQ(rules().checkDots(cell, nullptr, true), kMatchNone);
+}
+
+TEST_F(Turn, AShuffleThatCannotSucceedLosesTheLevel) {
+    table.shuffles = true;
+    for (const auto& [colours, dots] : {std::pair{4u, "r p"}, {1u, "r p r p"}}) {
+        level.dotsList.resize(colours);
+        layOnShelves(dots);
+        runCascade();
+        EXPECT_EQ(standing, Standing::Lost);
+        EXPECT_EQ(picture(), dots);
+    }
+}
+
+TEST_F(Turn, RunningOutBringsAnOfferOfFiveMoreMovesAndTheWarningComesOnce) {
+    level.limit = 1;
+    layOnShelves("r r g r / b b y b / g g n g / r r y r");
+    swap(2, 3);
+    ASSERT_EQ(standing, Standing::OutOfMoves);
+    EXPECT_EQ(table.answerOffer(true), Standing::PlayersMove);
+    EXPECT_EQ(board().moves, 5);
+    EXPECT_EQ(table.fiveMoveWarnings, 1);
+
+    board().moves = 1;
+    swap(29, 30);
+    table.answerOffer(true);
+    EXPECT_EQ(table.fiveMoveWarnings, 1);
+}
+
+TEST_F(Turn, TheEndBonusFiresTheSpecialsAndThenOneForEachMoveLeft) {
+    level.limit = 3;
+    level.stars[0].score = 59;
+    layOnShelves("r r g r . . / . . . . . . / b . . . . . / . . . . . y|");
+    rules().swapDots(2, 3);
+    while (!board().lastBonus) ASSERT_TRUE(table.endAnimation());
+    EXPECT_EQ(board().score, 60 + 30);
+    EXPECT_EQ(board().moves, 0);
+
+    const auto baseAt = [](int cell) { return board().getDot(cell)->getExtType() == kDotExtBomb ? 40 : 30; };
+    const int volley = baseAt(3) + baseAt(18);
+    EXPECT_EQ(table.settle(), Standing::Won);
+    EXPECT_EQ(board().score, 60 + 30 + volley);
+    EXPECT_THAT(table.combos, ElementsAre(1));
+    EXPECT_EQ(countPieces(), 0);
+}
+
+TEST_F(Turn, AWinKeepsTheBestResultAndUnlocksOnlyFromTheCurrentLevel) {
+    level.stars = {{{100}, {200}, {300}}};
+    for (const int next : {2, 3}) GameConfig::sharedInstance().setLevelCfg(next, level);
+    const auto winWith = [this](int score) {
+        lay("K");
+        board().score = score;
+        runCascade();
+        return standing;
+    };
+    gameUser().totalLives = 1;
+    ASSERT_EQ(winWith(200), Standing::Won);
+    EXPECT_TRUE(table.newRecord);
+    table.livesFilledUp = true;
+    ASSERT_EQ(winWith(101), Standing::Won);
+    EXPECT_FALSE(table.newRecord);
+
+    restart();
+    const LevelInfo& record = *gameUser().getLevelInfo(1);
+    EXPECT_THAT((std::array{record.star, record.highscore, record.playtimes}), ElementsAre(2, 200, 2));
+    EXPECT_EQ(gameUser().currentLevel, 2);
+    EXPECT_EQ(gameUser().totalLives, 2);
+    EXPECT_EQ(missionCount(ActivityTaskTypeEarnStars), 3);
+    EXPECT_EQ(missionCount(ActivityTaskTypeUnlockLevels), 1);
+}
+
+TEST_F(Turn, TryingAMoveChangesOnlyTheCopy) {
+    lay("b y r b / r r g r");
+    const engine::RefPtr<GameData> trial = board().getACopy();
+    rules().excuteOneStep(trial, {2, 11});
+    EXPECT_EQ(trial->score, 3 * 30);
+    EXPECT_EQ(trial->moves, kMoves);
+    EXPECT_EQ(trial->getDot(9)->getType(), kDotBlue);
+
+    EXPECT_EQ(picture(), "b y r b / r r g r");
+    EXPECT_TRUE(rules().isVisual());
+    EXPECT_FALSE(table.endAnimation());
+    EXPECT_EQ(missionCount(ActivityTaskTypeMakeSpecialDots), 0);
+}
+
+using Boosters = RulesTest;
+
+TEST_F(Boosters, EachClearsItsShapeForOneOfItsStockAndNoMove) {
+    for (const auto& [booster, cleared, base] : {std::tuple{kBoosterCrayon, 1, 40},
+                                                 {kBoosterBomb, 9, 40},
+                                                 {kBoosterRocket, 17, 30},
+                                                 {kBoosterSameColor, 2, 50}}) {
+        SCOPED_TRACE(booster);
+        layFullBoard({{40, "r"}, {0, "r"}, {80, "r##"}});
+        ASSERT_TRUE(rules().useItem(40, booster));
+        table.settle();
+        EXPECT_EQ(kCellCount - countPieces(), cleared);
+        EXPECT_EQ(board().score, cleared * base);
+        EXPECT_EQ(board().moves, kMoves);
+        EXPECT_EQ(gameUser().getItemCount(booster), 2);
+    }
+    EXPECT_EQ(missionCount(ActivityTaskTypeUseBoosters), 4);
+}
+
+TEST_F(Boosters, ABlastBreaksTheObstaclesBesideItButSparesEaters) {
+    layOnShelves("r g X / b y E");
+    table.useBooster(kBoosterBomb, 0);
+    EXPECT_EQ(picture(), ". . . / . . E");
+    EXPECT_EQ(board().score, 4 * 40 + 20);
+}
+
+TEST_F(Boosters, ACellThatCannotTakeOneCostsNothing) {
+    layOnShelves("K Z . *");
+    for (const int cell : {0, 1, 2}) EXPECT_FALSE(rules().useItem(cell, kBoosterBomb));
+    EXPECT_FALSE(rules().useItem(3, kBoosterSameColor));
+    EXPECT_FALSE(rules().useItem(3, kBoosterColorDot));
+    EXPECT_EQ(gameUser().getItemCount(kBoosterBomb), 3);
+    EXPECT_FALSE(rules().isTurnRunning());
+}
+
+TEST_F(Boosters, ThoseBeforeTheLevelGiveMovesStripesAndARainbow) {
+    level.level = 16;
+    table.tutorialRuns = true;
+    layFullBoard({});
+    rules().doPreItem1();
+    for (int cell = 1; cell < kCellCount; ++cell) {
+        rules().doPreItem2(cell);
+        EXPECT_THAT(board().getDot(cell)->getExtType(), AnyOf(kDotExtColumn, kDotExtRow));
+    }
+    rules().doPreItem3(0);
+    EXPECT_EQ(board().moves, kMoves + 5);
+    EXPECT_EQ(board().getDot(0)->getType(), kDotRainbow);
+    EXPECT_EQ(board().getDot(46)->getExtType(), kDotExtRow);
+    EXPECT_EQ(board().getDot(49)->getExtType(), kDotExtColumn);
+}
+
+}  // namespace
