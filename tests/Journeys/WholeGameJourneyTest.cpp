@@ -36,6 +36,8 @@ protected:
         game.kill();
         game.launch();
         EXPECT_TRUE(gameUser().hasPassed(lastLevel));
+        EXPECT_FALSE(gameUser().recharged);
+        EXPECT_EQ(game.warnings(), std::vector<std::string>{});
     }
 
 private:
