@@ -35,4 +35,6 @@ file(CONFIGURE OUTPUT ${empty_source} CONTENT "")
 set(standard_headers <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <mutex> <optional> <set> <span>
     <string> <string_view> <unordered_map> <utility> <vector>)
 add_library(lumentide_standard_headers OBJECT ${empty_source})
-target_precompile_headers(lumentide_standard_headers PRIVATE ${standard_headers})
+if(LUMENTIDE_PRECOMPILE)
+  target_precompile_headers(lumentide_standard_headers PRIVATE ${standard_headers})
+endif()

@@ -53,10 +53,6 @@ float toRadians(float degrees) {
     return degrees * std::numbers::pi_v<float> / 180;
 }
 
-float toDegrees(float radians) {
-    return radians * 180 / std::numbers::pi_v<float>;
-}
-
 Point pointFromString(std::string_view text) {
     const auto halves = splitPair(text);
     return halves ? Point{parseDouble(halves->first), parseDouble(halves->second)} : Point{};

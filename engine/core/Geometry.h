@@ -109,7 +109,6 @@ constexpr Point lerp(Point from, Point to, float t) {
 }
 
 float toRadians(float degrees);
-float toDegrees(float radians);
 
 /// The notations "{x,y}", "{w,h}" and "{{x,y},{w,h}}". Anything else reads as zero.
 Point pointFromString(std::string_view text);

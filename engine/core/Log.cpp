@@ -61,10 +61,6 @@ void setLogVerbose(bool verbose) {
     state().verbose = verbose;
 }
 
-bool isLogVerbose() {
-    return state().verbose;
-}
-
 LogListener::LogListener(Callback callback) : m_callback(std::move(callback)) {
     const std::scoped_lock lock(state().mutex);
     state().listeners.push_back(&m_callback);

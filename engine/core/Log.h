@@ -19,7 +19,6 @@ void logMissingAsset(std::string_view name);
 bool check(bool condition, const char* message, const char* file = __builtin_FILE(), int line = __builtin_LINE());
 
 void setLogVerbose(bool verbose);
-bool isLogVerbose();
 
 /// Hears every line, verbose ones included, for as long as it lives; nothing is printed meanwhile.
 class LogListener {

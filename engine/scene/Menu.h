@@ -36,7 +36,6 @@ public:
 protected:
     void onExit() override { press(nullptr); }
 
-    MenuItem* getPressedItem() const { return m_pressed; }
     /// Shows this item, or none, as the pressed one.
     void press(MenuItem* item);
 

@@ -57,9 +57,8 @@ void MenuItemSprite::replaceImage(RefPtr<Node>& slot, Node* image) {
 
 void MenuItemSprite::showCurrentImage() {
     const Node* current = m_normal;
-    if (!isEnabled() && m_disabled) current = m_disabled;
     if (isEnabled() && isSelected() && m_selectedImage) current = m_selectedImage;
-    for (Node* image : {m_normal.get(), m_selectedImage.get(), m_disabled.get()})
+    for (Node* image : {m_normal.get(), m_selectedImage.get()})
         if (image) image->setVisible(image == current);
 }
 

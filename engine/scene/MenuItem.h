@@ -43,11 +43,9 @@ public:
 
     Node* getNormalImage() const { return m_normal; }
     Node* getSelectedImage() const { return m_selectedImage; }
-    Node* getDisabledImage() const { return m_disabled; }
-    /// Without a selected or a disabled image, the normal one stands in.
+    /// Without a selected image, the normal one stands in.
     void setNormalImage(Node* image);
     void setSelectedImage(Node* image) { replaceImage(m_selectedImage, image); }
-    void setDisabledImage(Node* image) { replaceImage(m_disabled, image); }
 
     void setEnabled(bool enabled) override;
     void select() override;
@@ -59,7 +57,6 @@ private:
 
     RefPtr<Node> m_normal;
     RefPtr<Node> m_selectedImage;
-    RefPtr<Node> m_disabled;
 };
 
 /// Shows a label, or any other node, and grows while it is pressed.

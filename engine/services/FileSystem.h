@@ -16,7 +16,6 @@ public:
     const std::string& getAssetRoot() const { return m_assetRoot; }
     void setAssetRoot(std::string_view folder);
     /// Folders under the asset root, the earlier winning. The root itself is searched last.
-    const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
     void setSearchPaths(std::vector<std::string> folders);
 
     /// Where saves go; ends with a slash.

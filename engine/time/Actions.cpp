@@ -127,10 +127,6 @@ Action jumpBy(float duration, Point offset, float height, int count) {
     return follow(duration, [=](Point) { return jumps(offset, height, count); });
 }
 
-Action jumpTo(float duration, Point position, float height, int count) {
-    return follow(duration, [=](Point start) { return jumps(position - start, height, count); });
-}
-
 Action bezierBy(float duration, Point control1, Point control2, Point offset) {
     return follow(duration, [=](Point) { return bezier(control1, control2, offset); });
 }

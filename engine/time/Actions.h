@@ -20,7 +20,6 @@ Action tween(float duration, std::function<Progress(Node&)> begin);
 Action moveBy(float duration, Point offset);
 Action moveTo(float duration, Point position);
 Action jumpBy(float duration, Point offset, float height, int jumps);
-Action jumpTo(float duration, Point position, float height, int jumps);
 Action bezierBy(float duration, Point control1, Point control2, Point offset);
 Action bezierTo(float duration, Point control1, Point control2, Point position);
 
@@ -86,9 +85,7 @@ float easeValue(Ease curve, float t);
 
 Action ease(Ease curve, const Action& action);
 Action ease(std::function<float(float)> curve, const Action& action);
-/// Powers of the progress: t^rate, t^(1/rate), and t^rate mirrored about the middle.
-Action easeIn(const Action& action, float rate);
+/// The progress to the power of 1 / rate.
 Action easeOut(const Action& action, float rate);
-Action easeInOut(const Action& action, float rate);
 
 }  // namespace engine

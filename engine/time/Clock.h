@@ -14,7 +14,6 @@ public:
     double now() const;
     /// From here on the clock is simulated: it shows this time and moves only as the director steps.
     void setTime(double secondsSince1970) { m_simulatedTime = secondsSince1970; }
-    bool isSimulated() const { return m_simulatedTime.has_value(); }
     /// Moves a simulated clock on; the real one needs no help.
     void advance(double seconds);
 

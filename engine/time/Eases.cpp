@@ -42,10 +42,6 @@ float inOut(const auto& in, float t) {
     return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
 }
 
-auto power(float rate) {
-    return [rate](float t) { return t > 0 ? std::pow(t, rate) : 0; };
-}
-
 }  // namespace
 
 float easeValue(Ease curve, float t) {
@@ -80,16 +76,8 @@ Action ease(std::function<float(float)> curve, const Action& action) {
             }};
 }
 
-Action easeIn(const Action& action, float rate) {
-    return ease(power(rate), action);
-}
-
 Action easeOut(const Action& action, float rate) {
-    return ease(power(1 / rate), action);
-}
-
-Action easeInOut(const Action& action, float rate) {
-    return ease([rate](float t) { return inOut(power(rate), t); }, action);
+    return ease([rate](float t) { return t > 0 ? std::pow(t, 1 / rate) : 0; }, action);
 }
 
 }  // namespace engine

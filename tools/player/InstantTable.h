@@ -28,7 +28,7 @@ public:
     void swapDots(int a, int b, bool forward) override;
     void beginToFall() override;
     void eatDots(int, int) override { then(&GameDataManager::dotsFall); }
-    void runAfter(float, std::function<void()> callback) override { m_animations.push_back(std::move(callback)); }
+    void runAfter(float, const std::function<void()>& callback) override { m_animations.push_back(callback); }
     void showPencilEffect(int cell) override { then(&GameDataManager::strikeWithCrayon, cell); }
     void showNomatch(bool fail) override;
     void showLastBouns() override { then(&GameDataManager::lastDismiss); }

@@ -24,8 +24,8 @@ public:
     }
     void iceSpriteDis(int cell) override { m_layer.ice().iceSpriteDis(cell); }
     void eatDots(int from, int to) override { m_layer.motion().eatDots(from, to); }
-    void runAfter(float seconds, std::function<void()> callback) override {
-        m_layer.runAction(engine::after(seconds, std::move(callback)));
+    void runAfter(float seconds, const std::function<void()>& callback) override {
+        m_layer.runAction(engine::after(seconds, callback));
     }
 
     void stopTouch() override { m_layer.stopTouch(); }

@@ -192,6 +192,7 @@ void ZTLabelBMFontAnimated::animateRainbow(float duration) {
     constexpr std::array<Color, 8> kRainbow{
         {{255, 0, 0}, {255, 153, 51}, {255, 255, 0}, {0, 255, 0}, {0, 0, 255}, {102, 0, 204}, {255, 51, 255}, kWhite}};
     std::vector<Action> tints;
+    tints.reserve(kRainbow.size());
     for (const Color color : kRainbow) tints.push_back(tintTo(0.2f, color));
     runActionOnAllSpritesSequentially(sequence(std::move(tints)), duration);
 }

@@ -22,7 +22,8 @@ public:
 
     void showActionDone() override;
     void dismissActionDone() override;
-    void onBackKey() override { AlertBase::onBackKey(); }
+    /// Closes at any time, and without the close button's click.
+    void onBackKey() override { AlertBase::onBackKey(); }  // NOLINT(bugprone-parent-virtual-call)
 
 private:
     bool createView() override;

@@ -36,7 +36,7 @@ public:
     /// -> `dotsFall`.
     virtual void eatDots(int /*from*/, int /*to*/) {}
     /// Calls back so many seconds later, unless the scene has gone by then.
-    virtual void runAfter(float /*seconds*/, std::function<void()> /*callback*/) {}
+    virtual void runAfter(float /*seconds*/, const std::function<void()>& /*callback*/) {}
 
     // Input.
     virtual void stopTouch() {}
