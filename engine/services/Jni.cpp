@@ -143,7 +143,7 @@ std::string toText(JNIEnv* env, jstring text) {
         const char32_t unit = units[i];
         if (isSurrogate(unit, kHighSurrogate) && i + 1 < units.size() && isSurrogate(units[i + 1], kLowSurrogate)) {
             const char32_t high = (unit & kSurrogatePayload) << kSurrogateBits;
-            characters += kFirstSupplementary + (high | (units[++i] & kSurrogatePayload));
+            characters.push_back(kFirstSupplementary + (high | (units[++i] & kSurrogatePayload)));
         } else {
             characters += isSurrogate(unit, kHighSurrogate) || isSurrogate(unit, kLowSurrogate) ? U'\uFFFD' : unit;
         }

@@ -25,6 +25,7 @@ std::shared_ptr<RunningAction> ActionPlayer::play(Node& node, const Action& acti
 }
 
 void ActionPlayer::update(float dt) {
+    // NOLINTNEXTLINE(modernize-loop-convert): a step may add to the list.
     for (std::size_t i = 0, count = m_running.size(); i < count; ++i) advance(*m_running[i], dt);
 
     // What an ended action captured may stop or start others as it dies, so it dies after the list is whole again.

@@ -36,6 +36,7 @@ void Scheduler::post(std::function<void()> call) {
 }
 
 void Scheduler::update(float dt) {
+    // NOLINTNEXTLINE(modernize-loop-convert): a step may add to the list.
     for (std::size_t i = 0, count = m_timers.size(); i < count; ++i) tick(*m_timers[i], dt);
 
     // What an ended step captured may unschedule as it dies, so it dies after the list is whole again.

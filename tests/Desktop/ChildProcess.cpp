@@ -14,6 +14,7 @@
 ChildProcess::ChildProcess(std::vector<std::string> command, std::string outputFile)
     : m_outputFile(std::move(outputFile)) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

@@ -150,7 +150,7 @@ TEST_F(Calendar, AChallengeRunsOutWhileItsRowShows) {
     game.pass(40);
     EXPECT_TRUE(game.findPicture("ChallengeAlert/failed_bg.png"));
 
-    restartAfter(-kSecondsPerDay / 2);
+    restartAfter(-kSecondsPerDay / 2.0);
     EXPECT_EQ(gameUser().getChallengeInfo(1)->status, ChallengeStatusFailed) << "a clock set back does not revive it";
 }
 

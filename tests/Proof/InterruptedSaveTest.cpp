@@ -29,6 +29,7 @@ bool diskFails() {
 }  // namespace
 
 // The linker sends the game's calls here; see CMakeLists.txt.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 int __real_open(const char* path, int flags, mode_t mode);
 ssize_t __real_write(int file, const void* bytes, size_t count);
@@ -55,6 +56,7 @@ int __wrap_rename(const char* from, const char* to) {
     return diskFails() ? -1 : __real_rename(from, to);
 }
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace {
 
@@ -102,7 +104,8 @@ TEST_F(InterruptedSave, AKillAtAnyMomentLeavesTheOldProgressOrTheNew) {
         beingSaved = progress;
         const pid_t game = fork();
         ASSERT_GE(game, 0);
-        while (game == 0) saveProgress(++beingSaved);
+        if (game == 0)
+            for (;;) saveProgress(++beingSaved);
 
         while (beingSaved == progress) usleep(100);
         usleep(random() % kLongestLifeMicroseconds);
