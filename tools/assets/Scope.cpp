@@ -1,8 +1,10 @@
 #include "tools/assets/Scope.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Text.h"

@@ -55,6 +55,7 @@ std::string fileNameOf(const std::string& name) {
 
 Atlas pack(const std::vector<Frame>& frames) {
     std::vector<Image> images;
+    images.reserve(frames.size());
     for (const Frame& frame : frames) images.push_back(frame.image);
     return Atlas::pack(images);
 }

@@ -9,7 +9,7 @@ namespace {
 using Steps = std::function<void(GameDriver&)>;
 
 Screen dailyBonus(
-    const std::string& state, int step, double hoursAgo, Steps then = [](GameDriver&) {}) {
+    const std::string& state, int step, double hoursAgo, const Steps& then = [](GameDriver&) {}) {
     return {"daily-" + state, [=](GameDriver& game) {
                 openMapAt(game, 12);
                 claimedHoursAgo(gameUser(), step, hoursAgo);
@@ -26,7 +26,7 @@ void loseTheServer(GameDriver& game) {
 }
 
 Screen challenges(
-    const std::string& state, int level, double hoursAgo, Steps then = [](GameDriver&) {}) {
+    const std::string& state, int level, double hoursAgo, const Steps& then = [](GameDriver&) {}) {
     return {"challenges-" + state, [=](GameDriver& game) {
                 openMapAt(game, level, [=](GameUser& user) { beganChallengeHoursAgo(user, hoursAgo); });
                 press(game, "MapLayerUI/challenge_bg.png");
@@ -53,7 +53,7 @@ void showMissions(GameDriver& game) {
 }
 
 Screen chest(
-    const std::string& state, int number, int picks, Steps then = [](GameDriver&) {}) {
+    const std::string& state, int number, int picks, const Steps& then = [](GameDriver&) {}) {
     return {"chest-" + state, [=](GameDriver& game) {
                 openMapAt(game, 12, [](GameUser& user) { finishMissions(user, true); });
                 openChest(game, number);

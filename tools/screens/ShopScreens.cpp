@@ -46,7 +46,8 @@ Dialog* livesShopWithOneLife(GameDriver&) {
     return BuyLiveAlert::create();
 }
 
-Screen video(std::string state, std::function<void(GameDriver&)> before, std::vector<std::string_view> presses = {}) {
+Screen video(const std::string& state, std::function<void(GameDriver&)> before,
+             std::vector<std::string_view> presses = {}) {
     return {"video-" + state, [before = std::move(before), presses = std::move(presses)](GameDriver& game) {
                 openMapAt(game, kLevel);
                 if (before) before(game);

@@ -24,6 +24,7 @@ constexpr float kMusicLoudness = 0.085f;
 
 void run(std::vector<std::string> command) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     pid_t child = 0;
