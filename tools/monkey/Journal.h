@@ -1,4 +1,4 @@
-/// What a session did and where it got to, written down as it goes so that it outlasts a crash.
+/// What an outing did and where it got to, written down as it goes so that it outlasts a crash.
 #pragma once
 
 #include <fstream>

@@ -7,12 +7,12 @@
 
 class Journal;
 
-/// The same seed gives the same session.
+/// The same seed gives the same outing.
 class Monkey {
 public:
     Monkey(GameDriver& game, Journal& journal, std::uint32_t seed) : m_game(game), m_journal(journal), m_random(seed) {}
 
-    /// The screen, the language and the time of day of that session.
+    /// The screen, the language and the time of day of that outing.
     static GameDriver::Options deviceFor(std::uint32_t seed);
 
     /// Starts as a new player, or from a save that is some way along.

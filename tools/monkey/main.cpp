@@ -1,4 +1,4 @@
-/// Lets a monkey loose on the game, in sessions of ten minutes, and fails when anything goes wrong.
+/// Lets a monkey loose on the game, in outings of ten minutes, and fails when anything goes wrong.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kSessionMinutes = 10;
+constexpr int kOutingMinutes = 10;
 constexpr unsigned kSecondsBeforeHang = 600;
 constexpr std::size_t kInputsShown = 25;
 
@@ -54,7 +54,7 @@ constexpr std::string_view kScreens[] = {
 };
 
 /// Returns whether all went well.
-bool playSession(std::uint32_t seed, int minutes, const std::string& journalFile) try {
+bool playOuting(std::uint32_t seed, int minutes, const std::string& journalFile) try {
     Journal journal(journalFile);
     GameDriver game(Monkey::deviceFor(seed));
     Monkey monkey(game, journal, seed);
@@ -67,16 +67,16 @@ bool playSession(std::uint32_t seed, int minutes, const std::string& journalFile
 }
 
 /// In a process of its own, so that a crash, a hang or a leak is told of like any other fault.
-bool superviseSession(std::uint32_t seed, int minutes, std::set<std::string>& reached) {
+bool superviseOuting(std::uint32_t seed, int minutes, std::set<std::string>& reached) {
     const engine::TemporaryFolder folder;
     const std::string journalFile = folder.path() + "journal";
-    const pid_t session = fork();
-    if (session == 0) {
+    const pid_t outing = fork();
+    if (outing == 0) {
         alarm(kSecondsBeforeHang);
-        std::exit(playSession(seed, minutes, journalFile) ? EXIT_SUCCESS : EXIT_FAILURE);
+        std::exit(playOuting(seed, minutes, journalFile) ? EXIT_SUCCESS : EXIT_FAILURE);
     }
     int status = 0;
-    const bool wentWell = session > 0 && waitpid(session, &status, 0) == session && status == 0;
+    const bool wentWell = outing > 0 && waitpid(outing, &status, 0) == outing && status == 0;
 
     Journal::Contents journal = Journal::read(journalFile);
     reached.merge(journal.screens);
@@ -101,19 +101,19 @@ void reportScreens(const std::set<std::string>& reached) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int minutes = kSessionMinutes;
+    int minutes = kOutingMinutes;
     std::uint32_t seed = 1;
     CLI::App app("Plays the game at random, and looks out for crashes, warnings, debts and dead ends.");
     app.add_option("--minutes", minutes, "Of simulated time")->check(CLI::PositiveNumber)->capture_default_str();
-    app.add_option("--seed", seed, "Of the first session; each further one takes the next")->capture_default_str();
+    app.add_option("--seed", seed, "Of the first outing; each further one takes the next")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     std::set<std::string> reached;
     int failed = 0;
-    for (int left = minutes; left > 0; left -= kSessionMinutes)
-        failed += !superviseSession(seed++, std::min(left, kSessionMinutes), reached);
+    for (int left = minutes; left > 0; left -= kOutingMinutes)
+        failed += !superviseOuting(seed++, std::min(left, kOutingMinutes), reached);
 
     reportScreens(reached);
-    std::cout << minutes << " minutes, " << failed << " sessions failed\n";
+    std::cout << minutes << " minutes, " << failed << " outings failed\n";
     return failed == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

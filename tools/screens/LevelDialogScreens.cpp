@@ -5,6 +5,7 @@
 #include "GameLayer/Alert/Gifts/ShareResultAlert.h"
 #include "GameLayer/Alert/Gifts/WelcomeGiftAlert.h"
 #include "GameLayer/Alert/Gifts/WelcomeItemAlert.h"
+#include "GameLayer/Alert/Level/ExitAlert.h"
 #include "GameLayer/Alert/Level/FailAlert.h"
 #include "GameLayer/Alert/Level/GameStartAlert.h"
 #include "GameLayer/Alert/Level/PauseAlert.h"
@@ -100,6 +101,14 @@ void showExit(GameDriver& game) {
     press(game, "PauseAlert/btn_help.png");
 }
 
+void showRestart(GameDriver& game) {
+    PlayLayer& play = playAt(game, 5);
+    ExitAlert* exit = ExitAlert::create();
+    exit->setIsRestart(true);
+    show(game, play, exit);
+    press(game, "ExitAlert/icon_menu.png", kSettlingSeconds);
+}
+
 void showSocialResult(GameDriver& game, bool success, SocialResultAlertType type) {
     showOnMap(
         game, [=] { return ShareResultAlert::create(success, type); }, 1);
@@ -115,6 +124,7 @@ const Screens kScreens{
     {"start-tutorial-rainbow", [](GameDriver& game) { showBoosterTutorial(game, kBoosterColorDot); }},
     {"pause", showPause},
     {"pause-exit", showExit},
+    {"exit-restart", showRestart},
     {"win", [](GameDriver& game) { showWin(game, 5, 2, false); }},
     {"win-record", [](GameDriver& game) { showWin(game, kLastLevel, 3, true); }},
     {"fail-score", [](GameDriver& game) { showFail(game, kLevelTypeScore); }},

@@ -48,8 +48,8 @@ Node* group() {
 }  // namespace
 
 ActivityOpenBoxAlert::ActivityOpenBoxAlert(int chest)
-    : Dialog(19, {"Alert/ActivityBoxAlert", "Font/ActivityBonusRecordFont", "Font/ActivityOpenBoxFont",
-                  "Font/ActivityOpenBoxCountFont"}),
+    : Dialog(19, {"Alert/ActivityBoxAlert", "Font/ActivityBonusRecordFont", "Font/ActivityBoxBonusNumFont",
+                  "Font/ActivityOpenBoxFont", "Font/ActivityOpenBoxCountFont"}),
       m_type(chest) {}
 
 bool ActivityOpenBoxAlert::isEarned(int chest) {
