@@ -23,17 +23,20 @@ float shownY() {
 void Wallet::buildOn(Node& layer) {
     const float coinsX = resNumber(1080, 449.28f, 449.28f, 540, 506.25f, kZTResolution720x1280);
     const float livesX = resNumber(446, 185.536f, 185.536f, 223, 209.0625f, kZTResolution720x1280);
+    m_cover = placeOn(&layer, anchored(sprite("PlayLayerUI/bg_title.png"), kAnchorTop), winSize().at(kAnchorTop),
+                      play_z::kFlying);
+    m_cover->setOpacity(0);
     m_pCoinInfoSprite = placeOn(&layer, CoinInfoSprite::create("PlayLayerUI/"), {coinsX, hiddenY()}, play_z::kFlying);
     m_pLiveInfoSprite = placeOn(&layer, LiveInfoSprite::create("PlayLayerUI/"), {livesX, hiddenY()}, play_z::kFlying);
 }
 
 void Wallet::showCoinInfo() {
-    slideTo(shownY(), 0.5f);
+    slide(true, 0.5f);
     refreshCoinAndLives();
 }
 
 void Wallet::hideCoinInfo() {
-    slideTo(hiddenY(), 1);
+    slide(false, 1);
 }
 
 void Wallet::refreshCoinAndLives() {
@@ -41,7 +44,10 @@ void Wallet::refreshCoinAndLives() {
     m_pLiveInfoSprite->refreshLives();
 }
 
-void Wallet::slideTo(float y, float seconds) {
+void Wallet::slide(bool in, float seconds) {
+    m_cover->stopAllActions();
+    m_cover->runAction(fadeTo(seconds, in ? 255 : 0));
+    const float y = in ? shownY() : hiddenY();
     for (Node* counter : std::initializer_list<Node*>{m_pCoinInfoSprite, m_pLiveInfoSprite}) {
         counter->stopAllActions();
         counter->runAction(moveTo(seconds, {counter->getPosition().x, y}));

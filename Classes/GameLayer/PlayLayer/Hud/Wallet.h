@@ -16,8 +16,9 @@ public:
     LiveInfoSprite* getLiveInfoSprite() const { return m_pLiveInfoSprite; }
 
 private:
-    void slideTo(float y, float seconds);
+    void slide(bool in, float seconds);
 
+    engine::Node* m_cover = nullptr;  // A blank title bar, so that the counters do not lie among the goals.
     CoinInfoSprite* m_pCoinInfoSprite = nullptr;
     LiveInfoSprite* m_pLiveInfoSprite = nullptr;
 };
