@@ -34,8 +34,11 @@ std::string ChildProcess::output() const {
 }
 
 bool ChildProcess::terminate() {
+    return m_id != 0 && kill(m_id, SIGTERM) == 0 && wait();
+}
+
+bool ChildProcess::wait() {
     const pid_t id = std::exchange(m_id, 0);
     int status = 0;
-    return id != 0 && kill(id, SIGTERM) == 0 && waitpid(id, &status, 0) == id && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
+    return id != 0 && waitpid(id, &status, 0) == id && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

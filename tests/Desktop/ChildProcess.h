@@ -17,7 +17,9 @@ public:
     std::string output() const;
     bool hasSaid(std::string_view text) const { return output().find(text) != std::string::npos; }
 
-    /// Asks it to end, and waits. Returns whether it ended with success.
+    /// Returns whether it ended with success.
+    bool wait();
+    /// Asks it to end, and waits.
     bool terminate();
 
 private:

@@ -11,6 +11,7 @@
 #include "Model/GameData/Player/DataSource.h"
 #include "engine/core/Text.h"
 #include "tests/Desktop/ChildProcess.h"
+#include "tests/Desktop/CloseButton.h"
 #include "tools/driver/LevelDriver.h"
 #include "tools/driver/Routes.h"
 
@@ -73,14 +74,14 @@ protected:
             said = m_server.output();
             return std::regex_search(said, number, std::regex("(?:^|\n)(\\d+)\n"));
         })) << said;
-        m_display = "DISPLAY=:" + number.str(1);
+        m_display = ":" + number.str(1);
     }
 
     std::string dataFolder() const { return m_folder.path() + "/data"; }
 
     ChildProcess startGame(const char* language = "en") const {
-        return {{"env", m_display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", LUMENTIDE_PROGRAM, "--size",
-                 "480x800", "--lang", language, "--verbose", "--data-dir", dataFolder()},
+        return {{"env", "DISPLAY=" + m_display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", LUMENTIDE_PROGRAM,
+                 "--size", "480x800", "--lang", language, "--verbose", "--data-dir", dataFolder()},
                 m_folder.path() + "/game.log"};
     }
 
@@ -102,8 +103,8 @@ protected:
         std::size_t tries = 0;
         EXPECT_TRUE(repeatUntil(hasBegun) && repeatUntil(isOver, [&] { dragMouse(swaps[tries++ % swaps.size()]); }))
             << game.output();
-        // The signal reaches the game as the same event as the window's close button, which needs a window manager.
-        EXPECT_TRUE(game.terminate()) << game.output();
+        pressCloseButton(m_display);
+        EXPECT_TRUE(game.wait()) << game.output();
         return isWon();
     }
 
@@ -112,7 +113,7 @@ protected:
 
 private:
     void xdotool(const std::string& commands) const {
-        ASSERT_EQ(std::system((m_display + " xdotool" + commands).c_str()), 0);
+        ASSERT_EQ(std::system(("DISPLAY=" + m_display + " xdotool" + commands).c_str()), 0);
     }
 
     TemporaryFolder m_folder;
@@ -124,8 +125,8 @@ private:
 TEST_F(Desktop, ALevelWonWithTheMouseIsStillWonAtTheNextStart) {
     const Places places = rehearse();
 
-    // Blind play loses about one game in eight.
-    constexpr int kMostPlayers = 8;
+    // Blind play may lose, though it hardly ever does.
+    constexpr int kMostPlayers = 3;
     bool won = false;
     for (int player = 0; player < kMostPlayers && !won && !HasFailure(); ++player) won = playFirstLevel(places.swaps);
     ASSERT_TRUE(won);
@@ -159,7 +160,7 @@ TEST_F(Desktop, AMessageBoxInChineseWaitsForItsAnswer) {
     ASSERT_TRUE(repeatUntil([&] { return game.hasSaid("message box"); }, [&] { click(invite); })) << game.output();
     ASSERT_TRUE(repeatUntil([&] { return game.hasSaid("{InviteFriends=Invite"); }, [&] { pressKey("Return"); }));
     EXPECT_TRUE(game.hasSaid("InviteSuccess")) << game.output();
-    EXPECT_TRUE(game.terminate());
+    EXPECT_TRUE(game.terminate()) << game.output();
 }
 
 TEST(WideWindow, ShowsTheUprightGameBetweenBars) {
