@@ -55,6 +55,13 @@ int play(const LaunchOptions& options) {
 
 }  // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+/// Libraries stay loaded for the leak check: what the graphics driver still holds would be stranded with it.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 int main(int argc, char** argv) {
     LaunchOptions options;
     CLI::App app("Lumentide, a swap-and-match puzzle game.", "lumentide");
