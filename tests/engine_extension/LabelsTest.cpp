@@ -205,4 +205,15 @@ TEST_F(FontLabels, EveryAnimationStirsTheLettersAndLeavesThemAsTheyWere) {
     }
 }
 
+TEST_F(FontLabels, AFlyPastComesFromTheLeftLingersAndLeavesOnTheRight) {
+    auto* label = add("abcd");
+    label->flyPastAndRemove();
+    EXPECT_LT(centresOf(label).back().x, 0);
+    pass(1.3f);
+    for (const Point centre : centresOf(label)) EXPECT_NEAR(centre.x, 20, 0.1 * winSize().width);
+    pass(2);
+    EXPECT_EQ(centresOf(label).size(), 3) << "the letter that ends last removes itself";
+    for (const Point centre : centresOf(label)) EXPECT_GT(centre.x, winSize().width);
+}
+
 }  // namespace
