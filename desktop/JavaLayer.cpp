@@ -140,8 +140,9 @@ const char* __asan_default_options() {
     return "handle_segv=0:intercept_tls_get_addr=0";
 }
 
+// SDL opens D-Bus and never shuts libdbus down, so the library keeps its buffers to the end.
 const char* __lsan_default_suppressions() {
-    return "leak:libjvm\nleak:libjava\nleak:libjimage\nleak:libzip\nleak:libawt\n";
+    return "leak:libjvm\nleak:libjava\nleak:libjimage\nleak:libzip\nleak:libawt\nleak:libdbus\n";
 }
 #endif
 
