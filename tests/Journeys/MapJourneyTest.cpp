@@ -114,6 +114,7 @@ TEST_F(MapJourney, NoFixedButtonCoversTheLevelThatTheMapOpensOn) {
 TEST_F(MapJourney, TheWholeMapCanBeScrolledAndEveryDecorationComesAndGoes) {
     openMapAt(game, 1);
     const auto decorations = game.findAll<MoveByYSprite>();
+    ASSERT_FALSE(decorations.empty());
     std::map<const Node*, std::set<float>> places;
     std::set<int> levelsSeen;
     for (int drag = 0; drag < 60; ++drag) {

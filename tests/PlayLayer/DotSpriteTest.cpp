@@ -72,6 +72,7 @@ TEST_F(Pieces, AColumnWaitsForTheBurstAndThenFallsWithoutOverlapping) {
     const WeakPtr<DotSprite> burst = spriteAt(40);
 
     strike(40);
+    ASSERT_TRUE(burst->getDisappearing());
     while (burst && burst->getDisappearing()) {
         ASSERT_EQ(column.back()->getPosition(), centreOf(31));
         game.step();

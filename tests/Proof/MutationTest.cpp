@@ -32,6 +32,7 @@ class Mutation : public testing::TestWithParam<FuzzTarget> {};
 TEST_P(Mutation, SoundInputsAreAcceptedAndDamagedOnesDoNoHarm) {
     const FuzzBench bench(GetParam());
     const std::vector<std::string> seeds = bench.seeds();
+    ASSERT_FALSE(seeds.empty()) << "a reader without seeds tests nothing";
     for (const std::string& seed : seeds) EXPECT_TRUE(bench.read(seed));
 
     std::mt19937 random(1);
