@@ -312,7 +312,8 @@ TEST_F(Bridge, TheAlbumSavesOnePictureAtATime) {
     }
     const std::string album = ZTJniGetImageAlbumFolderPath().value();
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(album), {}), 2);
-    EXPECT_EQ(logged("showWaitingScreen [Saving...]") + logged("dismissWaitingScreen"), 4);
+    EXPECT_EQ(logged("showWaitingScreen [Saving...]"), 2);
+    EXPECT_EQ(logged("dismissWaitingScreen"), 2);
     EXPECT_EQ(m_boxes.at(0).message, "ImageSavedMessage(" + album + ").");
 }
 

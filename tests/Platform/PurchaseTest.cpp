@@ -54,7 +54,8 @@ TEST_F(Purchase, TheTestStoreSellsCoinsAndLives) {
     EXPECT_EQ(heard.lastObject<IAPProduct>()->getProductId(), "small");
     EXPECT_THAT(m_boxes.front().message, testing::HasSubstr("Nothing is charged"));
     EXPECT_EQ(m_boxes.back().message, "PurchasedSuccessfully");
-    EXPECT_EQ(logged("event [BuySmall]") + logged("event [CoinsStore, {Map=Paid_200_$1.99}]"), 4);
+    EXPECT_EQ(logged("event [BuySmall]"), 2);
+    EXPECT_EQ(logged("event [CoinsStore, {Map=Paid_200_$1.99}]"), 2);
     EXPECT_FALSE(appInfo().didRemoveAd);
 
     const int lives = gameUser().totalLives;
