@@ -23,6 +23,25 @@ using testing::IsEmpty;
 
 namespace {
 
+// Where the editor's controls stand in a window of 768 by 1024. A brush is named for what it paints on its own tab.
+constexpr Point kEntranceBrush{190, 75};
+constexpr Point kPitBrush{390, 75};
+constexpr Point kRedDotBrush{190, 125};
+constexpr Point kRowStripeBrush{290, 75};
+constexpr Point kChainBrush{490, 75};
+constexpr Point kDoubleIceBrush{290, 75};
+constexpr Point kRightWallBrush{290, 75};
+constexpr Point kTwoBalloonsBrush{190, 75};
+constexpr Point kThickestFrostBrush{290, 75};
+constexpr Point kTerrainSwitch{90, 870};
+// On the form of the level's properties.
+constexpr Point kLevelTypeButton{620, 935};
+constexpr Point kMovesBox{300, 895};
+constexpr Point kFirstGoalBox{300, 815};
+constexpr Point kFirstColourToggle{170, 620};
+constexpr Point kToNextColourToggle{70, 0};
+constexpr int kMostDigits = 8;
+
 const LevelCfg& configured(int level) {
     return *GameConfig::sharedInstance().getLevelCfg(level);
 }
@@ -60,7 +79,7 @@ protected:
 
     void fillIn(Point box, std::string_view digits) {
         game.tap(box);
-        for (int digit = 0; digit < 8; ++digit) shared<TextInput>().deleteBackward();
+        for (int digit = 0; digit < kMostDigits; ++digit) shared<TextInput>().deleteBackward();
         game.type(digits);
     }
 
@@ -78,29 +97,31 @@ protected:
 TEST_F(Editor, ALevelMadeByTouchesIsPlayedAndExported) {
     open(2);
     tap({"重置"});
-    paint({190, 75}, {0, 1, 2, 3, 4, 5, 6, 7, 8});
-    paint({390, 75}, {80});
+    paint(kEntranceBrush, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+    paint(kPitBrush, {80});
     tap({"点点"});
-    paint({190, 125}, {40});
+    paint(kRedDotBrush, {40});
     tap({"特效"});
-    paint({290, 75}, {40});
-    paint({490, 75}, {41});
+    paint(kRowStripeBrush, {40});
+    paint(kChainBrush, {41});
     tap({"冰块"});
-    paint({290, 75}, {50});
+    paint(kDoubleIceBrush, {50});
     tap({"木板"});
-    paint({290, 75}, {30});
+    paint(kRightWallBrush, {30});
     tap({"气球"});
-    paint({190, 75}, {72});
+    paint(kTwoBalloonsBrush, {72});
     tap({"传送"});
     game.drag(getLocation(20), getLocation(60));
     tap({"冰箱"});
-    paint({290, 75}, {74});
+    paint(kThickestFrostBrush, {74});
 
     tap({"基本信息"});
     game.tap(getLocation(79));  // The form covers the board.
-    while (document().properties.levelType != kLevelTypeIce) game.tap({620, 935});
-    fillIn({300, 815}, "1");
-    fillIn({300, 895}, "3x7");
+    for (int press = 0; press <= kLevelTypeKey && document().properties.levelType != kLevelTypeIce; ++press)
+        game.tap(kLevelTypeButton);
+    ASSERT_EQ(document().properties.levelType, kLevelTypeIce);
+    fillIn(kFirstGoalBox, "1");
+    fillIn(kMovesBox, "3x7");
     tap({"完成", "试玩"});
 
     ASSERT_TRUE(game.waitFor<PlayLayer>());
@@ -150,7 +171,7 @@ TEST_F(Editor, AFailedSaveIsShownAndKeepsTheWork) {
     open(2);
     const LevelCfg before = configured(2);
     std::filesystem::create_directory(GameConfig::editedLevelPath(2));
-    paint({390, 75}, {40});
+    paint(kPitBrush, {40});
     for (const char* item : {"下一关", "试玩", "保存退出"}) {
         tap({item});
         game.pass(1);
@@ -165,7 +186,8 @@ TEST_F(Editor, AnUnplayableLevelSaysWhyAndStays) {
     open(1);
     tap({"基本信息"});
     for (int colour = 0; colour < kColourCount; ++colour)
-        if (document().properties.dotAble[colour]) game.tap({170 + 70 * colour, 620});
+        if (document().properties.dotAble[colour])
+            game.tap(kFirstColourToggle + kToNextColourToggle * static_cast<float>(colour));
     tap({"完成", "试玩"});
     game.pass(1);
     EXPECT_TRUE(game.find<ConfigLayer>());
@@ -174,7 +196,7 @@ TEST_F(Editor, AnUnplayableLevelSaysWhyAndStays) {
 
 TEST_F(Editor, AHiddenLayerComesBack) {
     open(1);
-    game.tap({90, 870});
+    game.tap(kTerrainSwitch);
     EXPECT_FALSE(game.findText("80"));
     tap({"显示"});
     EXPECT_TRUE(game.findText("80"));
