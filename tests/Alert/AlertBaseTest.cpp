@@ -1,3 +1,4 @@
+// How a dialog comes in, takes touches and the back key, and goes.
 #include "GameLayer/Alert/AlertBase.h"
 
 #include "ZTKit/Platform/ZTNotifications.h"

@@ -1,3 +1,4 @@
+// The asset builder: its expressions, what it makes for the engine, and how it names a faulty source.
 #include "tools/assets/Builder.h"
 
 #include <gmock/gmock.h>

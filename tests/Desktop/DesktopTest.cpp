@@ -1,3 +1,4 @@
+// The game's own program in a window under Xvfb, played with the mouse and the keyboard.
 #include <gtest/gtest.h>
 
 #include <chrono>

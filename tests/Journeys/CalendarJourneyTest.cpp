@@ -1,3 +1,4 @@
+// The daily bonus, challenges, missions and chests, played over days of the game's clock.
 #include <gmock/gmock.h>
 
 #include "GameLayer/Alert/Challenges/ChallengeAlert.h"

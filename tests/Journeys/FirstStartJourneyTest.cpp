@@ -1,3 +1,4 @@
+// A new install, from its first level into its second.
 #include <gtest/gtest.h>
 
 #include "GameLayer/Alert/Gifts/WelcomeGiftAlert.h"

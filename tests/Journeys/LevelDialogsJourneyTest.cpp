@@ -1,3 +1,4 @@
+// The dialogs around a level, start, pause, fail, win and exit, and the lives and boosters they spend.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// The title and the scrolling map: where the map opens, what a tap starts, and what comes to the player there.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The shops, the settings, the video gift and the featured game, as a player reaches them from the map.
 #include <gtest/gtest.h>
 
 #include "GameLayer/Alert/Gifts/FeatureAlert.h"

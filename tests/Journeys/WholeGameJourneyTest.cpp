@@ -1,3 +1,4 @@
+// A new install played through the levels by touches alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The shipped levels and tables: each level can be played and won, and every chest pays.
 #include <gmock/gmock.h>
 
 #include <set>

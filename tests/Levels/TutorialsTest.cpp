@@ -1,3 +1,4 @@
+// Every shipped tutorial, followed to its end on each layout.
 #include <gmock/gmock.h>
 
 #include "GameLayer/PlayLayer/Guide/GuideLayer.h"

@@ -1,3 +1,4 @@
+// The board model: what each piece allows, the shapes of matches, moves, new boards and goals.
 #include <gmock/gmock.h>
 
 #include <set>

@@ -1,3 +1,4 @@
+// The player's timed records: lives, video gifts, the daily bonus, challenges, missions and chests.
 #include <set>
 
 #include "ZTKit/Date/ZTDateKitHelper.h"

@@ -1,3 +1,4 @@
+// Reading the configuration: level files, tutorial steps, the developer's export and the shipped archive.
 #include <gmock/gmock.h>
 
 #include "Model/GameData/Config/GameConfig.h"

@@ -1,3 +1,4 @@
+// The game's sound table: guarded effects, the switches, and fading between tracks.
 #include "GameSound.h"
 
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// The player's save: every field, defaults, repairs, the fall-back copies, and the interstitials it paces.
 #include <filesystem>
 #include <set>
 

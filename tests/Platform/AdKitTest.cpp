@@ -1,3 +1,4 @@
+// The featured-games kit: which games it shows, its download, its rewards and its icons.
 #include <filesystem>
 
 #include "BuildSettings.h"

@@ -1,3 +1,4 @@
+// The calls between the game and the Java layer, and what each service reports back.
 #include <filesystem>
 
 #include "BuildSettings.h"

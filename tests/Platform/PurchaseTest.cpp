@@ -1,3 +1,4 @@
+// Purchases through the Java layer: what they grant, their failures, prices and discounts, and the rate alert.
 #include "IAP/IAPCallback.h"
 #include "IAP/IAPDiscountHelper.h"
 #include "IAP/IAPHelper.h"

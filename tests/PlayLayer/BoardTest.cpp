@@ -1,3 +1,4 @@
+// The board on screen: its geometry and walls, swaps by touch, beams, a redrawn board, hints and pausing.
 #include "GameLayer/Alert/Level/PauseAlert.h"
 #include "GameLayer/PlayLayer/Effects/LineEffectSprite2.h"
 #include "tests/PlayLayer/PlayTest.h"

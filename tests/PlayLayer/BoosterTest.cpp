@@ -1,3 +1,4 @@
+// Boosters in the play scene: using, disarming and buying them, and those chosen before the level.
 #include "GameLayer/Alert/Shops/BuyItemAlert.h"
 #include "GameLayer/Common/Widgets/ChooseItemButton.h"
 #include "tests/PlayLayer/PlayTest.h"

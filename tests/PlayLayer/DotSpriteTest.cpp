@@ -1,3 +1,4 @@
+// The sprites of the pieces as the rules move them: pits, balloons, falls, portals, keys and covers.
 #include <gmock/gmock.h>
 
 #include "GameLayer/PlayLayer/Dots/KengSprite.h"

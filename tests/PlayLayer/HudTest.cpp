@@ -1,3 +1,4 @@
+// The play scene's counters: goals, ice, the stars of the score bar, lives and mission tips.
 #include "GameLayer/PlayLayer/Hud/LiveInfoSprite.h"
 #include "engine/time/Clock.h"
 #include "tests/PlayLayer/PlayTest.h"

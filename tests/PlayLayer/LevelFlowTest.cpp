@@ -1,3 +1,4 @@
+// A level from start to end: the win bonus, continues, restarts, shares and interstitials.
 #include "GameLayer/Alert/Gifts/ShareResultAlert.h"
 #include "GameLayer/Alert/Level/ContinueAlert.h"
 #include "GameLayer/Alert/Level/FailAlert.h"

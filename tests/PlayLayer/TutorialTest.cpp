@@ -1,3 +1,4 @@
+// Tutorial steps in the play scene: what each lets through and what ends it.
 #include "GameLayer/PlayLayer/Guide/GuideLayer.h"
 #include "tests/PlayLayer/PlayTest.h"
 #include "tools/driver/Routes.h"

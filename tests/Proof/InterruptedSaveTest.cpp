@@ -1,3 +1,4 @@
+// Saving while the disk fails at each step, and while the process is killed at random.
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// Each reader of outside input, given its seeds and damaged copies of them.
 #include <gtest/gtest.h>
 
 #include <random>

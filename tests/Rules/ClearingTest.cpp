@@ -1,3 +1,4 @@
+// What a match clears and scores: shapes, specials, obstacles, goals and pairs of specials.
 #include "tests/Rules/RulesTest.h"
 
 using testing::ElementsAre;

@@ -1,3 +1,4 @@
+// How pieces fall and slide after a clear: walls, portals, pits, keys and spawn cells.
 #include "tests/Rules/RulesTest.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// Whole turns: what costs a move, eaters, shuffles, running out of moves, the end bonus, a win and boosters.
 #include "Model/GameData/Config/GameConfig.h"
 #include "tests/Rules/RulesTest.h"
 

@@ -1,3 +1,4 @@
+// The level editor and the start screen, driven by touches.
 #include <gmock/gmock.h>
 
 #include <filesystem>

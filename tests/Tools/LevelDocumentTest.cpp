@@ -1,3 +1,4 @@
+// The editor's document: what each cell takes, and how goals and colours are chosen.
 #include "GameLayer/Tools/Document/LevelDocument.h"
 
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// The shader effects, the grey sprite, the shine and the shake, as drawn.
 #include "engine_extension/Effects/GraySprite.h"
 #include "engine_extension/Effects/Shake.h"
 #include "engine_extension/Effects/Shine.h"

@@ -1,3 +1,4 @@
+// The labels made of sprite frames and of bitmap fonts, and their animations.
 #include <gmock/gmock.h>
 
 #include "ZTKit/Text/ZTLanguageHelper.h"

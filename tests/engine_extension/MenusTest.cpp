@@ -1,3 +1,4 @@
+// The menus that ignore a moving finger, keep one choice, and grow a pressed item.
 #include "ZTKit/Views/ZTScrollLayer.h"
 #include "engine/input/Input.h"
 #include "engine_extension/Menus/IgnoreMoveMenu.h"

@@ -1,3 +1,4 @@
+// The small utilities: rows, key paths, strings, URLs, colours, randoms, animations and the global schedule.
 #include <gmock/gmock.h>
 
 #include <set>

@@ -1,3 +1,4 @@
+// The enciphered archive: what it writes, how a read falls back on the copy, and failed writes.
 #include <gmock/gmock.h>
 
 #include <filesystem>

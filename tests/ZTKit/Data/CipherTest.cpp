@@ -1,3 +1,4 @@
+// RC4 and Base64 against the vectors of their standards.
 #include "ZTKit/Data/ZTBase64Encode.h"
 #include "ZTKit/Data/ZTEncryptRC4.h"
 #include "engine/core/Text.h"

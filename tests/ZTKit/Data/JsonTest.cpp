@@ -1,3 +1,4 @@
+// The JSON reader and writer: number types, round trips, every error, nesting, and what cannot be written.
 #include "tests/support/Json.h"
 
 #include <climits>

@@ -1,3 +1,4 @@
+// The ranges of the random helpers, and a run repeated from its seed.
 #include <set>
 
 #include "ZTKit/Data/ZTRandomHelper.h"

@@ -1,3 +1,4 @@
+// Asking the two time servers for the time.
 #include "ZTKit/Date/ZTDateKitHelper.h"
 
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// Local calendar dates, across the changes of the clocks.
 #include "ZTKit/Date/ZTDate.h"
 
 #include "tests/support/EngineTest.h"

@@ -1,3 +1,4 @@
+// Choosing a layout for a screen, and the values that depend on it.
 #include "ZTKit/Screen/ZTResValue.h"
 #include "engine/scene/View.h"
 #include "tests/support/EngineTest.h"

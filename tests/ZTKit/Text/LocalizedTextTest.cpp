@@ -1,3 +1,4 @@
+// Texts in each language, and the language chosen at first use.
 #include "ZTKit/Text/ZTLanguageHelper.h"
 #include "ZTKit/Text/ZTLocalizedString.h"
 #include "engine/services/SystemLanguage.h"

@@ -1,3 +1,4 @@
+// The scroll views: dragging, bouncing, flinging, clipping, tables, pages and the lazily loaded strip.
 #include <gmock/gmock.h>
 
 #include "ZTKit/Screen/ZTResolutionHelper.h"

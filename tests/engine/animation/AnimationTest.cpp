@@ -1,3 +1,4 @@
+// Skeletons, particles and frame animations, as drawn.
 #include "engine/animation/FrameAnimation.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/Skeleton.h"

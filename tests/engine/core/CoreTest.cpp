@@ -1,3 +1,4 @@
+// Object lifetimes, dictionaries, notations, numbers, UTF-8 and failed checks.
 #include "engine/core/Dictionary.h"
 #include "engine/core/Values.h"
 #include "tests/support/EngineTest.h"

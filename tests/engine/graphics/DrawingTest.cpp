@@ -1,3 +1,4 @@
+// What the renderer draws: sprites, blending, order, batches, scissors, stencils, render textures, lost contexts.
 #include "engine/graphics/TextureCache.h"
 #include "engine/sprites/ClippingNode.h"
 #include "engine/sprites/DrawNode.h"

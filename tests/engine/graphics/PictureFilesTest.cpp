@@ -1,3 +1,4 @@
+// Reading texture files, pictures and sprite sheets, and refusing damaged ones.
 #include <cstring>
 
 #include "engine/graphics/TextureCache.h"

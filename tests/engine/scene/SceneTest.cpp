@@ -1,3 +1,4 @@
+// The scene graph: order, transforms, opacity, scene changes, touches, the back key, menus and letter-boxing.
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"

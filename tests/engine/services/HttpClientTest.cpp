@@ -1,3 +1,4 @@
+// The HTTP client against a loopback server.
 #include "engine/services/HttpClient.h"
 
 #include "tests/support/EngineTest.h"

@@ -1,3 +1,4 @@
+// Files, property lists, notifications and sounds.
 #include <filesystem>
 
 #include "engine/services/Audio.h"

@@ -1,3 +1,4 @@
+// Labels in both scripts, bitmap fonts and the edit box.
 #include "engine/text/BitmapFont.h"
 #include "engine/text/EditBox.h"
 #include "engine/text/Label.h"

@@ -1,3 +1,4 @@
+// Actions, schedules and the simulated clock.
 #include "engine/scene/Director.h"
 #include "engine/time/Actions.h"
 #include "engine/time/Clock.h"
