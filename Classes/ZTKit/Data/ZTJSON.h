@@ -15,6 +15,11 @@ public:
         return object;
     }
 
+    /// The autoreleased dictionary that the text holds; null for anything else, an array included.
+    static engine::Dictionary* dictionaryWithString(const std::string& text) {
+        return dynamic_cast<engine::Dictionary*>(ZTJSON().objectWithString(text.c_str()));
+    }
+
     std::optional<std::string> stringWithObject(const engine::Object* object, ZTError* error = nullptr) {
         auto text = m_writer.stringWithObject(object);
         if (!text) takeErrors(m_writer, error);

@@ -93,8 +93,7 @@ std::optional<std::string> ZTKeyedArchiver::archiveToText(const Dictionary& dict
 }
 
 Dictionary* ZTKeyedArchiver::unarchiveFromText(std::string_view text, std::string_view key) {
-    const std::string json = ZTEncryptRC4::decrypt(text, key).value_or("");
-    return ZTCoder::getDecodeDictionary(dynamic_cast<Dictionary*>(ZTJSON().objectWithString(json.c_str())));
+    return ZTCoder::getDecodeDictionary(ZTJSON::dictionaryWithString(ZTEncryptRC4::decrypt(text, key).value_or("")));
 }
 
 }  // namespace zentar

@@ -27,7 +27,7 @@ void ZTDateKitHelper::requestServerTime(double timeoutSeconds) {
 }
 
 std::optional<ZTDate> ZTDateKitHelper::parseDate(const std::string& text) {
-    const auto* reply = dynamic_cast<Dictionary*>(ZTJSON().objectWithString(text.c_str()));
+    const auto* reply = ZTJSON::dictionaryWithString(text);
     const auto* milliseconds = reply ? reply->get<ZTNumber>("servertimestamp") : nullptr;
     if (!milliseconds || !std::isfinite(milliseconds->doubleValue())) return std::nullopt;
     return ZTDate::createWithSecondsSince1970(milliseconds->doubleValue() / 1000);

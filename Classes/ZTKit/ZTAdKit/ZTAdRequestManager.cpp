@@ -58,7 +58,7 @@ void ZTAdRequestManager::didReceiveFeatureList(const HttpResponse& response) {
 }
 
 std::optional<ZTAdUnitList> ZTAdRequestManager::parseFeatureList(const std::string& body) {
-    const auto* reply = dynamic_cast<Dictionary*>(ZTJSON().objectWithString(body.c_str()));
+    const auto* reply = ZTJSON::dictionaryWithString(body);
     const auto* games = reply ? reply->get<Array>("FeaturedGames") : nullptr;
     if (!games) return std::nullopt;
 
