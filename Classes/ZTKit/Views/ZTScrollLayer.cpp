@@ -23,6 +23,9 @@ constexpr double kShortestFling = 0.01;
 constexpr float kRestingSpeed = 1;
 constexpr float kLeastBraking = 10000;
 constexpr float kTurningSpeed = 60;
+/// The shares of the view that a glide may overshoot by, with strong and with weak bounces.
+constexpr float kStrongBounceShare = 0.25f;
+constexpr float kWeakBounceShare = 0.5f;
 
 /// Moves one coordinate and leaves the other free for the finger.
 Action moveAlong(Axis axis, float duration, float target) {
@@ -89,7 +92,7 @@ bool ZTScrollLayer::isOutOfBounds(Axis axis) const {
 }
 
 bool ZTScrollLayer::shouldRelocate(Axis axis) const {
-    return !m_relocating[static_cast<std::size_t>(axis)] && isOutOfBounds(axis);
+    return !relocating(axis) && isOutOfBounds(axis);
 }
 
 void ZTScrollLayer::relocateWhereNeeded(bool animated) {
@@ -192,6 +195,10 @@ float ZTScrollLayer::clampToEdges(Axis axis, float offset, float slack) const {
     return offset > 0 ? std::min(offset, edges(axis).start + slack) : offset;
 }
 
+float ZTScrollLayer::bounceShare() const {
+    return m_bounces == Weak ? kWeakBounceShare : kStrongBounceShare;
+}
+
 float ZTScrollLayer::bounceRoom(Axis axis, float shareOfView) const {
     if (m_bounces == None) return 0;
     const float room = along(getBoundSize(), axis) * shareOfView;
@@ -217,7 +224,8 @@ void ZTScrollLayer::scrollDecelerating(float dt) {
     }
     Point offset = getContentOffset() + m_velocity * dt;
     for (const Axis axis : kAxes) {
-        const float slack = bounceRoom(axis, m_bounces == Weak && axis == Axis::X ? 0.5f : 0.25f);
+        // Gliding up or down keeps to the strong share even with weak bounces.
+        const float slack = bounceRoom(axis, axis == Axis::X ? bounceShare() : kStrongBounceShare);
         along(offset, axis) = limitGlide(axis, along(offset, axis), slack);
         if (!outside[static_cast<std::size_t>(axis)]) along(m_velocity, axis) *= decelerationRateValue();
     }
@@ -232,7 +240,7 @@ void ZTScrollLayer::brake(Axis axis, float dt) {
     if (braking < 0) {
         const float offset = along(getContentOffset(), axis);
         const float over = offset < edges(axis).end ? edges(axis).end - offset : offset - edges(axis).start;
-        const float room = bounceRoom(axis, m_bounces == Weak ? 0.5f : 0.25f) - over;
+        const float room = bounceRoom(axis, bounceShare()) - over;
         if (room > 0) braking = std::max(kLeastBraking, velocity * velocity / (2 * room));
     }
     velocity = braking > 0 ? std::copysign(std::max(0.f, std::abs(velocity) - braking * dt), velocity) : 0;

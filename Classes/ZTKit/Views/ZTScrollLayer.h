@@ -78,6 +78,7 @@ protected:
 private:
     bool isOutOfBounds(Axis axis) const;
     bool& relocating(Axis axis) { return m_relocating[static_cast<std::size_t>(axis)]; }
+    bool relocating(Axis axis) const { return m_relocating[static_cast<std::size_t>(axis)]; }
     void relocateWhereNeeded(bool animated);
     void stopRelocating();
     void watchRelocation();
@@ -85,6 +86,8 @@ private:
     float resistedDelta(Axis axis, float delta);
     float resistance(Axis axis) const;
     float clampToEdges(Axis axis, float offset, float slack) const;
+    /// The share of the view that a glide may go past an edge by.
+    float bounceShare() const;
     float bounceRoom(Axis axis, float shareOfView) const;
     void scrollDecelerating(float dt);
     void brake(Axis axis, float dt);
