@@ -14,7 +14,7 @@ template <class T>
 class ZTResValue {
 public:
     ZTResValue() = default;
-    /// In design units, one for each design from 320x480 to 768x1024.
+    /// In design units, for the designs 320x480, 320x568, 480x800 and 480x854, and the last for 768x1024 or any other.
     ZTResValue(T a, T b, T c, T d, T e) {
         set(e, currentDesign());
         set(a, kZTFitResolution320x480);

@@ -5,9 +5,12 @@
 
 namespace zentar {
 
-/// `length` is what it measures on a window 1024 points high.
+/// The window height on which the lengths given to `byWindowHeight` are measured.
+inline constexpr float kMeasuredWindowHeight = 1024;
+
+/// `length` is what it measures on a window `kMeasuredWindowHeight` points high.
 inline float byWindowHeight(float length) {
-    return engine::winSize().height * length / 1024;
+    return engine::winSize().height * length / kMeasuredWindowHeight;
 }
 
 }  // namespace zentar

@@ -3,7 +3,6 @@
 
 #include "ZTKit/Screen/ZTWindowLength.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/View.h"
 
 /// Puts the nodes side by side, by their unscaled widths, with the row's middle at `centre`.
 void centreRow(const std::vector<engine::Node*>& row, engine::Point centre, float gap);
