@@ -7,13 +7,8 @@
 
 class GraySprite final : public engine::Sprite {
 public:
-    explicit GraySprite(engine::SpriteFrame* frame) : Sprite(frame) {
-        setShaderProgram(engine::ShaderProgram::create(R"(
-void main() {
-    vec4 texel = texture2D(u_texture, v_texCoord);
-    gl_FragColor = vec4(vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114))), texel.a);
-})"));
-    }
+    /// Drawn in the grey of `kGrayWeights`.
+    explicit GraySprite(engine::SpriteFrame* frame);
 
     /// Null when the picture is missing.
     static GraySprite* create(std::string_view file) {

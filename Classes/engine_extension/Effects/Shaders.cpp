@@ -127,5 +127,6 @@ void Shaders::setColorMatrix(const std::array<float, 16>& matrix) {
 }
 
 void Shaders::setGray() {
-    setColorMatrix({0.299f, 0.299f, 0.299f, 0, 0.587f, 0.587f, 0.587f, 0, 0.114f, 0.114f, 0.114f, 0, 0, 0, 0, 1});
+    const auto [r, g, b] = kGrayWeights;
+    setColorMatrix({r, r, r, 0, g, g, g, 0, b, b, b, 0, 0, 0, 0, 1});
 }

@@ -13,6 +13,9 @@ struct ShineBand {
     std::array<float, 3> positions;
 };
 
+/// What red, green and blue each give to the brightness of a grey.
+inline constexpr std::array<float, 3> kGrayWeights{0.299f, 0.587f, 0.114f};
+
 class Shaders {
 public:
     enum class Key { Flash, Blur, Laser, Lighting, ColorMatrix, Shine };
@@ -30,5 +33,6 @@ public:
     static void setLighting(engine::Pixel multiply, engine::Pixel add);
     /// Column-major.
     static void setColorMatrix(const std::array<float, 16>& matrix);
+    /// Turns the colours into the grey of `kGrayWeights`.
     static void setGray();
 };
