@@ -8,6 +8,7 @@
 #include "engine/core/Text.h"
 #include "engine/scene/Menu.h"
 #include "engine/time/Actions.h"
+#include "engine_extension/Utilities/AutoCenterNode.h"
 
 using namespace engine;
 using zentar::ZTResFactors;
@@ -112,6 +113,16 @@ MenuItemSprite* Dialog::iconButton(std::string_view picture, std::string_view ic
         placeRowOn(face, {sprite(icon), localizedSprite(captionStem)}, middle, scaled(kIconGap));
         return face;
     });
+}
+
+Sprite* Dialog::iconCaptionFace(std::string_view picture, std::string_view icon, std::string_view captionStem) {
+    Sprite* face = sprite(picture);
+    auto* row = face->addChild(AutoCenterNode::create());
+    row->setContentSize(face->getContentSize());
+    row->addSprites(sprite(icon));
+    row->addSprites(localizedSprite(captionStem));
+    row->reCenter();
+    return face;
 }
 
 void Dialog::playClick() {

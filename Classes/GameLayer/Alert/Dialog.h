@@ -68,6 +68,9 @@ protected:
     /// A dimmed button with an icon and a caption in one row, `height` pixels above its lower edge.
     engine::MenuItemSprite* iconButton(std::string_view picture, std::string_view icon, std::string_view captionStem,
                                        float height) const;
+    /// The picture with an icon and a caption centred on it as one row, the usual gap apart.
+    static engine::Sprite* iconCaptionFace(std::string_view picture, std::string_view icon,
+                                           std::string_view captionStem);
 
     static void playClick();
     /// How an action begins that must not be set off twice: the click, and no more touches.

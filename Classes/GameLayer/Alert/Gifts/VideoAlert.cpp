@@ -11,7 +11,6 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/core/Text.h"
 #include "engine/time/Actions.h"
-#include "engine_extension/Utilities/AutoCenterNode.h"
 
 using namespace engine;
 using namespace zentar;
@@ -24,6 +23,8 @@ constexpr float kTextY = 366;
 constexpr float kButtonY = 183;
 constexpr int kGiftEffectZOrder = 11;
 constexpr float kSecondsPerLoadingDot = 0.8f;
+constexpr std::string_view kWatchIcon = "VideoAlert/btn_icon.png";
+constexpr std::string_view kWatchCaption = "VideoAlert/btn_watch";
 
 /// How a gift comes out of its box.
 struct Unwrapping {
@@ -44,16 +45,6 @@ constexpr Unwrapping kTwoLives{"VideoGiftEffect06", "VideoGiftEffect07", "VideoA
 const Unwrapping& unwrappingOf(const VideoGift& gift) {
     if (!gift.isLives) return kCoins;
     return gift.amount == 2 ? kTwoLives : kOneLife;
-}
-
-Node* watchFace(std::string_view picture) {
-    Sprite* face = sprite(picture);
-    auto* row = face->addChild(AutoCenterNode::create());
-    row->setContentSize(face->getContentSize());
-    row->addSprites(sprite("VideoAlert/btn_icon.png"));
-    row->addSprites(localizedSprite("VideoAlert/btn_watch"));
-    row->reCenter();
-    return face;
 }
 
 double secondsToWait() {
@@ -128,13 +119,14 @@ void VideoAlert::showAvailable() {
     m_giftEffect->setVisible(true);
     m_giftEffect->play("VideoGiftEffect01");
     addToView(localizedSprite("VideoAlert/text_watch"), kTextY);
-    addActionItem(button(Pressed::Tinted, [] { return watchFace("VideoAlert/btn_bg.png"); }),
-                  [this] { watchMenuItemAction(); });
+    addActionItem(
+        button(Pressed::Tinted, [] { return iconCaptionFace("VideoAlert/btn_bg.png", kWatchIcon, kWatchCaption); }),
+        [this] { watchMenuItemAction(); });
 }
 
 void VideoAlert::showWaiting() {
     addToView(localizedSprite("VideoAlert/wait"), 393);
-    addToView(watchFace("VideoAlert/btn_wait.png"), kButtonY);
+    addToView(iconCaptionFace("VideoAlert/btn_wait.png", kWatchIcon, kWatchCaption), kButtonY);
 
     ZTLabelSpriteFrame* countdown = numberLabel(clockText(secondsToWait()), "VideoAlertTimeFont");
     addToView(countdown, 330);

@@ -8,7 +8,6 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Text.h"
 #include "engine_extension/Labels/AnimatedLabel.h"
-#include "engine_extension/Utilities/AutoCenterNode.h"
 
 using namespace engine;
 using namespace zentar;
@@ -24,16 +23,6 @@ constexpr int kFarCloudZOrder = -13;
 constexpr int kSunZOrder = -12;
 constexpr int kCloudZOrder = -11;
 constexpr int kShareCoinsZOrder = 9999;
-
-Node* shareFace() {
-    Sprite* face = sprite("WinAlert/share_bg.png");
-    AutoCenterNode* row = face->addChild(AutoCenterNode::create());
-    row->setContentSize(face->getContentSize());
-    row->addSprites(sprite("WinAlert/share_icon.png"));
-    row->addSprites(localizedSprite("WinAlert/share"));
-    row->reCenter();
-    return face;
-}
 
 void playNewRecordSound() {
     gameSound().playEffect(SoundEffect::NewRecord);
@@ -105,6 +94,9 @@ void WinAlert::addNextAndRetry() {
 
 void WinAlert::addNextAndShare() {
     addButton(fadedButton("WinAlert/next_bg.png", "WinAlert/next"), at(335, 193), [this] { nextMenuItemAction(); });
+    const auto shareFace = [] {
+        return iconCaptionFace("WinAlert/share_bg.png", "WinAlert/share_icon.png", "WinAlert/share");
+    };
     addButton(button(Pressed::Faded, shareFace), at(785, 193), [this] { shareMenuItemAction(); });
     if (gameUser().shareGiftSended) return;
     m_shareCoinsSprite =
