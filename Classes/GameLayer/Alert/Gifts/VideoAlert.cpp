@@ -47,10 +47,6 @@ const Unwrapping& unwrappingOf(const VideoGift& gift) {
     return gift.amount == 2 ? kTwoLives : kOneLife;
 }
 
-double secondsToWait() {
-    return kSecondsBetweenVideoGifts - gameUser().getTimeFromLastVideo();
-}
-
 /// Shows one dot more or, when all show, none.
 void updateForLoadingDots(const std::vector<Node*>& dots) {
     const auto hidden = std::ranges::find(dots, false, &Node::isVisible);
@@ -128,10 +124,10 @@ void VideoAlert::showWaiting() {
     addToView(localizedSprite("VideoAlert/wait"), 393);
     addToView(iconCaptionFace("VideoAlert/btn_wait.png", kWatchIcon, kWatchCaption), kButtonY);
 
-    ZTLabelSpriteFrame* countdown = numberLabel(clockText(secondsToWait()), "VideoAlertTimeFont");
+    ZTLabelSpriteFrame* countdown = numberLabel(clockText(secondsToNextVideoGift()), "VideoAlertTimeFont");
     addToView(countdown, 330);
     countdown->schedule("updateForTime", [this, countdown](float) {
-        secondsToWait() > 0 ? countdown->setString(clockText(secondsToWait())) : refreshView();
+        secondsToNextVideoGift() > 0 ? countdown->setString(clockText(secondsToNextVideoGift())) : refreshView();
     });
 }
 

@@ -37,6 +37,10 @@ VideoGift VideoGift::give() {
     return gift;
 }
 
+double secondsToNextVideoGift() {
+    return kSecondsBetweenVideoGifts - gameUser().getTimeFromLastVideo();
+}
+
 void reportFreeGift(const char* what) {
     ZTUmengHelper::event("FreeGift", {{"FreeGift", what}});
 }

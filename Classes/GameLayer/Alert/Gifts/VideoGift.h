@@ -9,5 +9,8 @@ struct VideoGift {
     int amount = 0;
 };
 
+/// How long the player still waits for the next video gift; 0 or less once it may be watched for.
+double secondsToNextVideoGift();
+
 /// The analytics event of the video gift.
 void reportFreeGift(const char* what);

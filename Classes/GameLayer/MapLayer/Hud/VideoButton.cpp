@@ -1,5 +1,6 @@
 #include "GameLayer/MapLayer/Hud/VideoButton.h"
 
+#include "GameLayer/Alert/Gifts/VideoGift.h"
 #include "GameLayer/Common/Pictures.h"
 #include "Model/GameData/Player/DataSource.h"
 #include "ZTKit/Screen/ZTResValue.h"
@@ -61,7 +62,7 @@ void VideoButton::addSparkles(std::string_view file, int zOrder) {
 }
 
 void VideoButton::updateVideoCoolTime() {
-    const double rest = kSecondsBetweenVideoGifts - gameUser().getTimeFromLastVideo();
+    const double rest = secondsToNextVideoGift();
     if (rest <= 0) return m_countdownEnded();
     const auto seconds = static_cast<int>(std::fmod(rest, kSecondsBetweenVideoGifts));
     m_pVideoTimeLabel->setString(format("%.2d:%.2d", seconds / 60, seconds % 60));
