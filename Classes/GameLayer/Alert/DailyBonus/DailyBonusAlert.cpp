@@ -13,7 +13,6 @@
 #include "ZTKit/Platform/ZTUmengHelper.h"
 #include "ZTKit/Text/ZTLabelSpriteFrame.h"
 #include "ZTKit/Text/ZTLanguageHelper.h"
-#include "engine/services/NotificationCenter.h"
 #include "engine/time/Actions.h"
 
 using namespace engine;
@@ -73,19 +72,13 @@ void DailyBonusAlert::addStateViews() {
 
 void DailyBonusAlert::onEnter() {
     DailyGiftDialog::onEnter();
-    auto& centre = shared<NotificationCenter>();
-    centre.addObserver(this, kNotificationZTDateKitDidLoadServerTime, [this] { refreshUI(); });
-    centre.addObserver(this, kNotificationZTDateKitLoadServerTimeFailed, [this] { showState(State::Retry); });
-    centre.addObserver(this, kNotificationApplicationWillEnterForeground, [this] {
+    addNotification(kNotificationZTDateKitDidLoadServerTime, [this] { refreshUI(); });
+    addNotification(kNotificationZTDateKitLoadServerTimeFailed, [this] { showState(State::Retry); });
+    addNotification(kNotificationApplicationWillEnterForeground, [this] {
         if (gameUser().didLoadServerTime && !isLoadingServerTime()) refreshItem();
         refreshButton();
     });
     refreshButton();
-}
-
-void DailyBonusAlert::onExit() {
-    DailyGiftDialog::onExit();
-    shared<NotificationCenter>().removeAllObservers(this);
 }
 
 void DailyBonusAlert::refreshUI() {

@@ -21,8 +21,8 @@ public:
 private:
     bool createView() override;
     void addStateViews();
+    /// Its observations end as it leaves the scene, as every dialog's do.
     void onEnter() override;
-    void onExit() override;
 
     void refreshUI();
     void refreshItem();
