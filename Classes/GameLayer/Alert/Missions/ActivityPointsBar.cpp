@@ -3,7 +3,6 @@
 #include "GameLayer/Alert/Missions/MissionLayout.h"
 #include "GameLayer/Common/Buttons.h"
 #include "GameLayer/Common/Motions.h"
-#include "Model/GameData/Player/ActivityTaskInfo.h"
 #include "engine/sprites/NineSliceSprite.h"
 
 using namespace engine;
@@ -14,7 +13,7 @@ namespace {
 constexpr float kFullPoints = 100;
 constexpr float kGrowthPerFrame = 5;
 /// The last chest stands back from the bar's end.
-constexpr std::array kChestAnchorX{0.5f, 0.5f, 0.8f};
+constexpr std::array<float, kActivityBoxPoints.size()> kChestAnchorX{0.5f, 0.5f, 0.8f};
 
 }  // namespace
 

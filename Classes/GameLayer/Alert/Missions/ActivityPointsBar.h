@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "GameLayer/Alert/Dialog.h"
+#include "Model/GameData/Player/ActivityTaskInfo.h"
 
 /// Lies at the origin of its dialog.
 class ActivityPointsBar final : public engine::Node {
@@ -21,6 +22,6 @@ private:
 
     engine::Node* m_bar;
     engine::Size m_fullBar;
-    std::array<engine::Node*, 3> m_chestMarks;
+    std::array<engine::Node*, kActivityBoxPoints.size()> m_chestMarks;
     int m_shownPoints = 0;
 };
