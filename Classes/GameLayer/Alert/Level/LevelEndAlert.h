@@ -34,6 +34,7 @@ protected:
 
 private:
     void stopJingle() const;
+    /// Despite its name it only hides all that shows: the dialog stays, under the one that slid in over it.
     void callDismiss() { getBackgroundNode()->setVisible(false); }
 
     std::string m_folder;

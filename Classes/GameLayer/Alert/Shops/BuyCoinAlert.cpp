@@ -81,6 +81,7 @@ void BuyCoinAlert::buyMenuItemAction(int index) {
 }
 
 void BuyCoinAlert::closeMenuItemAction() {
+    // Only a shop that popped up was shown; one that slid in was placed, and slides back.
     if (getParentAlert() && isDidShow()) {
         getParentAlert()->restoreTouch();
         setParentAlert(nullptr);
