@@ -140,6 +140,11 @@ void Dialog::openChild(Dialog* child) {
     slideIn(child);
 }
 
+void Dialog::popUpOnTop(Dialog* other) {
+    other->setLastKeybackToucher(this);
+    other->showInNode(getParent(), true);
+}
+
 void Dialog::slideIn(Dialog* child, std::function<void()> then) {
     child->setIgnoreAnchorForPosition(false);
     // A dialog that was pushed stands on another; the child goes onto the scene below them all.

@@ -78,6 +78,8 @@ protected:
 
     /// Slides out to the left while the child, which gets the back key, comes in from the right.
     void openChild(Dialog* child);
+    /// Pops the other up over this one, on the same scene, and lends it the back key; this one stays as it is.
+    void popUpOnTop(Dialog* other);
     /// The movement alone. When it is over this dialog takes touches again, the child wakes, and `then` runs.
     void slideIn(Dialog* child, std::function<void()> then = {});
     /// Slides back to the opener, which must exist, and wakes it. A second call does nothing.

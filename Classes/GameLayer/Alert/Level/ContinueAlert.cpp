@@ -134,8 +134,7 @@ void ContinueAlert::continueMenuItemAction() {
 void ContinueAlert::openCoinShop() {
     BuyCoinAlert* shop = BuyCoinAlert::create("PlayOn");
     shop->setParentAlert(this);
-    shop->setLastKeybackToucher(this);
-    shop->showInNode(getParent(), true);
+    popUpOnTop(shop);
 }
 
 void ContinueAlert::pay() const {

@@ -190,8 +190,7 @@ void ActivityOpenBoxAlert::boxMenuItemAction(int cell) {
     m_pendingCell = cell;
     auto* question = ActivityOpenAnotherBoxAlert::create(cost);
     question->setBoxAlert(this);
-    question->setLastKeybackToucher(this);
-    question->showInNode(getParent(), true);
+    popUpOnTop(question);
 }
 
 void ActivityOpenBoxAlert::confirmOpenBoxUseCoins() {
