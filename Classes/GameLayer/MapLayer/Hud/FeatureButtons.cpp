@@ -102,6 +102,7 @@ void FeatureButtons::showInviteSucAlert() {
     GameUser& user = gameUser();
     if (user.inviteGiftSended) return;
 
+    // Like that of a failure, this result leaves the back key to the map.
     ShareResultAlert::create(true, SocialResultAlertTypeInvite)->showInNode(&m_map, true);
     if (m_pInviteItem) m_pInviteItem->showRewardPaid();
     user.totalCoins += kInviteRewardCoins;
