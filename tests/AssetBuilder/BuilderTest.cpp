@@ -12,7 +12,7 @@
 #include "engine/sprites/SpriteFrameCache.h"
 #include "engine/text/BitmapFont.h"
 #include "tests/support/EngineTest.h"
-#include "tools/assets/Catalogue.h"
+#include "tools/assets/reading/Catalogue.h"
 
 using namespace engine;
 using testing::AllOf;

@@ -10,9 +10,9 @@
 
 #include "BuilderVersion.h"
 #include "tools/assets/ArtError.h"
-#include "tools/assets/Catalogue.h"
 #include "tools/assets/Owned.h"
-#include "tools/assets/Workshop.h"
+#include "tools/assets/reading/Catalogue.h"
+#include "tools/assets/writing/Workshop.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 
 #include "engine/graphics/TextureFile.h"
 #include "tools/assets/Layout.h"
-#include "tools/assets/Xml.h"
+#include "tools/assets/reading/Xml.h"
 
 namespace art {
 

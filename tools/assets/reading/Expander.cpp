@@ -1,4 +1,4 @@
-#include "tools/assets/Expander.h"
+#include "tools/assets/reading/Expander.h"
 
 #include <set>
 

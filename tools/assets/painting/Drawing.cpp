@@ -1,4 +1,4 @@
-#include "tools/assets/Drawing.h"
+#include "tools/assets/painting/Drawing.h"
 
 #include <librsvg/rsvg.h>
 
@@ -6,8 +6,8 @@
 
 #include "engine/core/Text.h"
 #include "tools/assets/ArtError.h"
-#include "tools/assets/Lettering.h"
 #include "tools/assets/Owned.h"
+#include "tools/assets/painting/Lettering.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "tools/assets/Atlas.h"
+#include "tools/assets/writing/Atlas.h"
 
 #include <algorithm>
 #include <cmath>

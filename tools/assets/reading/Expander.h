@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "tools/assets/Xml.h"
+#include "tools/assets/reading/Xml.h"
 
 namespace art {
 

@@ -1,11 +1,11 @@
-#include "tools/assets/LevelRoad.h"
+#include "tools/assets/reading/LevelRoad.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "engine/core/Geometry.h"
-#include "tools/assets/Scope.h"
-#include "tools/assets/Xml.h"
+#include "tools/assets/reading/Scope.h"
+#include "tools/assets/reading/Xml.h"
 
 using namespace engine;
 

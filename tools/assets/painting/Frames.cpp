@@ -1,11 +1,11 @@
-#include "tools/assets/Frames.h"
+#include "tools/assets/painting/Frames.h"
 
 #include <cmath>
 
 #include "engine/core/Text.h"
 #include "tools/assets/ArtError.h"
-#include "tools/assets/Drawing.h"
-#include "tools/assets/Lettering.h"
+#include "tools/assets/painting/Drawing.h"
+#include "tools/assets/painting/Lettering.h"
 
 using namespace engine;
 

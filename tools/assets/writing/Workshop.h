@@ -8,7 +8,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/graphics/TextureFile.h"
 #include "tools/assets/Layout.h"
-#include "tools/assets/Xml.h"
+#include "tools/assets/reading/Xml.h"
 
 namespace art {
 

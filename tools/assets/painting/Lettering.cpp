@@ -1,4 +1,4 @@
-#include "tools/assets/Lettering.h"
+#include "tools/assets/painting/Lettering.h"
 
 #include <pango/pangocairo.h>
 

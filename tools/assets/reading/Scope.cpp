@@ -1,4 +1,4 @@
-#include "tools/assets/Scope.h"
+#include "tools/assets/reading/Scope.h"
 
 #include <algorithm>
 #include <charconv>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/assets/Xml.h"
+#include "tools/assets/reading/Xml.h"
 
 namespace art {
 

@@ -1,4 +1,4 @@
-#include "tools/assets/Catalogue.h"
+#include "tools/assets/reading/Catalogue.h"
 
 #include <algorithm>
 #include <fstream>
@@ -7,8 +7,8 @@
 
 #include "engine/core/Text.h"
 #include "tools/assets/ArtError.h"
-#include "tools/assets/Expander.h"
-#include "tools/assets/LevelRoad.h"
+#include "tools/assets/reading/Expander.h"
+#include "tools/assets/reading/LevelRoad.h"
 
 namespace fs = std::filesystem;
 

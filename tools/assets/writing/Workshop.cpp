@@ -1,4 +1,4 @@
-#include "tools/assets/Workshop.h"
+#include "tools/assets/writing/Workshop.h"
 
 #include <cmath>
 #include <fstream>
@@ -6,9 +6,9 @@
 
 #include "engine/core/Text.h"
 #include "tools/assets/ArtError.h"
-#include "tools/assets/Atlas.h"
-#include "tools/assets/Drawing.h"
-#include "tools/assets/Frames.h"
+#include "tools/assets/painting/Drawing.h"
+#include "tools/assets/painting/Frames.h"
+#include "tools/assets/writing/Atlas.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/assets/Scope.h"
+#include "tools/assets/reading/Scope.h"
 
 namespace art {
 

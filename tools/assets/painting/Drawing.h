@@ -5,7 +5,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/graphics/Image.h"
-#include "tools/assets/Xml.h"
+#include "tools/assets/reading/Xml.h"
 
 namespace art {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tools/assets/Xml.h"
+#include "tools/assets/reading/Xml.h"
 
 namespace art {
 
