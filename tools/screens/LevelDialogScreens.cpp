@@ -72,9 +72,16 @@ void showBoosterTutorial(GameDriver& game, BoosterID booster) {
     show(game, map, GameStartAlert::create(level));
 }
 
-void showWin(GameDriver& game, int level, int stars, bool newRecord) {
+/// With `coins`, the level's three stars are worth them, and the dialog lists them among the rewards.
+void showWin(GameDriver& game, int level, int stars, bool newRecord, int coins = 0) {
     PlayLayer& play = playAt(game, level);
-    WinAlert* win = WinAlert::create(play.getLevelCfg().stars.at(stars - 1).score + 240, false);
+    const int score = play.getLevelCfg().stars.at(stars - 1).score + 240;
+    if (coins > 0) {
+        LevelCfg rewarding = play.getLevelCfg();
+        rewarding.stars.back().coins = coins;
+        GameConfig::sharedInstance().setLevelCfg(level, std::move(rewarding));
+    }
+    WinAlert* win = WinAlert::create(score, coins > 0);
     win->setNewRecord(newRecord);
     show(game, play, win, 2 * kSettlingSeconds);
 }
@@ -127,6 +134,7 @@ const Screens kScreens{
     {"exit-restart", showRestart},
     {"win", [](GameDriver& game) { showWin(game, 5, 2, false); }},
     {"win-record", [](GameDriver& game) { showWin(game, kLastLevel, 3, true); }},
+    {"win-coins", [](GameDriver& game) { showWin(game, kLastLevel, 3, false, 100); }},
     {"fail-score", [](GameDriver& game) { showFail(game, kLevelTypeScore); }},
     {"fail-collect", [](GameDriver& game) { showFail(game, kLevelTypeCollect); }},
     {"fail-ice", [](GameDriver& game) { showFail(game, kLevelTypeIce); }},
