@@ -5,6 +5,7 @@
 
 #include "Model/GameData/Config/GameConfig.h"
 #include "desktop/LaunchOptions.h"
+#include "engine/core/Text.h"
 #include "engine/scene/Director.h"
 #include "engine/services/FileSystem.h"
 #include "engine/services/TemporaryFolder.h"
@@ -31,6 +32,18 @@ struct Options {
     int moves = 0;
     std::string config;
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+
+    /// The options that play that one game again: the level and the seed, and all that shapes the game.
+    std::string toRepeat(int level, std::uint32_t seed) const {
+        std::string repeat = format("--levels %d --games 1 --seed %u", level, seed);
+        if (plan.player == PlayerKind::Random) repeat += " --player random";
+        if (plan.boosters) repeat += " --boosters";
+        if (rulesOnly) repeat += " --rules-only";
+        if (mixed) repeat += " --mixed";
+        if (moves > 0) repeat += format(" --moves %d", moves);
+        if (!config.empty()) repeat += " --config " + config;
+        return repeat;
+    }
 };
 
 void describe(CLI::App& app, Options& options) {
@@ -71,28 +84,28 @@ auto readLevels(const Options& options) {
     return GameConfig::sharedInstance().getAllLevelCfgs();
 }
 
-void reportStuck(int level, std::uint32_t seed, const std::string& fault) {
-    std::fprintf(stderr, "stuck: --levels %d --games 1 --seed %u: %s\n", level, seed, fault.c_str());
+void reportStuck(const Options& options, int level, std::uint32_t seed, const std::string& fault) {
+    std::fprintf(stderr, "stuck: %s: %s\n", options.toRepeat(level, seed).c_str(), fault.c_str());
 }
 
-GameRecord playOn(Table& table, const LevelCfg& level, const GamePlan& plan) {
+GameRecord playOn(Table& table, const LevelCfg& level, const GamePlan& plan, const Options& options) {
     const GameRecord record = playLevel(table, level, plan);
-    if (record.outcome == Standing::Stuck) reportStuck(level.level, plan.seed, table.getFault());
+    if (record.outcome == Standing::Stuck) reportStuck(options, level.level, plan.seed, table.getFault());
     return record;
 }
 
-GameRecord playOnRules(const LevelCfg& level, const GamePlan& plan) {
+GameRecord playOnRules(const LevelCfg& level, const GamePlan& plan, const Options& options) {
     // Without assets: the one level that is needed is handed over, and nothing is shown or heard.
     const LogListener silence([](LogLevel, std::string_view) {});
     const TemporaryFolder noAssets;
     const BareRun run(noAssets.path());
     InstantTable table;
-    return playOn(table, level, plan);
+    return playOn(table, level, plan, options);
 }
 
-GameRecord playInScene(const LevelCfg& level, const GamePlan& plan) {
+GameRecord playInScene(const LevelCfg& level, const GamePlan& plan, const Options& options) {
     SceneTable table;
-    return playOn(table, level, plan);
+    return playOn(table, level, plan, options);
 }
 
 }  // namespace
@@ -118,9 +131,11 @@ int main(int argc, char** argv) {
         plan.seed = seedOf(game);
         LevelCfg level = options.mixed ? makeMixedLevel(levelOf(game), plan.seed) : *levels.at(levelOf(game));
         if (options.moves > 0) level.limit = options.moves;
-        return options.rulesOnly ? playOnRules(level, plan) : playInScene(level, plan);
+        return options.rulesOnly ? playOnRules(level, plan, options) : playInScene(level, plan, options);
     };
-    const auto reportDeath = [&](int game) { reportStuck(levelOf(game), seedOf(game), "the game crashed or hung"); };
+    const auto reportDeath = [&](int game) {
+        reportStuck(options, levelOf(game), seedOf(game), "the game crashed or hung");
+    };
     const std::vector records = playOnWorkers((last - first + 1) * options.games, options.jobs, play, reportDeath);
 
     std::cout << reportHeading() << '\n';
