@@ -7,6 +7,7 @@
 #include "GameLayer/PlayLayer/Dots/DotSprite.h"
 #include "GameLayer/PlayLayer/Guide/GuideLayer.h"
 #include "Model/GameData/Config/GameConfig.h"
+#include "Model/GameData/Player/GameUser.h"
 #include "engine/core/Text.h"
 #include "tools/player/Players.h"
 
@@ -43,6 +44,14 @@ const char* findFaultOfCell(PlayLayer& scene, int cell) {
 }
 
 }  // namespace
+
+LevelDriver LevelDriver::startAt(GameDriver& game, int level) {
+    game.launchAtLevel(level, [level](GameUser& user) { user.guideMarkerDic[level] = 1; });
+    LevelDriver play(game);
+    play.enter();
+    play.settle();
+    return play;
+}
 
 void LevelDriver::enter() {
     m_game.skipTo(PlayLayer::scene);

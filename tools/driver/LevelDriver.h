@@ -10,6 +10,8 @@
 class LevelDriver {
 public:
     explicit LevelDriver(GameDriver& game) : m_game(game) {}
+    /// Launches at the level with its tutorial behind the player, and returns at the first move.
+    static LevelDriver startAt(GameDriver& game, int level);
 
     /// Goes straight to the play scene of the playing level, whose start banner is then on its way.
     void enter();

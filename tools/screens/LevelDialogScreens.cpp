@@ -40,11 +40,7 @@ MapLayer& mapAt(GameDriver& game, int level) {
 }
 
 PlayLayer& playAt(GameDriver& game, int level) {
-    game.launchAtLevel(level, [level](GameUser& user) { user.guideMarkerDic[level] = 1; });
-    LevelDriver driver(game);
-    driver.enter();
-    driver.settle();
-    return driver.scene();
+    return LevelDriver::startAt(game, level).scene();
 }
 
 void show(GameDriver& game, Layer& scene, Dialog* dialog, float seconds = kSettlingSeconds) {

@@ -22,16 +22,9 @@ LevelDriver enter(GameDriver& game, int level, const Prepare& prepare = {}) {
     return play;
 }
 
-/// At the first move, with the tutorial behind the player.
-LevelDriver start(GameDriver& game, int level) {
-    LevelDriver play = enter(game, level, [level](GameUser& user) { user.guideMarkerDic[level] = 1; });
-    play.settle();
-    return play;
-}
-
 Screen board(int level) {
     return {"play-board-" + std::to_string(level), [level](GameDriver& game) {
-                LevelDriver play = start(game, level);
+                LevelDriver play = LevelDriver::startAt(game, level);
                 play.playAMove();
                 game.pass(2);
             }};
@@ -60,7 +53,7 @@ Screen tutorial(int level) {
 /// A moment after something has been set off on a board at rest.
 Screen moment(const std::string& name, float seconds, std::function<void(LevelDriver&)> setOff) {
     return {"play-" + name, [seconds, setOff = std::move(setOff)](GameDriver& game) {
-                LevelDriver play = start(game, kPlainLevel);
+                LevelDriver play = LevelDriver::startAt(game, kPlainLevel);
                 setOff(play);
                 game.pass(seconds);
             }};
