@@ -1,6 +1,5 @@
 /// libFuzzer's way in: `lumentide-fuzz --TARGET CORPUS_FOLDER [libFuzzer's own options]`.
 
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
