@@ -143,9 +143,9 @@ private:
         const auto record = records.find(id);
         return record == records.end() ? nullptr : &record->second;
     }
-    /// Calls `visit(key, field, default of a save that lacks it)` for each saved number and flag.
+    /// The saved fields, as `SavedFields.h` lists them.
     template <class Self, class Visit>
-    static void forEachSavedField(Self& user, Visit visit);
+    static void forEachSavedField(Self& user, const Visit& visit);
 
     void unlockLevelAfterPassed();
 
