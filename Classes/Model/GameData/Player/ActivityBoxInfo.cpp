@@ -4,6 +4,7 @@
 
 #include "Model/GameData/Config/GameConfig.h"
 #include "Model/GameData/Player/DataSource.h"
+#include "Model/GameData/Player/SavedFields.h"
 #include "engine_extension/Utilities/RandomUtil.h"
 
 using namespace engine;
@@ -50,18 +51,20 @@ void ActivityBonusItemInfo::claim(int cell) {
     DataSource::saveDataSource();
 }
 
+template <class Self, class Visit>
+void ActivityBonusItemInfo::forEachSavedField(Self& prize, const Visit& visit) {
+    visit("Number", prize.number, 0);
+    visit("Type", prize.type, 0);
+    visit("Getted", prize.getted, false);
+    visit("ShowIndex", prize.showIndex, 0);
+}
+
 void ActivityBonusItemInfo::encodeWithCoder(ZTCoder& coder) const {
-    coder.encodeIntForKey(number, "Number");
-    coder.encodeIntForKey(type, "Type");
-    coder.encodeBoolForKey(getted, "Getted");
-    coder.encodeIntForKey(showIndex, "ShowIndex");
+    forEachSavedField(*this, SavedFieldWriter(coder));
 }
 
 void ActivityBonusItemInfo::initWithCoder(const ZTCoder& coder) {
-    number = coder.decodeIntForKey("Number");
-    type = coder.decodeIntForKey("Type");
-    getted = coder.decodeBoolForKey("Getted");
-    showIndex = coder.decodeIntForKey("ShowIndex");
+    forEachSavedField(*this, SavedFieldReader(coder));
 }
 
 void ActivityBoxInfo::reset() {

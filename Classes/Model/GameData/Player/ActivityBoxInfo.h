@@ -21,6 +21,10 @@ struct ActivityBonusItemInfo final : zentar::ZTCoding {
     int number = 0;
     bool getted = false;
     int showIndex = 0;
+
+private:
+    template <class Self, class Visit>
+    static void forEachSavedField(Self& prize, const Visit& visit);
 };
 
 /// Pointers to prizes last until the next `reset`.

@@ -3,6 +3,7 @@
 #include "Model/GameData/Config/GameConfig.h"
 #include "Model/GameData/Player/DataSource.h"
 #include "Model/GameData/Player/LocalTime.h"
+#include "Model/GameData/Player/SavedFields.h"
 #include "ZTKit/Data/ZTRandomHelper.h"
 #include "ZTKit/Platform/ZTUmengHelper.h"
 #include "ZTKit/Text/ZTLanguageHelper.h"
@@ -74,18 +75,19 @@ void ActivityTaskInfo::report(std::string_view what) const {
                              {{what, cfg->desen + (cfg->type == ActivityTaskTypeCollectColor ? cfg->desen1 : "")}});
 }
 
+template <class Self, class Visit>
+void ActivityTaskInfo::forEachSavedField(Self& task, const Visit& visit) {
+    visit("StartTime", task.startTime, 0);
+    visit("Status", task.status, ActivityTaskStatusRunning);
+    visit("ID", task.id, 0);
+    visit("CollectTypes", task.collectTypes, kDotNone);
+    visit("TipCanClaim", task.tipCanClaim, false);
+}
+
 void ActivityTaskInfo::encodeWithCoder(ZTCoder& coder) const {
-    coder.encodeDoubleForKey(startTime, "StartTime");
-    coder.encodeIntForKey(status, "Status");
-    coder.encodeIntForKey(id, "ID");
-    coder.encodeIntForKey(collectTypes, "CollectTypes");
-    coder.encodeBoolForKey(tipCanClaim, "TipCanClaim");
+    forEachSavedField(*this, SavedFieldWriter(coder));
 }
 
 void ActivityTaskInfo::initWithCoder(const ZTCoder& coder) {
-    startTime = coder.decodeDoubleForKey("StartTime");
-    status = static_cast<ActivityTaskStatus>(coder.decodeIntForKey("Status", ActivityTaskStatusRunning));
-    id = coder.decodeIntForKey("ID");
-    collectTypes = static_cast<DotType>(coder.decodeIntForKey("CollectTypes"));
-    tipCanClaim = coder.decodeBoolForKey("TipCanClaim");
+    forEachSavedField(*this, SavedFieldReader(coder));
 }

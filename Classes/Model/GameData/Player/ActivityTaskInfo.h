@@ -37,4 +37,8 @@ struct ActivityTaskInfo final : zentar::ZTCoding {
     ActivityTaskStatus status = ActivityTaskStatusRunning;
     /// Today's colour, kept by the first tier of the colour mission.
     DotType collectTypes = kDotNone;
+
+private:
+    template <class Self, class Visit>
+    static void forEachSavedField(Self& task, const Visit& visit);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Model/GameData/Player/SavedFields.h"
 #include "ZTKit/Platform/ZTAdController.h"
 #include "ZTKit/Platform/ZTGameCommon.h"
 #include "ZTKit/Platform/ZTUmengHelper.h"
@@ -43,21 +44,21 @@ void AppInfo::showInterstitialAD(bool won) {
     ZTAdController::showInterstitialAd();
 }
 
+template <class Self, class Visit>
+void AppInfo::forEachSavedField(Self& info, const Visit& visit) {
+    visit("localAppVersion", info.m_localAppVersion, "1.0.0");
+    visit("didRate", info.didRate, false);
+    visit("showRatePlayTimes", info.m_showRatePlayTimes, kFirstRatePrompt);
+    visit("playGameTimes", info.playGameTimes, 0);
+    visit("didRemoveAd", info.didRemoveAd, false);
+    visit("InterstitialAd", info.interstitialAd, 0);
+}
+
 void AppInfo::encodeWithCoder(ZTCoder& coder) const {
-    coder.encodeStringForKey(m_localAppVersion, "localAppVersion");
-    coder.encodeBoolForKey(didRate, "didRate");
-    coder.encodeIntForKey(m_showRatePlayTimes, "showRatePlayTimes");
-    coder.encodeIntForKey(playGameTimes, "playGameTimes");
-    coder.encodeBoolForKey(didRemoveAd, "didRemoveAd");
-    coder.encodeFloatForKey(interstitialAd, "InterstitialAd");
+    forEachSavedField(*this, SavedFieldWriter(coder));
 }
 
 void AppInfo::initWithCoder(const ZTCoder& coder) {
-    m_localAppVersion = coder.decodeStringForKey("localAppVersion", "1.0.0");
-    didRate = coder.decodeBoolForKey("didRate");
-    m_showRatePlayTimes = coder.decodeIntForKey("showRatePlayTimes", kFirstRatePrompt);
-    playGameTimes = coder.decodeIntForKey("playGameTimes");
-    didRemoveAd = coder.decodeBoolForKey("didRemoveAd");
-    interstitialAd = coder.decodeFloatForKey("InterstitialAd");
+    forEachSavedField(*this, SavedFieldReader(coder));
     isUmengGuideNewUser = false;
 }

@@ -34,6 +34,9 @@ public:
 private:
     static constexpr int kFirstRatePrompt = 5;
 
+    template <class Self, class Visit>
+    static void forEachSavedField(Self& info, const Visit& visit);
+
     std::string m_localAppVersion;
     int m_showRatePlayTimes = kFirstRatePrompt;
 };

@@ -1,7 +1,7 @@
 /// The switches of the settings dialog.
 #pragma once
 
-#include "ZTKit/Data/ZTCoder.h"
+#include "Model/GameData/Player/SavedFields.h"
 #include "ZTKit/Text/ZTLanguageHelper.h"
 
 struct AppSetting final : zentar::ZTCoding {
@@ -10,18 +10,18 @@ struct AppSetting final : zentar::ZTCoding {
         return zentar::ZTLanguageHelper::getCurrentLanguage() != zentar::kZTLanguageChinese;
     }
 
-    void encodeWithCoder(zentar::ZTCoder& coder) const override {
-        coder.encodeBoolForKey(isBackgroundSoundOn, "isBackgroundSoundOn");
-        coder.encodeBoolForKey(isEffectSoundOn, "isEffectSoundOn");
-        coder.encodeBoolForKey(isLocalNotificationOn, "isLocalNotificationOn");
-    }
-    void initWithCoder(const zentar::ZTCoder& coder) override {
-        isBackgroundSoundOn = coder.decodeBoolForKey("isBackgroundSoundOn", true);
-        isEffectSoundOn = coder.decodeBoolForKey("isEffectSoundOn", true);
-        isLocalNotificationOn = coder.decodeBoolForKey("isLocalNotificationOn", true);
-    }
+    void encodeWithCoder(zentar::ZTCoder& coder) const override { forEachSavedField(*this, SavedFieldWriter(coder)); }
+    void initWithCoder(const zentar::ZTCoder& coder) override { forEachSavedField(*this, SavedFieldReader(coder)); }
 
     bool isBackgroundSoundOn = true;
     bool isEffectSoundOn = true;
     bool isLocalNotificationOn = true;
+
+private:
+    template <class Self, class Visit>
+    static void forEachSavedField(Self& setting, const Visit& visit) {
+        visit("isBackgroundSoundOn", setting.isBackgroundSoundOn, true);
+        visit("isEffectSoundOn", setting.isEffectSoundOn, true);
+        visit("isLocalNotificationOn", setting.isLocalNotificationOn, true);
+    }
 };

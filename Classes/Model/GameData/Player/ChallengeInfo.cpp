@@ -3,6 +3,7 @@
 #include "Model/GameData/Config/GameConfig.h"
 #include "Model/GameData/Player/DataSource.h"
 #include "Model/GameData/Player/LocalTime.h"
+#include "Model/GameData/Player/SavedFields.h"
 #include "ZTKit/Platform/ZTUmengHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -65,14 +66,17 @@ void ChallengeInfo::claim() {
     report("Collect", id);
 }
 
+template <class Self, class Visit>
+void ChallengeInfo::forEachSavedField(Self& info, const Visit& visit) {
+    visit("StartTime", info.startTime, 0);
+    visit("Status", info.status, ChallengeStatusUnavailable);
+    visit("ID", info.id, 0);
+}
+
 void ChallengeInfo::encodeWithCoder(ZTCoder& coder) const {
-    coder.encodeDoubleForKey(startTime, "StartTime");
-    coder.encodeIntForKey(status, "Status");
-    coder.encodeIntForKey(id, "ID");
+    forEachSavedField(*this, SavedFieldWriter(coder));
 }
 
 void ChallengeInfo::initWithCoder(const ZTCoder& coder) {
-    startTime = coder.decodeDoubleForKey("StartTime");
-    status = static_cast<ChallengeStatus>(coder.decodeIntForKey("Status"));
-    id = coder.decodeIntForKey("ID");
+    forEachSavedField(*this, SavedFieldReader(coder));
 }

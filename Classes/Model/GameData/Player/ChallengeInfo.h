@@ -31,4 +31,8 @@ struct ChallengeInfo final : zentar::ZTCoding {
     /// On the local clock; 0 while it has not started.
     double startTime = 0;
     ChallengeStatus status = ChallengeStatusUnavailable;
+
+private:
+    template <class Self, class Visit>
+    static void forEachSavedField(Self& info, const Visit& visit);
 };

@@ -1,7 +1,7 @@
 /// The player's progress on one level.
 #pragma once
 
-#include "ZTKit/Data/ZTCoder.h"
+#include "Model/GameData/Player/SavedFields.h"
 
 enum LevelStat : int { kLevelLocked, kLevelUnlocked, kLevelPassed };
 
@@ -12,20 +12,8 @@ struct LevelInfo final : zentar::ZTCoding {
 
     int key() const { return level; }
 
-    void encodeWithCoder(zentar::ZTCoder& coder) const override {
-        coder.encodeIntForKey(stat, "Stat");
-        coder.encodeIntForKey(playtimes, "Playtimes");
-        coder.encodeIntForKey(highscore, "Highscore");
-        coder.encodeIntForKey(star, "Star");
-        coder.encodeIntForKey(level, "Level");
-    }
-    void initWithCoder(const zentar::ZTCoder& coder) override {
-        stat = static_cast<LevelStat>(coder.decodeIntForKey("Stat"));
-        playtimes = coder.decodeIntForKey("Playtimes");
-        highscore = coder.decodeIntForKey("Highscore");
-        star = coder.decodeIntForKey("Star");
-        level = coder.decodeIntForKey("Level");
-    }
+    void encodeWithCoder(zentar::ZTCoder& coder) const override { forEachSavedField(*this, SavedFieldWriter(coder)); }
+    void initWithCoder(const zentar::ZTCoder& coder) override { forEachSavedField(*this, SavedFieldReader(coder)); }
 
     LevelStat stat = kLevelLocked;
     /// The wins.
@@ -33,4 +21,14 @@ struct LevelInfo final : zentar::ZTCoding {
     int highscore = 0;
     int star = 0;
     int level = 0;
+
+private:
+    template <class Self, class Visit>
+    static void forEachSavedField(Self& info, const Visit& visit) {
+        visit("Stat", info.stat, kLevelLocked);
+        visit("Playtimes", info.playtimes, 0);
+        visit("Highscore", info.highscore, 0);
+        visit("Star", info.star, 0);
+        visit("Level", info.level, 0);
+    }
 };
