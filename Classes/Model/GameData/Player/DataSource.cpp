@@ -24,15 +24,20 @@ void reportLoss(std::string_view what) {
 
 }  // namespace
 
+/// In the order of the save file.
+template <class Self, class Visit>
+void DataSource::forEachRecord(Self& source, const Visit& visit) {
+    visit("appInfo", source.m_appInfo);
+    visit("appSetting", source.m_appSetting);
+    visit("gameUser", source.m_gameUser);
+    visit("iapInfo", source.m_iapInfo);
+}
+
 DataSource::DataSource() {
     if (const Dictionary* saved = readSaveFile()) {
-        const auto decode = [saved](ZTCoding& record, std::string_view key) {
+        forEachRecord(*this, [saved](std::string_view key, ZTCoding& record) {
             if (const auto* coder = saved->get<ZTCoder>(key)) record.initWithCoder(*coder);
-        };
-        decode(m_appInfo, "appInfo");
-        decode(m_appSetting, "appSetting");
-        decode(m_gameUser, "gameUser");
-        decode(m_iapInfo, "iapInfo");
+        });
     }
     m_appInfo.updateVersion();
 }
@@ -62,9 +67,7 @@ void DataSource::save() const {
 
 Dictionary* DataSource::encode() const {
     ZTCoder coder;
-    coder.encodeObjectForKey(&m_appInfo, "appInfo");
-    coder.encodeObjectForKey(&m_appSetting, "appSetting");
-    coder.encodeObjectForKey(&m_gameUser, "gameUser");
-    coder.encodeObjectForKey(&m_iapInfo, "iapInfo");
+    forEachRecord(*this,
+                  [&coder](std::string_view key, const ZTCoding& record) { coder.encodeObjectForKey(&record, key); });
     return coder.getEncodeDic();
 }

@@ -25,6 +25,9 @@ public:
 
 private:
     static const engine::Dictionary* readSaveFile();
+    /// Calls `visit(key, record)` for each of the four.
+    template <class Self, class Visit>
+    static void forEachRecord(Self& source, const Visit& visit);
 
     AppInfo m_appInfo;
     AppSetting m_appSetting;
