@@ -19,7 +19,7 @@ bool DotInfo::activePuzzle(DotType colour, bool levelIsEnding) {
 }
 
 TargetType DotInfo::getCollectTargetType(DotType type) {
-    if (type >= kDotBalloon && type <= kDotBalloonLast) return kDotBalloon;
+    if (isBalloon(type)) return kDotBalloon;
     return type >= kDotGreen && type <= kDotChihuo ? TargetType{type} : kNoTarget;
 }
 

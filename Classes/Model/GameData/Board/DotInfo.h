@@ -69,6 +69,7 @@ public:
     bool isNormalType() const { return m_type >= kDotGreen && m_type <= kDotRainbow; }
     bool isEffectDot() const { return m_type == kDotRainbow || m_extType != kDotExtNone; }
     bool isFrozen() const { return getFrozenLevel() > 0; }
+    /// A cover of two or three layers hides its piece; a thin one lets it show through.
     bool isVisibleForPlayer() const { return getFrozenLevel() != 2 && getFrozenLevel() != 3; }
     bool isPuzzleActived() const { return m_puzzleColours.size() == kColourCount; }
     bool isFood() const { return isNormalType() && isFree(); }

@@ -20,6 +20,11 @@ constexpr float kPairValue = 30;
 /// With fewer moves than this left, a special is worth less: there may be no time to use it.
 constexpr float kMovesToUseSpecials = 10;
 
+// Out of moves, a player this close to the goals is offered the continue as nearly won.
+constexpr double kCloseScoreShare = 0.7;
+constexpr float kCloseKeysShareLeft = 0.4f;
+constexpr float kCloseShareLeft = 0.3f;
+
 bool rolls(int percent) {
     return ZTRandomHelper::randomInt(100) < percent;
 }
@@ -121,10 +126,10 @@ ContinueAlertType GameData::getContinueType() const {
     const float shareLeft = all.need > 0 ? static_cast<float>(remaining) / static_cast<float>(all.need) : 1;
     bool close = false;
     switch (m_cfg->levelType) {
-        case kLevelTypeScore: close = score > 0.7 * m_cfg->getOneStarScore(); break;
-        case kLevelTypeKey: close = remaining <= 1 || shareLeft < 0.4f; break;
+        case kLevelTypeScore: close = score > kCloseScoreShare * m_cfg->getOneStarScore(); break;
+        case kLevelTypeKey: close = remaining <= 1 || shareLeft < kCloseKeysShareLeft; break;
         case kLevelTypeCollect:
-        case kLevelTypeIce: close = shareLeft < 0.3f; break;
+        case kLevelTypeIce: close = shareLeft < kCloseShareLeft; break;
     }
     return close ? kContinueAlertCloseToWin : kContinueAlertOutOfMoves;
 }
