@@ -46,14 +46,18 @@ StarCfg readStar(const Dictionary& level, int number) {
             intAtPath(level, star + "Reward.Life")};
 }
 
+/// The map's positions are given at 1536x2048, and scale with the width on the smaller screens.
+constexpr float kMapScaleFor640 = 0.4166667f;
+constexpr float kMapScaleFor768 = 0.5f;
+
 Point readMapPosition(const Dictionary* positionTable, int level) {
     const auto* entry = positionTable ? positionTable->get<Dictionary>(level) : nullptr;
     if (!entry) return {};
     const auto* text = entry->get<String>("1536x2048");
     if (!text) return ZTResPoint().getPoint();
     const Point full = pointFromString(text->value());
-    return resPoint(full, full * 0.4166667f, full * 0.4166667f, full * 0.5f, full * 0.5f * 720 / 768,
-                    kZTResolution720x1280);
+    return resPoint(full, full * kMapScaleFor640, full * kMapScaleFor640, full * kMapScaleFor768,
+                    full * kMapScaleFor768 * 720 / 768, kZTResolution720x1280);
 }
 
 }  // namespace
