@@ -130,6 +130,8 @@ void GameUser::refreshTodayActivityTasks() {
         task.id = id;
         const bool isStale = !isNew && !isToday(task.startTime);
         if (isNew || isStale) task.restart();
+        // Not `ActivityTaskInfo::refreshStats`, which asks the shared DataSource: loading runs this while that is being
+        // built.
         if (!isStale && task.status == ActivityTaskStatusRunning && getActivityTargetCounts(cfg.type) >= cfg.targetNum)
             task.status = ActivityTaskStatusCompleted;
     }
