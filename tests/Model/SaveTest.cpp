@@ -200,4 +200,21 @@ TEST_F(Save, InterstitialsArePacedByWinsAndLosses) {
     }
 }
 
+using Boosters = PlayerTest;
+
+TEST_F(Boosters, OnlyTheSevenHaveAStockAndOnlyTheFirstThreeCanBeChosen) {
+    GameUser& user = gameUser();
+    for (const int id : {0, int{kBoosterCrayon}, kBoosterCount + 1}) {
+        user.setPreItemChecked(id, true);
+        EXPECT_FALSE(user.getPreItemChecked(id)) << id;
+    }
+    user.addItemCount(kBoosterCount + 1, 5);
+    EXPECT_EQ(user.getItemCount(kBoosterCount + 1), 0);
+
+    user.setPreItemChecked(kBoosterColorDot, true);
+    user.addItemCount(kBoosterSameColor, 2);
+    EXPECT_TRUE(user.getPreItemChecked(kBoosterColorDot));
+    EXPECT_EQ(user.getItemCount(kBoosterSameColor), 5);
+}
+
 }  // namespace

@@ -35,9 +35,11 @@ public:
     // Boosters, by their id; any other id has no stock and takes none.
     int getItemCount(int id) const { return isBooster(id) ? m_itemCounts[id - 1] : 0; }
     void addItemCount(int id, int count);
-    /// Whether one of the first three is chosen for the level being started.
-    bool getPreItemChecked(int id) const { return id >= 1 && id <= kPreLevelBoosterCount && m_preItemChecked[id - 1]; }
-    void setPreItemChecked(int id, bool checked) { m_preItemChecked.at(id - 1) = checked; }
+    /// Whether one of the first three is chosen for the level being started; no other can be.
+    bool getPreItemChecked(int id) const { return isPreLevelBooster(id) && m_preItemChecked[id - 1]; }
+    void setPreItemChecked(int id, bool checked) {
+        if (isPreLevelBooster(id)) m_preItemChecked[id - 1] = checked;
+    }
 
     // Lives.
     /// Credits the lives that have come back, and gives the seconds to the next one; nothing when they are full.
@@ -138,6 +140,7 @@ public:
 
 private:
     static bool isBooster(int id) { return id >= 1 && id <= kBoosterCount; }
+    static bool isPreLevelBooster(int id) { return id >= 1 && id <= kPreLevelBoosterCount; }
     template <class Record>
     static Record* find(Records<Record>& records, int id) {
         const auto record = records.find(id);
