@@ -24,6 +24,14 @@ namespace {
 constexpr float kFlightSeconds = 0.5f;
 constexpr float kStripeSecondsPerWindowHeight = 0.7f;
 
+/// A cell whose dot the level needs as it was designed, so that no pre-level booster may change it.
+struct DesignedCell {
+    int level;
+    int cell;
+};
+
+constexpr DesignedCell kDesignedCells[] = {{24, 21}, {27, 31}};
+
 /// The words and pictures that name a goal other than a score.
 std::vector<Node*> goalLineOf(const LevelCfg& level) {
     if (level.levelType == kLevelTypeIce)
@@ -161,7 +169,8 @@ Cells StartSequence::pickCells(std::size_t count) const {
 }
 
 bool StartSequence::isIndexNeedAvoid(int cell) const {
-    // These two levels need one more cell as it was designed.
     const int level = m_layer.getLevelCfg().level;
-    return m_layer.tutorial().isHighlighted(cell) || (level == 27 && cell == 31) || (level == 24 && cell == 21);
+    return m_layer.tutorial().isHighlighted(cell) ||
+           std::any_of(std::begin(kDesignedCells), std::end(kDesignedCells),
+                       [&](const DesignedCell& kept) { return kept.level == level && kept.cell == cell; });
 }
