@@ -12,7 +12,8 @@ public:
     enum class Hold {
         Turn,        ///< The rules are at work, or the level has not begun or is over.
         BoosterBar,  ///< The bar is sliding.
-        Shuffle,
+        Shuffle,     ///< The board has no move left, and its dots are being shuffled.
+        Count
     };
 
     void add(engine::Layer* layer) {
@@ -30,5 +31,5 @@ private:
     }
 
     std::vector<engine::Layer*> m_layers;
-    std::bitset<3> m_holds;
+    std::bitset<static_cast<std::size_t>(Hold::Count)> m_holds;
 };
