@@ -81,6 +81,7 @@ bool Cascade::findAndDismissLines() {
     // The dots that moved come first, so that a special appears where the line was completed.
     for (int cell = 0; cell < kCellCount; ++cell)
         if (const DotInfo* dot = dotAt(cell); dot && dot->getJustMove()) clearLineThrough(cell);
+    // Cell 0 is left out on purpose: a line through it is met at its other cells, and a cross in the pass before.
     for (int cell = 1; cell < kCellCount; ++cell) clearLineThrough(cell);
     return found;
 }
