@@ -20,7 +20,7 @@ public:
     /// The centre of the two-by-two block whose top-left cell this is.
     engine::Point getPizzaLocation(int index) const;
     engine::Rect getCellRect(int index) const;
-    /// The cell under a point, or -1 off the board.
+    /// The cell under a point, or `kNoCell` off the board.
     int getIndex(engine::Point point) const;
 
 private:

@@ -1,6 +1,8 @@
 /// Where the editor's cells lie, in points of the 768x1024 design.
 #pragma once
 
+#include <cmath>
+
 #include "Model/GameData/Board/Cell.h"
 #include "engine/core/Geometry.h"
 
