@@ -34,10 +34,6 @@ constexpr float kCentreOfClearSeconds = 0.4f;
 constexpr Color kBalloonScore{121, 65, 20};
 constexpr Color kColourlessScore{63, 63, 63};
 
-std::string pictureOf(DotType type) {
-    return format("Dots/%d.png", type);
-}
-
 Action shrink(float seconds) {
     return scaleTo(seconds, kSpeck);
 }
@@ -63,6 +59,11 @@ DotSprite::DotSprite(const DotInfo& dot, PlayLayer& layer)
     if (dot.isFrozen()) m_frozenCover = centreOn(this, sprite(frozenImagePath(m_frozenLevel)), kOverlayZOrder);
 }
 
+std::string DotSprite::frameNameOf(DotType type, DotExtType ext) {
+    if (isColour(type) && ext != kDotExtNone) return format("Dots/stripe_%d_%d.png", ext, type);
+    return format("Dots/%d.png", type);
+}
+
 bool DotSprite::notRemoveFromDicDirectly() const {
     return (DotInfo::isBalloon(m_type) && m_type != kDotBalloon) || (DotInfo::isPizza(m_type) && m_type != kDotPizza);
 }
@@ -81,8 +82,7 @@ void DotSprite::showScore(int points, float wait) {
 // Changes of kind.
 
 void DotSprite::showPicture() {
-    const bool isSpecial = isColour(m_type) && m_extType != kDotExtNone;
-    setFrameName(isSpecial ? format("Dots/stripe_%d_%d.png", m_extType, m_type) : pictureOf(m_type));
+    setFrameName(frameNameOf(m_type, m_extType));
 }
 
 void DotSprite::setExtType(DotExtType ext) {
@@ -218,7 +218,7 @@ void DotSprite::loseBalloon() {
 }
 
 void DotSprite::addHighlight() {
-    Sprite* highlight = centreOn(this, sprite(pictureOf(m_type)));
+    Sprite* highlight = centreOn(this, sprite(frameNameOf(m_type)));
     highlight->setScale(kHighlightScale);
     highlight->setOpacity(kHighlightOpacity);
     highlight->setTag(kHighlightTag);

@@ -1,6 +1,8 @@
 /// The picture of one piece on the board: its look, its changes of kind and the ways in which it disappears.
 #pragma once
 
+#include <string>
+
 #include "GameLayer/PlayLayer/Dots/DotFall.h"
 #include "GameLayer/PlayLayer/Rules/DotView.h"
 #include "engine/sprites/Sprite.h"
@@ -14,6 +16,8 @@ public:
     static DotSprite* createWithType(const DotInfo& dot, PlayLayer& layer) {
         return engine::make<DotSprite>(dot, layer);
     }
+    /// The frame of a piece's picture; a coloured dot with an effect has one of its own.
+    static std::string frameNameOf(DotType type, DotExtType ext = kDotExtNone);
 
     int getIndex() const { return m_index; }
     void setIndex(int index) { m_index = index; }

@@ -4,13 +4,13 @@
 
 #include "GameLayer/Common/Motions.h"
 #include "GameLayer/Common/Pictures.h"
+#include "GameLayer/PlayLayer/Dots/DotSprite.h"
 #include "GameLayer/PlayLayer/PlayLayer.h"
 #include "GameLayer/PlayLayer/PlayZOrder.h"
 #include "Model/GameData/Board/GameData.h"
 #include "ZTKit/Data/ZTRandomHelper.h"
 #include "ZTKit/Screen/ZTResValue.h"
 #include "ZTKit/Text/ZTLabelSpriteFrame.h"
-#include "engine/core/Text.h"
 
 using namespace engine;
 using namespace zentar;
@@ -59,7 +59,7 @@ void GoalTracker::showDotCollectEffect(int cell, DotType type) {
 
     // A balloon floats away by itself, and its goal glows red.
     const bool isBalloon = item->target == kDotBalloon;
-    const std::string frame = format("Dots/%d.png", isBalloon ? kDotRed : type);
+    const std::string frame = DotSprite::frameNameOf(isBalloon ? kDotRed : type);
     if (!isBalloon) {
         Sprite* copy = launch(frame, cell, *item);
         copy->setScale(0.4f);

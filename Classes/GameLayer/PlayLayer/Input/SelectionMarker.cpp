@@ -5,7 +5,6 @@
 #include "GameLayer/PlayLayer/PlayLayer.h"
 #include "GameLayer/PlayLayer/PlayZOrder.h"
 #include "Model/GameData/Board/GameData.h"
-#include "engine/core/Text.h"
 #include "engine/time/Actions.h"
 
 using namespace engine;
@@ -17,7 +16,7 @@ void SelectionMarker::show(int cell) {
     if (!picked || picked->isLocked() || !dot || dot->isPuzzle() || dot->isBalloon() || dot->isFrozen()) return;
 
     m_pSelectSprite =
-        placeOn(&m_layer, sprite(format("Dots/%d.png", dot->getType())), picked->getPosition(), play_z::kSelection);
+        placeOn(&m_layer, sprite(DotSprite::frameNameOf(dot->getType())), picked->getPosition(), play_z::kSelection);
     m_pSelectSprite->runAction(repeatForever(
         sequence(spawn(scaleTo(0.5f, 2), fadeOut(0.5f)), spawn(scaleTo(0.01f, 1), fadeTo(0.01f, kOpaque)))));
 }

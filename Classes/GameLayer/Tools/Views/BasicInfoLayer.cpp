@@ -2,6 +2,7 @@
 
 #include "GameLayer/Common/Buttons.h"
 #include "GameLayer/Common/Pictures.h"
+#include "GameLayer/PlayLayer/Dots/DotSprite.h"
 #include "GameLayer/Tools/Views/ToolWidgets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -63,9 +64,9 @@ EditBox* numberBox(int& value) {
     return box;
 }
 
-MenuItem* colourFace(int colour, bool ticked) {
+MenuItem* colourFace(DotType colour, bool ticked) {
     return button(Pressed::Tinted, [=] {
-        Sprite* dot = sprite(format("Dots/%d.png", colour));
+        Sprite* dot = sprite(DotSprite::frameNameOf(colour));
         if (ticked) place(dot, sprite("PlayLayerUI/choosed.png"), kTickPlace);
         return dot;
     });
@@ -151,7 +152,8 @@ void BasicInfoLayer::addColourToggles() {
     Point corner = kFirstColourPlace;
     for (int colour = kDotGreen; colour <= kDotPurple; ++colour, corner += kToNextColour) {
         bool& able = m_properties.dotAble[colour - kDotGreen];
-        auto* toggle = MenuItemToggle::create({colourFace(colour, false), colourFace(colour, true)});
+        const auto type = static_cast<DotType>(colour);
+        auto* toggle = MenuItemToggle::create({colourFace(type, false), colourFace(type, true)});
         toggle->setSelectedIndex(able);
         toggle->setCallback([toggle, &able] { able = toggle->getSelectedIndex() == 1; });
         place(m_menu, shrunk(toggle), corner);

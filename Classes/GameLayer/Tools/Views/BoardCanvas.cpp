@@ -2,6 +2,7 @@
 
 #include "GameLayer/Common/DotColors.h"
 #include "GameLayer/Common/Pictures.h"
+#include "GameLayer/PlayLayer/Dots/DotSprite.h"
 #include "GameLayer/Tools/Document/EditedBoard.h"
 #include "GameLayer/Tools/Views/EditorGrid.h"
 #include "GameLayer/Tools/Views/ToolWidgets.h"
@@ -97,9 +98,9 @@ void BoardCanvas::addDot(const EditedBoard& board, int cell) {
 Node* BoardCanvas::pictureOf(const DotCfg& dot) {
     if (dot.type == kDotRandom) return toolLabel(wordsForRandomDot(dot.extType), kRandomFontSize, kBlack);
 
-    const bool striped = isColour(dot.type) && (dot.extType == kDotExtColumn || dot.extType == kDotExtRow);
-    Sprite* picture =
-        sprite(striped ? format("Dots/stripe_%d_%d.png", dot.extType, dot.type) : format("Dots/%d.png", dot.type));
+    // A bomb is drawn as its marks over the plain dot.
+    const bool striped = dot.extType == kDotExtColumn || dot.extType == kDotExtRow;
+    Sprite* picture = sprite(DotSprite::frameNameOf(dot.type, striped ? dot.extType : kDotExtNone));
     for (const DotType colour : dot.activedDotsForPuzzle)
         centreOn(picture, sprite(format("Dots/puzzle%d.png", colour)));
     if (dot.extType == kDotExtBomb) {

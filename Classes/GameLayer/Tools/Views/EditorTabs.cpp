@@ -1,8 +1,8 @@
 #include "GameLayer/Tools/Views/EditorTabs.h"
 
+#include "GameLayer/PlayLayer/Dots/DotSprite.h"
 #include "GameLayer/Tools/Document/EditedBoard.h"
 #include "GameLayer/Tools/Views/BoardCanvas.h"
-#include "engine/core/Text.h"
 
 using namespace engine;
 
@@ -16,7 +16,7 @@ auto with(void (EditedBoard::*paint)(int, Value), std::type_identity_t<Value> va
 }
 
 Brush dotBrush(DotType type, Point position) {
-    return {format("Dots/%d.png", type), position, with(&EditedBoard::paintDot, type)};
+    return {DotSprite::frameNameOf(type), position, with(&EditedBoard::paintDot, type)};
 }
 
 std::vector<Brush> terrainBrushes() {
