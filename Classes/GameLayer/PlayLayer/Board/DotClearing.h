@@ -1,7 +1,7 @@
 /// Takes the sprites of cleared dots off the board: at once, or when the effect that cleared them gets there.
 #pragma once
 
-#include "Model/GameData/Board/DotInfo.h"
+#include "Model/GameData/Board/Cell.h"
 
 class DotSprite;
 class PlayLayer;

@@ -3,8 +3,6 @@
 
 #include <functional>
 
-#include "engine/core/Geometry.h"
-
 namespace engine {
 class Node;
 }

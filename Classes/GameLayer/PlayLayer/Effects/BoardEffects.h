@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Model/GameData/Board/DotInfo.h"
+#include "Model/GameData/Board/Cell.h"
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
 
