@@ -13,6 +13,7 @@
 #include "ZTKit/Text/ZTLanguageHelper.h"
 #include "engine/input/TextInput.h"
 #include "engine/services/FileSystem.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "tools/driver/LevelDriver.h"
 #include "tools/driver/Routes.h"
@@ -90,6 +91,12 @@ protected:
                            [words](Label* label) { return label->getString().find(words) != std::string::npos; });
     }
 
+    bool shows(std::string_view picture) const {
+        const auto sprites = game.findAll<Sprite>();
+        return std::any_of(sprites.begin(), sprites.end(),
+                           [picture](const Sprite* sprite) { return sprite->getPictureName() == picture; });
+    }
+
     const LevelDocument& document() const { return game.find<ConfigLayer>()->getDocument(); }
 
     GameDriver game{{.size = {768, 1024}, .java = false, .developer = true}};
@@ -104,6 +111,7 @@ TEST_F(Editor, ALevelMadeByTouchesIsPlayedAndExported) {
     paint(kRedDotBrush, {40});
     tap({"特效"});
     paint(kRowStripeBrush, {40});
+    EXPECT_TRUE(shows("Dots/stripe_2_5.png"));
     paint(kChainBrush, {41});
     tap({"冰块"});
     paint(kDoubleIceBrush, {50});
