@@ -1,7 +1,6 @@
 #include "GameLayer/PlayLayer/Rules/GameDataManager.h"
 
-#include <string>
-
+#include "GameLayer/PlayLayer/Rules/BoardLog.h"
 #include "GameLayer/PlayLayer/Rules/RuleSet.h"
 #include "engine/core/Log.h"
 #include "engine/core/Shared.h"
@@ -73,14 +72,10 @@ void GameDataManager::popGameData() {
 
 void GameDataManager::printDotsInfo() const {
     log("----printDotsInfo---begin----");
-    for (int row = 0; row < kRowCount; ++row) {
-        std::string line;
-        for (int column = 0; column < kColumnCount; ++column) {
-            const DotInfo* dot = getDot(cellAt(column, row));
-            line += (column > 0 ? " " : "") + std::to_string(dot ? dot->getType() : -1);
-        }
-        log("%s", line.c_str());
-    }
+    logBoard([this](int cell) {
+        const DotInfo* dot = getDot(cell);
+        return dot ? static_cast<int>(dot->getType()) : -1;
+    });
     log("----printDotsInfo---end----");
 }
 
