@@ -89,11 +89,8 @@ SkeletonData::Pose SkeletonData::Bone::poseAt(float frame) const {
 }
 
 SkeletonData* SkeletonData::load(std::string_view file) {
-    const auto path = shared<FileSystem>().fullPathFor(file);
-    if (!path) {
-        logMissingAsset(file);
-        return nullptr;
-    }
+    const auto path = shared<FileSystem>().findAsset(file);
+    if (!path) return nullptr;
     WeakPtr<SkeletonData>& cached = shared<LoadedSkeletons>().byPath[*path];
     if (cached) return cached;
 

@@ -32,11 +32,8 @@ std::optional<Image> readPixels(const std::string& path, const TextureKey& key) 
 }  // namespace
 
 Texture* TextureCache::get(std::string_view file) {
-    const auto path = shared<FileSystem>().fullPathFor(file);
-    if (!path) {
-        logMissingAsset(file);
-        return nullptr;
-    }
+    const auto path = shared<FileSystem>().findAsset(file);
+    if (!path) return nullptr;
     WeakPtr<Texture>& texture = m_textures[*path];
     if (!texture) texture = load(*path);
     return texture;

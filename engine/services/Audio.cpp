@@ -19,12 +19,6 @@ constexpr int kBufferSamples = 1024;
 constexpr int kEffectChannels = 24;
 constexpr int kForever = -1;
 
-std::optional<std::string> locate(std::string_view file) {
-    auto path = shared<FileSystem>().fullPathFor(file);
-    if (!path) logMissingAsset(file);
-    return path;
-}
-
 /// The file is closed here because the mixer, when asked to, leaves some damaged ones open.
 Mix_Chunk* loadEffect(const char* path) {
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path, "rb"), SDL_RWclose);
@@ -97,12 +91,12 @@ bool Audio::openDevice() {
 }
 
 void Audio::preloadMusic(std::string_view file) {
-    if (const auto path = locate(file); path && m_device) m_device->music(*path);
+    if (const auto path = shared<FileSystem>().findAsset(file); path && m_device) m_device->music(*path);
 }
 
 void Audio::playMusic(std::string_view file, bool loop) {
     stopMusic();
-    const auto path = locate(file);
+    const auto path = shared<FileSystem>().findAsset(file);
     if (!path) return;
     m_musicFile = file;
     if (Mix_Music* music = m_device ? m_device->music(*path) : nullptr) Mix_PlayMusic(music, loop ? kForever : 0);
@@ -131,7 +125,7 @@ void Audio::setMusicVolume(float volume) {
 }
 
 void Audio::preloadEffect(std::string_view file) {
-    if (const auto path = locate(file); path && m_device) m_device->effect(*path);
+    if (const auto path = shared<FileSystem>().findAsset(file); path && m_device) m_device->effect(*path);
 }
 
 void Audio::unloadEffect(std::string_view file) {
@@ -139,7 +133,7 @@ void Audio::unloadEffect(std::string_view file) {
 }
 
 unsigned Audio::playEffect(std::string_view file, bool loop) {
-    const auto path = locate(file);
+    const auto path = shared<FileSystem>().findAsset(file);
     if (!path) return 0;
     ++m_lastEffectId;
     if (m_device) m_device->playEffect(*path, loop, m_lastEffectId);

@@ -83,6 +83,12 @@ std::optional<std::string> FileSystem::fullPathFor(std::string_view name) const 
     return std::nullopt;
 }
 
+std::optional<std::string> FileSystem::findAsset(std::string_view name) const {
+    auto path = fullPathFor(name);
+    if (!path) logMissingAsset(name);
+    return path;
+}
+
 std::optional<std::string> FileSystem::readFile(std::string_view name, std::size_t mostBytes) const {
     const auto path = fullPathFor(name);
     if (!path) return std::nullopt;

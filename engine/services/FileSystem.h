@@ -25,6 +25,8 @@ public:
 
     /// Where the asset lies, or an absolute path as it is; nothing when there is no such file.
     std::optional<std::string> fullPathFor(std::string_view name) const;
+    /// As `fullPathFor`, for an asset that should be there: one that is not is logged as missing.
+    std::optional<std::string> findAsset(std::string_view name) const;
     bool exists(std::string_view name) const { return fullPathFor(name).has_value(); }
     std::optional<std::string> readFile(std::string_view name, std::size_t mostBytes = std::string::npos) const;
 

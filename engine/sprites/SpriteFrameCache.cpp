@@ -52,11 +52,8 @@ SpriteFrame* SpriteFrameCache::get(std::string_view name) const {
 }
 
 RefPtr<SpriteSheet> SpriteFrameCache::load(std::string_view file) {
-    const auto path = shared<FileSystem>().fullPathFor(file);
-    if (!path) {
-        logMissingAsset(file);
-        return nullptr;
-    }
+    const auto path = shared<FileSystem>().findAsset(file);
+    if (!path) return nullptr;
     std::erase(m_sheets, nullptr);
     for (SpriteSheet* sheet : m_sheets)
         if (sheet->path == *path) return sheet;

@@ -27,11 +27,8 @@ std::string_view quoted(std::string_view text) {
 }  // namespace
 
 BitmapFont* BitmapFont::load(std::string_view file) {
-    const auto path = shared<FileSystem>().fullPathFor(file);
-    if (!path) {
-        logMissingAsset(file);
-        return nullptr;
-    }
+    const auto path = shared<FileSystem>().findAsset(file);
+    if (!path) return nullptr;
     RefPtr<BitmapFont>& cached = shared<LoadedFonts>().byPath[*path];
     if (cached) return cached;
 
