@@ -53,6 +53,11 @@ float toRadians(float degrees) {
     return degrees * std::numbers::pi_v<float> / 180;
 }
 
+std::array<Point, 4> bandAlong(Point from, Point to, float width) {
+    const Point side = Point{from.y - to.y, to.x - from.x} * (width / 2 / from.distanceTo(to));
+    return {from - side, to - side, to + side, from + side};
+}
+
 Point pointFromString(std::string_view text) {
     const auto halves = splitPair(text);
     return halves ? Point{parseDouble(halves->first), parseDouble(halves->second)} : Point{};

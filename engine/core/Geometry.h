@@ -1,6 +1,7 @@
 /// Points, sizes, rectangles and the transforms between coordinate spaces; y runs up.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -109,6 +110,9 @@ constexpr Point lerp(Point from, Point to, float t) {
 }
 
 float toRadians(float degrees);
+
+/// The corners, in turn, of the band of that width whose middle runs along the segment. The ends must differ.
+std::array<Point, 4> bandAlong(Point from, Point to, float width);
 
 /// The notations "{x,y}", "{w,h}" and "{{x,y},{w,h}}". Anything else reads as zero.
 Point pointFromString(std::string_view text);

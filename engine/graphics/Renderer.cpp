@@ -3,7 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 
 #include "engine/scene/View.h"
 
@@ -127,10 +127,7 @@ void Renderer::fillPolygon(std::span<const Point> corners, const Transform& worl
 void Renderer::drawLine(Point from, Point to, const Transform& world, float width, Pixel color) {
     const Point start = world.apply(from);
     const Point end = world.apply(to);
-    if (start == end) return;
-    const Point side =
-        Point{start.y - end.y, end.x - start.x} * (width / 2 / getPixelsPerPoint() / start.distanceTo(end));
-    fillPolygon(std::array{start - side, end - side, end + side, start + side}, {}, color);
+    if (start != end) fillPolygon(bandAlong(start, end, width / getPixelsPerPoint()), {}, color);
 }
 
 void Renderer::withScissor(const Rect& window, const Painter& content) {

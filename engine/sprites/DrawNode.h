@@ -22,8 +22,8 @@ public:
     }
     void addLine(Point from, Point to, float width, Color color = kWhite) {
         if (from == to) return;
-        const Point side = Point{from.y - to.y, to.x - from.x} * (width / 2 / from.distanceTo(to));
-        addPolygon({from - side, to - side, to + side, from + side}, color);
+        const auto corners = bandAlong(from, to, width);
+        addPolygon({corners.begin(), corners.end()}, color);
     }
     void clear() { m_polygons.clear(); }
 
