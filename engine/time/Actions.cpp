@@ -143,16 +143,6 @@ Action scaleTo(float duration, float scaleX, float scaleY) {
     return tween(duration, [=](Node& node) { return scaleTowards(node, scaleX, scaleY); });
 }
 
-Action scaleBy(float duration, float factor) {
-    return scaleBy(duration, factor, factor);
-}
-
-Action scaleBy(float duration, float factorX, float factorY) {
-    return tween(duration, [=](Node& node) {
-        return scaleTowards(node, node.getScaleX() * factorX, node.getScaleY() * factorY);
-    });
-}
-
 Action rotateTo(float duration, float degrees) {
     return tween(duration,
                  [=](Node& node) { return turnBy(node, std::remainder(degrees - node.getRotation(), 360.f)); });

@@ -25,8 +25,6 @@ Action bezierTo(float duration, Point control1, Point control2, Point position);
 
 Action scaleTo(float duration, float scale);
 Action scaleTo(float duration, float scaleX, float scaleY);
-Action scaleBy(float duration, float factor);
-Action scaleBy(float duration, float factorX, float factorY);
 /// Turns the short way round.
 Action rotateTo(float duration, float degrees);
 Action rotateBy(float duration, float degrees);
