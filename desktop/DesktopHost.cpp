@@ -29,6 +29,15 @@ constexpr float kShareOfDisplay = 0.9f;
 constexpr float kHeightStep = 20;
 constexpr int kBackgroundWaitMilliseconds = 250;
 
+bool isReturnKey(SDL_Keycode key) {
+    return key == SDLK_RETURN || key == SDLK_KP_ENTER;
+}
+
+/// Escape stands in for the phone's back key.
+bool isBackKey(SDL_Keycode key) {
+    return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
+}
+
 void openOnDesktop(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) logWarning("cannot open %s: %s", url.c_str(), SDL_GetError());
 }
@@ -107,13 +116,9 @@ std::optional<int> DesktopHost::answerIn(const SDL_Event& event, const DrawnMess
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT)
         return view.buttonAt(pointAt(event.button.x, event.button.y));
     if (event.type != SDL_KEYDOWN || event.key.repeat) return std::nullopt;
-    switch (event.key.keysym.sym) {
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return 0;
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return lastButton;
-        default: return std::nullopt;
-    }
+    if (isReturnKey(event.key.keysym.sym)) return 0;
+    if (isBackKey(event.key.keysym.sym)) return lastButton;
+    return std::nullopt;
 }
 
 /// SDL reports the first finger as the mouse, and SIGINT and SIGTERM as a request to quit.
@@ -150,17 +155,12 @@ void DesktopHost::handle(const SDL_WindowEvent& event) {
 
 void DesktopHost::handle(const SDL_KeyboardEvent& event) {
     auto& text = shared<TextInput>();
-    switch (event.keysym.sym) {
-        case SDLK_BACKSPACE: return text.deleteBackward();
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return text.endEditing();
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            if (text.getFocus()) return text.endEditing();
-            if (!event.repeat) shared<Input>().backKeyPressed();
-            return;
-        default: return;
-    }
+    const SDL_Keycode key = event.keysym.sym;
+    if (key == SDLK_BACKSPACE) return text.deleteBackward();
+    if (isReturnKey(key)) return text.endEditing();
+    if (!isBackKey(key)) return;
+    if (text.getFocus()) return text.endEditing();
+    if (!event.repeat) shared<Input>().backKeyPressed();
 }
 
 Point DesktopHost::pointAt(int x, int y) const {
