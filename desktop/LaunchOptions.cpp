@@ -1,7 +1,9 @@
 #include "desktop/LaunchOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include "engine/graphics/Image.h"
 

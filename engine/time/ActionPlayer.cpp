@@ -9,7 +9,8 @@ namespace {
 
 void advance(RunningAction& action, float dt) {
     if (action.playback.stopped || !action.playback.node.isRunning()) return;
-    const RefPtr<Node> node = &action.playback.node;
+    // The step may remove the node, which must outlast it.
+    const RefPtr<Node> keptAlive = &action.playback.node;
     action.elapsed = std::min(action.elapsed + dt, action.duration);
     action.step(action.elapsed);
     if (action.elapsed == action.duration) action.playback.stopped = true;
