@@ -7,7 +7,7 @@
 #include "engine/services/PropertyList.h"
 
 inline engine::Dictionary* fromJson(const std::string& text) {
-    auto* dictionary = dynamic_cast<engine::Dictionary*>(zentar::ZTJSON().objectWithString(text.c_str()));
+    auto* dictionary = zentar::ZTJSON::dictionaryWithString(text);
     if (!dictionary) throw std::invalid_argument("not a JSON object: " + text);
     return dictionary;
 }

@@ -111,8 +111,7 @@ Seeds saveSeeds() {
 
 /// Its records are not the game's own, so that nothing stops to write them to the disk.
 bool readSave(const std::string& bytes) {
-    const Dictionary* saved =
-        ZTCoder::getDecodeDictionary(dynamic_cast<Dictionary*>(ZTJSON().objectWithString(bytes.c_str())));
+    const Dictionary* saved = ZTCoder::getDecodeDictionary(ZTJSON::dictionaryWithString(bytes));
     if (!saved) return false;
     loadCalendarTables();
 
