@@ -4,6 +4,7 @@
 #include "GameLayer/Alert/Shops/BuyCoinAlert.h"
 #include "GameLayer/Alert/Shops/BuyLiveAlert.h"
 #include "GameLayer/Common/Buttons.h"
+#include "GameLayer/Common/ClockText.h"
 #include "GameLayer/Common/Pictures.h"
 #include "GameLayer/Common/ScenePlace.h"
 #include "GameLayer/Common/SceneRouter.h"
@@ -14,7 +15,6 @@
 #include "ZTKit/Platform/ZTAdController.h"
 #include "ZTKit/Text/ZTLabelSpriteFrame.h"
 #include "engine/animation/ParticleSystem.h"
-#include "engine/core/Text.h"
 #include "engine/scene/Director.h"
 #include "engine/time/Actions.h"
 
@@ -91,9 +91,8 @@ void MapHud::refreshCoinAndLiveInfo() {
 
 void MapHud::updateOneLivesLeftTime() {
     const std::optional<double> untilNextLife = gameUser().regainLives();
-    const int seconds = static_cast<int>(untilNextLife.value_or(0));
     m_pTotalLivesLabel->setString(std::to_string(gameUser().totalLives));
-    m_pLiveCDLabel->setString(untilNextLife ? format("%d:%02d", seconds / 60, seconds % 60) : "full");
+    m_pLiveCDLabel->setString(livesCountdownText(untilNextLife));
     if (!untilNextLife) m_map.unschedule(kCountdownStep);
 }
 

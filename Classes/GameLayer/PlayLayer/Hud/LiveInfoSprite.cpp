@@ -1,8 +1,8 @@
 #include "GameLayer/PlayLayer/Hud/LiveInfoSprite.h"
 
+#include "GameLayer/Common/ClockText.h"
 #include "Model/GameData/Player/DataSource.h"
 #include "ZTKit/Screen/ZTResValue.h"
-#include "engine/core/Text.h"
 
 using namespace engine;
 using namespace zentar;
@@ -10,11 +10,6 @@ using namespace zentar;
 namespace {
 
 constexpr std::string_view kCountdownStep = "countdown";
-
-std::string minutesAndSeconds(double seconds) {
-    const int whole = static_cast<int>(seconds);
-    return format("%d:%02d", whole / 60, whole % 60);
-}
 
 }  // namespace
 
@@ -35,7 +30,7 @@ void LiveInfoSprite::updateForCD() {
     const bool wasShort = player.totalLives < kFullLives;
     const std::optional<double> secondsToNext = player.regainLives();
     m_livesLabel->setString(std::to_string(player.totalLives));
-    m_countdownLabel->setString(secondsToNext ? minutesAndSeconds(*secondsToNext) : "full");
+    m_countdownLabel->setString(livesCountdownText(secondsToNext));
     if (secondsToNext) return;
     if (wasShort) m_liveIsFull = true;
     unschedule(kCountdownStep);
