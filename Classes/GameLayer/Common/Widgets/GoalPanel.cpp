@@ -31,11 +31,15 @@ std::string iconOf(TargetType target, LevelType levelType) {
         case kLevelTypeScore: return "PlayLayerUI/score_target.png";
         case kLevelTypeIce: return "PlayLayerUI/ice_target.png";
         case kLevelTypeKey: return target == kDotKey ? "PlayLayerUI/key_target.png" : "PlayLayerUI/crown_target.png";
-        default: return format("PlayLayerUI/targetdot%d.png", target);
+        default: return goalDotPicture(target);
     }
 }
 
 }  // namespace
+
+std::string goalDotPicture(TargetType target) {
+    return format("PlayLayerUI/targetdot%d.png", target);
+}
 
 GoalPanel::GoalPanel(Node& parent, const LevelCfg& level, const Layout& layout) {
     const std::vector<TargetType> targets = targetsShownFor(level);

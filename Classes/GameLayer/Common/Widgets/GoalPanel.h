@@ -1,6 +1,7 @@
 /// The goals of a level side by side, each an icon over "count/need".
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Model/GameData/Board/Cell.h"
@@ -13,6 +14,9 @@ namespace zentar {
 class ZTLabelSpriteFrame;
 }
 struct LevelCfg;
+
+/// The icon of a goal to collect dots of this colour, or keys, crowns and the other pieces.
+std::string goalDotPicture(TargetType target);
 
 /// Its owner keeps "PlayLayer/PlayLayerUI.plist" and "Font/TargetScoreFont.plist" in use.
 class GoalPanel {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GameLayer/Common/Pictures.h"
+#include "GameLayer/Common/Widgets/GoalPanel.h"
 #include "GameLayer/PlayLayer/Flow/SlidingBar.h"
 #include "GameLayer/PlayLayer/PlayLayer.h"
 #include "GameLayer/PlayLayer/PlayZOrder.h"
@@ -45,8 +46,7 @@ std::vector<Node*> goalLineOf(const LevelCfg& level) {
     }
 
     std::vector<Node*> line{localizedSprite("PlayLayerUI/collectdots")};
-    for (const TargetCfg& target : level.targets)
-        line.push_back(sprite(format("PlayLayerUI/targetdot%d.png", target.type)));
+    for (const TargetCfg& target : level.targets) line.push_back(sprite(goalDotPicture(target.type)));
     return line;
 }
 

@@ -2,6 +2,7 @@
 
 #include "GameLayer/Common/Buttons.h"
 #include "GameLayer/Common/Pictures.h"
+#include "GameLayer/Common/Widgets/GoalPanel.h"
 #include "GameLayer/PlayLayer/Dots/DotSprite.h"
 #include "GameLayer/Tools/Views/ToolWidgets.h"
 #include "engine/core/Log.h"
@@ -193,7 +194,7 @@ void BasicInfoLayer::addGoal(int slot, Node* face, int& need) {
 
 void BasicInfoLayer::addCollectGoal(int slot) {
     TargetCfg& goal = m_properties.collect[slot];
-    const std::string picture = format("PlayLayerUI/targetdot%d.png", goal.type);
+    const std::string picture = goalDotPicture(goal.type);
     auto* kind = MenuItemSprite::create(sprite(picture), sprite(picture), [this, slot] {
         m_properties.stepCollectKind(slot);
         refreshTarget();
