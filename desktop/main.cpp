@@ -48,7 +48,7 @@ int play(const LaunchOptions& options) {
         {.resolutionTest = options.developer, .languageTest = options.developer, .tabletDesign = options.developer});
     host.run();
     const auto* config = sharedIfCreated<GameConfig>();
-    if (config && !config->isSound())
+    if (config && !config->isLoaded())
         return fail("the configuration in " + files.getAssetRoot() + " is damaged; run.sh builds it");
     return EXIT_SUCCESS;
 }

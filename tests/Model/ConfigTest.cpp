@@ -24,7 +24,7 @@ protected:
     /// Runs the developer export, and starts again with its archive among the assets.
     GameConfig& exportAndShip() {
         GameConfig::initialize(true);
-        EXPECT_TRUE(GameConfig::sharedInstance().isSound());
+        EXPECT_TRUE(GameConfig::sharedInstance().isLoaded());
         const auto& files = shared<FileSystem>();
         writeAsset("EncryConfig/GameCfg.bin", files.readFile(files.getWritablePath() + "GameCfg.bin").value());
         restart();
@@ -136,7 +136,7 @@ TEST_F(Config, AnUnreadableArchiveLeavesTheTablesEmpty) {
     writeLevel(1);
     writeAsset("EncryConfig/GameCfg.bin", "torn");
     const GameConfig& config = GameConfig::sharedInstance();
-    EXPECT_FALSE(config.isSound());
+    EXPECT_FALSE(config.isLoaded());
     EXPECT_FALSE(config.getLevelCfg(1) || config.getBooster(1) || config.getDailyBonusCfg(0));
 }
 

@@ -156,7 +156,7 @@ TEST_F(Editor, ALevelMadeByTouchesIsPlayedAndExported) {
     shared<FileSystem>().setAssetRoot(LUMENTIDE_ASSET_SOURCES);
     GameConfig::initialize(true);
     const GameConfig exported;
-    ASSERT_TRUE(exported.isSound());
+    ASSERT_TRUE(exported.isLoaded());
     EXPECT_EQ(*exported.getLevelCfg(2), made);
 }
 

@@ -125,7 +125,7 @@ void stepMap(State& state) {
 void loadConfiguration(State& state) {
     BenchGame bench;
     measure(
-        state, [&bench] { bench.game.step(); }, [] { benchmark::DoNotOptimize(GameConfig().isSound()); });
+        state, [&bench] { bench.game.step(); }, [] { benchmark::DoNotOptimize(GameConfig().isLoaded()); });
 }
 
 /// From an empty scene, so that no sheet is loaded yet. The first frame, which uploads the textures, is timed apart.

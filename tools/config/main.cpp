@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         std::cerr << line << '\n';
     });
     const auto& config = GameConfig::sharedInstance();
-    const bool exported = config.isSound() && !config.getAllLevelCfgs().empty() && !complaints;
+    const bool exported = config.isLoaded() && !config.getAllLevelCfgs().empty() && !complaints;
     std::filesystem::create_directories(std::filesystem::absolute(output).parent_path());
     const bool written =
         exported && FileSystem::writeFile(output, files.readFile(files.getWritablePath() + "GameCfg.bin").value());

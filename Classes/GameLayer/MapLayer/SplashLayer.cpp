@@ -29,7 +29,7 @@ constexpr float kSecondsBeforeLoading = 0.1f;
 /// Without a configuration there is no game, and the save is left as it is.
 bool loadData() {
     GameConfig::initialize(false);
-    if (!GameConfig::sharedInstance().isSound()) return false;
+    if (!GameConfig::sharedInstance().isLoaded()) return false;
     DataSource::sharedDataSource();
     return true;
 }

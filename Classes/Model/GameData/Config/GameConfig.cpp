@@ -84,7 +84,7 @@ void GameConfig::initialize(bool exportMode) {
 }
 
 GameConfig::GameConfig() {
-    m_sound = shared<Switches>().exportMode ? encryptGameCfg() : decryptGameCfg();
+    m_loaded = shared<Switches>().exportMode ? encryptGameCfg() : decryptGameCfg();
 }
 
 std::shared_ptr<const LevelCfg> GameConfig::shareLevelCfg(int level) const {

@@ -28,7 +28,7 @@ public:
     GameConfig();
 
     /// False when the archive could not be read, or the export not written.
-    bool isSound() const { return m_sound; }
+    bool isLoaded() const { return m_loaded; }
     /// Replaces every table by those of an archive's top-level dictionary.
     void readTables(const engine::Dictionary& archive);
 
@@ -78,5 +78,5 @@ private:
     Table<ActivityTaskCfg> m_tasks;
     Table<ActivityBoxCfg> m_boxes;
     std::array<engine::RefPtr<engine::Dictionary>, 4> m_products;
-    bool m_sound = false;
+    bool m_loaded = false;
 };
