@@ -23,6 +23,13 @@ namespace {
 constexpr int kExitStuck = 1;
 constexpr int kExitCannotPlay = 2;
 
+/// The text as one word of a shell's command line, whatever it holds.
+std::string quotedForShell(const std::string& text) {
+    std::string quoted = "'";
+    for (const char letter : text) quoted += letter == '\'' ? std::string("'\\''") : std::string(1, letter);
+    return quoted + "'";
+}
+
 struct Options {
     std::vector<int> levels{1, kLastLevel};
     int games = 20;
@@ -41,7 +48,7 @@ struct Options {
         if (rulesOnly) repeat += " --rules-only";
         if (mixed) repeat += " --mixed";
         if (moves > 0) repeat += format(" --moves %d", moves);
-        if (!config.empty()) repeat += " --config " + config;
+        if (!config.empty()) repeat += " --config " + quotedForShell(config);
         return repeat;
     }
 };
