@@ -90,6 +90,23 @@ TEST_F(Boosters, ThoseChosenBeforeTheLevelLandOnDifferentFreeDots) {
     expectBoardAtRest();
 }
 
+TEST_F(Boosters, ThoseChosenBeforeTheLevelLeaveAloneTheDotsTwoLevelsAreBuiltAround) {
+    struct Designed {
+        int level;
+        int cell;
+    };
+    for (const auto [designedLevel, designedCell] : {Designed{24, 21}, Designed{27, 31}}) {
+        SCOPED_TRACE(designedLevel);
+        level = plainLevel();
+        level.level = designedLevel;
+        chainEveryDotBut({designedCell, 40, 41});
+        gameUser().setPreItemChecked(kBoosterStripeDots, true);
+        gameUser().setPreItemChecked(kBoosterColorDot, true);
+        start();
+        EXPECT_EQ(cellsWith(&DotInfo::isEffectDot), (Cells{40, 41}));
+    }
+}
+
 TEST_F(Boosters, TheLevelBeginsEvenWhenNoDotCanTakeThem) {
     level.dots[0].extType = level.dots[1].extType = kDotExtBomb;
     chainEveryDotBut({0, 1});

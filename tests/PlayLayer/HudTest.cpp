@@ -95,4 +95,11 @@ TEST_F(Hud, MissionTipsComeTwoAtMostAndAnnounceARewardOnce) {
     EXPECT_EQ(tipsFor({ActivityTaskTypeEarnStars}), 0);
 }
 
+TEST_F(Hud, NoMissionTipWhileTheMissionsAreSwitchedOff) {
+    game.java().setService("online.ActivityOpen", "0");
+    start();
+    scene().showActivityTips({ActivityTaskTypePlayLevels});
+    EXPECT_EQ(countPictures("PlayLayerUI/tips_bg.png"), 0);
+}
+
 }  // namespace
