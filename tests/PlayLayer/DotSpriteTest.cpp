@@ -49,6 +49,18 @@ TEST_F(Pieces, PitsJoinIntoOneHoleWithOneRim) {
     EXPECT_FALSE(KengSprite::createWithType(kLevel, 0));
 }
 
+TEST_F(Pieces, APitHasNoRimAlongAGapInTheBoard) {
+    for (const int cell : {10, 18, 19, 41}) level.terrains[cell] = kTerrainKeng;
+    start();
+    EXPECT_THAT(rimOfPit(19), ElementsAre("rightdown", "right1", "down1", "leftup1"));
+
+    level.terrains[9] = kTerrainNone;
+    level.terrains[42] = kTerrainNone;
+    EXPECT_THAT(rimOfPit(19), ElementsAre("rightdown", "right1", "down1"));
+    EXPECT_THAT(rimOfPit(10), ElementsAre("rightup", "right1", "up1"));
+    EXPECT_THAT(rimOfPit(41), ElementsAre("leftdown", "leftup", "left2", "up1", "down1"));
+}
+
 TEST_F(Pieces, ABalloonKeepsItsSpriteUntilItsLastHit) {
     keepOnly({40});
     level.dots[40].type = kDotBalloonLast;

@@ -53,6 +53,14 @@ KengSprite::KengSprite(const LevelCfg& level, int index) : m_level(level.level),
     const auto isPit = [&](int right, int down) {
         return level.getTerrain(cellBeside(index, right, down)) == kTerrainKeng;
     };
+    const auto isGround = [&](int right, int down) {
+        const TerrainType terrain = level.getTerrain(cellBeside(index, right, down));
+        return terrain != kTerrainNone && terrain != kTerrainKeng;
+    };
+    // The rim runs along the board's edge and along the cells beside it; a gap in the board needs none.
+    const auto hasRim = [&](int right, int down) {
+        return cellBeside(index, right, down) == kNoCell || isGround(right, down);
+    };
     const auto addPiece = [this](const char* name, const char* variant, Point anchor, Point shift = {}) {
         Sprite* piece = sprite(format("GameRes/keng_%s%s.png", name, variant));
         return placeOn(this, anchored(piece, anchor), getContentSize().at(anchor) + shift);
@@ -61,13 +69,13 @@ KengSprite::KengSprite(const LevelCfg& level, int index) : m_level(level.level),
     std::array<const Sprite*, kCorners.size()> outerCorners{};
     for (std::size_t id = 0; id < kCorners.size(); ++id) {
         const Corner& corner = kCorners[id];
-        if (!isPit(corner.right, 0) && !isPit(0, corner.down))
+        if (hasRim(corner.right, 0) && hasRim(0, corner.down))
             outerCorners[id] = addPiece(corner.name, "", corner.anchor);
     }
 
     // A corner piece covers the end of an edge, so there is a shorter edge for one corner and for two.
     for (const Edge& edge : kEdges) {
-        if (isPit(edge.right, edge.down)) continue;
+        if (!hasRim(edge.right, edge.down)) continue;
         const Sprite* first = outerCorners[edge.first];
         const int corners = (first != nullptr) + (outerCorners[edge.second] != nullptr);
         addPiece(edge.name, std::array{"", "1", "2"}[corners], kCorners[edge.first].anchor,
@@ -76,7 +84,7 @@ KengSprite::KengSprite(const LevelCfg& level, int index) : m_level(level.level),
 
     for (const CornerId id : {kUpperLeft, kLowerLeft, kUpperRight, kLowerRight}) {
         const Corner& corner = kCorners[id];
-        if (isPit(corner.right, 0) && isPit(0, corner.down) && !isPit(corner.right, corner.down))
+        if (isPit(corner.right, 0) && isPit(0, corner.down) && isGround(corner.right, corner.down))
             addPiece(corner.name, "1", corner.anchor);
     }
 }
