@@ -113,7 +113,8 @@ void ContinueAlert::showFirstGuide() {
         {Rect::around(m_continueItem->worldBoundingBox().centre(), m_continueItem->getContentSize() * 1.1f)});
     guide->showInBubble(ZTLocalizedString::getLocalizedString("ContinueGuide"),
                         resPoint({150, 1200}, {35, 570}, {35, 665}, {50, 770}, {50, 770}));
-    guide->slideBubbleIn();
+    const Sprite* bubble = guide->getDialogSprite();
+    guide->slideBubbleIn(bubble->getPosition().x - bubble->getContentSize().width);
 }
 
 void ContinueAlert::continueMenuItemAction() {

@@ -70,9 +70,13 @@ void GuideOverlay::addBubble(std::string_view text, Point position) {
 }
 
 void GuideOverlay::slideBubbleIn() {
-    const Point rest = m_bubble->getPosition();
     const float windowWidth = winSize().width;
-    m_bubble->setPositionX(rest.x > windowWidth / 2 ? windowWidth : -m_bubble->getContentSize().width);
+    slideBubbleIn(m_bubble->getPosition().x > windowWidth / 2 ? windowWidth : -m_bubble->getContentSize().width);
+}
+
+void GuideOverlay::slideBubbleIn(float fromX) {
+    const Point rest = m_bubble->getPosition();
+    m_bubble->setPositionX(fromX);
     m_bubble->runAction(ease(Ease::BackOut, moveTo(kSlideSeconds, rest)));
 }
 

@@ -32,6 +32,8 @@ public:
     void showInBubble(std::string_view text, engine::Point position);
     /// Brings the bubble in from the side of the window that its corner is nearer to.
     void slideBubbleIn();
+    /// Brings the bubble in from this x.
+    void slideBubbleIn(float fromX);
     engine::Sprite* getDialogSprite() const { return m_bubble; }
 
     bool isTyping() const { return m_bTyping; }
