@@ -44,6 +44,8 @@ public:
     float getMaxBounceDistance(Axis axis) const { return along(m_maxBounce, axis); }
     void setMaxBounceDistance(Axis axis, float distance) { along(m_maxBounce, axis) = distance; }
 
+    bool getClipTopBounds() const { return clipsToBounds(); }
+
     /// Sets the size of the container.
     void setContentSize(engine::Size size) override;
     void setBoundSize(engine::Size size);

@@ -31,6 +31,7 @@ public:
 
     ZTScrollPageLayerDelegate* getDelegate() const { return m_delegate; }
     void setDelegate(ZTScrollPageLayerDelegate* delegate) { m_delegate = delegate; }
+    bool getClipToBounds() const { return clipsToBounds(); }
     bool getScrollEnabled() const { return m_scrollEnabled; }
     void setScrollEnabled(bool enabled) { m_scrollEnabled = enabled; }
     float getBouncesRate() const { return m_bouncesRate; }

@@ -29,7 +29,6 @@ public:
     void addChildToBound(engine::Node* node) { adopt(node); }
 
     /// Clipping also refuses the touches outside the view.
-    bool getClipToBounds() const { return m_clips; }
     void setClipToBounds(bool clip) { m_clips = clip; }
     bool getSwallowTouch() const { return swallowsTouches(); }
     void setSwallowTouch(bool swallow) { setSwallowsTouches(swallow); }
@@ -42,6 +41,7 @@ protected:
     explicit ZTViewport(engine::Size viewSize);
 
     engine::Node& parentFor(const engine::Node&) override { return *m_container; }
+    bool clipsToBounds() const { return m_clips; }
     static engine::Size atLeastOne(engine::Size size);
 
     /// Returns whether the touch is the view's to take.
