@@ -91,6 +91,7 @@ void Combinations::takeOverColour(int rainbowCell, const DotInfo& special) {
 void Combinations::dotRemoveRainBowAndExt(int rainbowCell, DotType colour) {
     board().setDot(rainbowCell, nullptr);
     rules().tally.iceRemove(rainbowCell);
+    if (!isColour(colour)) colour = board().randomDot(true);
 
     // Freed without the flags of a hit, so that they fire with the others.
     for (int cell = 0; cell < kCellCount; ++cell) {
