@@ -1,5 +1,5 @@
 // The shops, the settings, the video gift and the featured game, as a player reaches them from the map.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "GameLayer/Alert/Gifts/FeatureAlert.h"
 #include "GameLayer/Alert/Gifts/VideoAlert.h"
@@ -29,7 +29,7 @@ constexpr int kLargestPack = 2800;
 
 class ShopJourney : public testing::Test {
 protected:
-    ~ShopJourney() override { EXPECT_EQ(game.warnings(), std::vector<std::string>{}); }
+    ~ShopJourney() override { EXPECT_THAT(game.warnings(), testing::ElementsAreArray(m_expectedWarnings)); }
 
     void openMapWith(int coins, int lives) {
         openMapAt(game, kLevel, [=](GameUser& user) {
@@ -68,6 +68,7 @@ protected:
     }
 
     GameDriver game;
+    std::vector<testing::Matcher<std::string>> m_expectedWarnings;
 };
 
 TEST_F(ShopJourney, CoinsAreGrantedOnceAndAFailedPurchaseGrantsNothing) {
@@ -171,6 +172,7 @@ TEST_F(ShopJourney, AShortProductTableLeavesTheRowsThatItHas) {
     // Each has its close button besides.
     EXPECT_EQ(BuyCoinAlert::create()->getMenu()->getChildren().size(), 3u);
     EXPECT_EQ(BuyLiveAlert::create()->getMenu()->getChildren().size(), 2u);
+    m_expectedWarnings = {testing::HasSubstr("assertion failed: getLiveProduct: there is no lives pack")};
 }
 
 TEST_F(ShopJourney, HelpAndRatingSlideBackIntoTheSettings) {

@@ -227,11 +227,13 @@ TEST_F(AdKit, ALateIconIsDroppedAndWithoutAFolderNoneIsWritten) {
     m_alert->reload(ZTAdUnit::create());
     settle();
     EXPECT_EQ(m_alert->iconWidth(), 0);
+    EXPECT_EQ(logged("~ZTAdKitRequest"), 1);
 
     showNext();
     settle();
     EXPECT_FLOAT_EQ(m_alert->iconWidth(), 64);
     EXPECT_EQ(m_alert->getUnit()->getIconFile(), "");
+    EXPECT_EQ(logged("~ZTAdAlertBase"), 1);
 }
 
 TEST_F(AdKit, TheLoopbackServerFeaturesGamesWithIcons) {

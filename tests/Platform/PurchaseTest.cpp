@@ -79,6 +79,7 @@ TEST_F(Purchase, ATransactionPaysOnceEvenAcrossARestart) {
     deliver("small", "");
     deliver("small", "");
     EXPECT_EQ(gameUser().totalCoins, 600);
+    EXPECT_EQ(logged("assertion failed: getLiveProduct: there is no lives pack"), 2);
 }
 
 TEST_F(Purchase, AnUnknownProductGrantsAndRecordsNothing) {

@@ -1,5 +1,7 @@
 #include "ZTKit/ZTAdKit/ZTAdAlertBase.h"
 
+#include <memory>
+
 #include "ZTKit/Platform/Bridge/ZTJniHelper.h"
 #include "ZTKit/ZTAdKit/ZTAdKitHelper.h"
 #include "engine/core/Log.h"
@@ -48,7 +50,21 @@ void openPageOf(const ZTAdUnit& unit) {
     if (unit.hasPlainAppID()) ZTJniOpenAppStore(unit.getAppID());
 }
 
+/// An icon's download, which holds the game it is for until its reply has been handled.
+struct ZTAdKitRequest {
+    explicit ZTAdKitRequest(RefPtr<ZTAdUnit> unit) : userObject(std::move(unit)) {}
+    ZTAdKitRequest(const ZTAdKitRequest&) = delete;
+    ZTAdKitRequest& operator=(const ZTAdKitRequest&) = delete;
+    ~ZTAdKitRequest() { log("~ZTAdKitRequest"); }
+
+    RefPtr<ZTAdUnit> userObject;
+};
+
 }  // namespace
+
+ZTAdAlertBase::~ZTAdAlertBase() {
+    log("~ZTAdAlertBase");
+}
 
 bool ZTAdAlertBase::init() {
     setTouchPriority(alertTouchPriority());
@@ -97,8 +113,9 @@ void ZTAdAlertBase::loadIcon() {
 
     putInIconPlace(getLoadingIconSprite());
     // The request keeps the dialog, so that an icon that comes after it has closed still reaches the cache.
-    shared<HttpClient>().get(m_unit->getIconUrl(), [self = RefPtr(this), unit = m_unit](const HttpResponse& response) {
-        if (self->m_unit == unit) self->didLoadIcon(response);
+    const auto request = std::make_shared<ZTAdKitRequest>(m_unit);
+    shared<HttpClient>().get(m_unit->getIconUrl(), [self = RefPtr(this), request](const HttpResponse& response) {
+        if (self->m_unit == request->userObject) self->didLoadIcon(response);
     });
 }
 

@@ -19,6 +19,7 @@ enum class ZTAdAlertAnimation { Fade = 1, Pop, Left, Right, Top, Bottom, PopWith
 
 class ZTAdAlertBase : public engine::Layer {
 public:
+    ~ZTAdAlertBase() override;
     bool init();
 
     void setDisplayAnimation(ZTAdAlertAnimation animation) { m_displayAnimation = animation; }

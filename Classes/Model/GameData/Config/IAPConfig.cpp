@@ -50,6 +50,11 @@ const IAPProductCfg* IAPConfig::getCoinProductCfg(ZTIAPDiscount tier, int index)
     return inList(list, index);
 }
 
+const IAPProductCfg* IAPConfig::getLiveProductCfg(int index) const {
+    check(m_lives.count > 0, "getLiveProduct: there is no lives pack");
+    return inList(m_lives, index);
+}
+
 const IAPProductCfg* IAPConfig::inList(List list, int index) const {
     return index >= 0 && index < list.count ? &m_all[list.first + index] : nullptr;
 }

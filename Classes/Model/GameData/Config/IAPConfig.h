@@ -37,7 +37,7 @@ public:
     // Each is null when there is no such product.
     const IAPProductCfg* getProductCfg(std::string_view storeId) const;
     const IAPProductCfg* getCoinProductCfg(ZTIAPDiscount tier, int index) const;
-    const IAPProductCfg* getLiveProductCfg(int index) const { return inList(m_lives, index); }
+    const IAPProductCfg* getLiveProductCfg(int index) const;
 
 private:
     /// A stretch of all the products.
