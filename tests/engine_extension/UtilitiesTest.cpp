@@ -45,7 +45,8 @@ TEST_F(Utilities, AKeyPathReadsWhatItCanAndOtherwiseFallsBack) {
 
     for (const auto& [path, number] : {std::pair("a.text", 12),
                                        {"a//b/real", 2},
-                                       {"/a.on.", 1},
+                                       {"/a.on", 1},
+                                       {"a.on/", -1},
                                        {"flag", 0},
                                        {"a", -1},
                                        {"a.on.x", -1},
@@ -56,6 +57,8 @@ TEST_F(Utilities, AKeyPathReadsWhatItCanAndOtherwiseFallsBack) {
     EXPECT_TRUE(boolAtPath(tree, "a.on"));
     EXPECT_TRUE(boolAtPath(tree, "a.off", true)) << "of strings only 1 is read";
     EXPECT_EQ(objectAtPath(tree, "a.b", "|"), nullptr);
+    ASSERT_TRUE(dictionaryAtPath(tree, "a.b"));
+    EXPECT_EQ(objectAtPath(tree, "a||b|", "|"), dictionaryAtPath(tree, "a.b"));
 }
 
 TEST_F(Utilities, EachSplitterTreatsEmptyPiecesItsOwnWay) {

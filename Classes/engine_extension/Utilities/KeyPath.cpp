@@ -35,13 +35,17 @@ std::optional<double> boxedNumber(const Object* object) {
 Object* objectAtPath(const Dictionary& dictionary, std::string_view path, std::string_view separator,
                      Object* fallback) {
     if (path.empty()) return nullptr;
+    const auto keys = keysOf(path, separator);
+    if (keys.empty()) return fallback;
     const Dictionary* current = &dictionary;
-    Object* found = fallback;
-    for (const std::string& key : keysOf(path, separator)) {
+    Object* found = nullptr;
+    for (const std::string& key : keys) {
         found = current ? current->get(key) : nullptr;
         current = dynamic_cast<const Dictionary*>(found);
     }
-    return found;
+    // A path that goes on past its last key names a dictionary; a value standing there is not one.
+    const bool goesOn = separator.empty() ? path.ends_with('.') || path.ends_with('/') : path.ends_with(separator);
+    return goesOn && !current ? nullptr : found;
 }
 
 Dictionary* dictionaryAtPath(const Dictionary& dictionary, std::string_view path, Dictionary* fallback) {
