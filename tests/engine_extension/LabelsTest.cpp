@@ -42,6 +42,9 @@ TEST_F(FrameLabels, GlyphsRunInRowsFromTheTopAndASpaceIsAsWideAsTheWidest) {
     EXPECT_EQ(label->getContentSize(), Size(60, 61));
     EXPECT_EQ(label->getGlyph(2)->worldBoundingBox(), Rect(40, 31, 20, 30));
     EXPECT_EQ(label->getGlyph(4)->worldBoundingBox(), Rect(0, 0, 20, 30));
+    label->getGlyph(0)->setVisible(false);
+    label->setString("1 2\n3");
+    EXPECT_FALSE(label->getGlyph(0)->isVisible()) << "the same text is not laid out again";
 
     label->setString("1?2");
     label->setIgnoreSpaceCharacter(true);
@@ -56,6 +59,9 @@ TEST_F(FrameLabels, TheOlderLabelStandsItsLastLineOnZero) {
     EXPECT_EQ(label->getContentSize(), Size(60, 61));
     EXPECT_EQ(label->getGlyph(0)->getPosition(), Point(0, 31));
     EXPECT_EQ(label->getGlyph(3)->getPosition(), Point(40, 0));
+    label->getGlyph(0)->setVisible(false);
+    label->setString("1\n2 3");
+    EXPECT_TRUE(label->getGlyph(0)->isVisible()) << "the same text is laid out again";
     EXPECT_FALSE(SpriteFrameLabel::create("1", "N/", "absent.pvr.ccz"));
 }
 

@@ -18,7 +18,8 @@ public:
     }
 
     const std::string& getString() const { return m_text; }
-    void setString(std::string_view text);
+    /// The text shown already is not laid out again.
+    virtual void setString(std::string_view text);
     /// x is added after each glyph, y between lines.
     void setCharacterOffset(engine::Point offset);
     bool getIgnoreSpaceCharacter() const { return m_ignoresSpaces; }

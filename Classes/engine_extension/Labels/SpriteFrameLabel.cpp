@@ -12,6 +12,11 @@ SpriteFrameLabel::SpriteFrameLabel(std::string_view text, std::string_view prefi
     setString(text);
 }
 
+void SpriteFrameLabel::setString(std::string_view text) {
+    m_text = text;
+    updateFontChars();
+}
+
 void SpriteFrameLabel::updateFontChars() {
     hideGlyphs();
     if (m_text.empty()) return;

@@ -8,6 +8,9 @@ class SpriteFrameLabel : public zentar::ZTLabelSpriteFrame {
 public:
     SpriteFrameLabel(std::string_view text, std::string_view prefix, engine::Texture* texture, std::string_view suffix);
 
+    /// Lays the glyphs out again, also for the text shown already.
+    void setString(std::string_view text) override;
+
     /// Null when the texture cannot be loaded.
     template <std::derived_from<SpriteFrameLabel> Label = SpriteFrameLabel>
     static Label* create(std::string_view text, std::string_view prefix, std::string_view textureFile,
