@@ -150,6 +150,9 @@ TEST_F(FontLabels, EnglishWrapsBetweenWordsAndChineseAnywhere) {
     auto* scaled = add("ab cd", 55);
     scaled->setScale(2);
     EXPECT_EQ(scaled->getContentSize(), Size(20, 40));
+    auto* widened = add("ab cd", 55);
+    widened->setScaleX(2);
+    EXPECT_EQ(widened->getContentSize(), Size(20, 40));
 
     ZTLanguageHelper::setCurrentLanguage(kZTLanguageChinese);
     EXPECT_EQ(add("潮潮潮潮潮潮潮", 35)->getContentSize(), Size(30, 60));

@@ -87,8 +87,8 @@ void ZTLabelBMFont::setFntFile(std::string_view fntFile) {
     if (check(loadFont(fntFile), "ZTLabelBMFont: Impossible to create font. Please check file")) updateLabel();
 }
 
-void ZTLabelBMFont::setScale(float scale) {
-    Node::setScale(scale);
+void ZTLabelBMFont::setScale(float x, float y) {
+    Node::setScale(x, y);
     updateLabel();
 }
 

@@ -38,8 +38,11 @@ public:
     const std::string& getFntFile() const { return m_fntFile; }
     void setFntFile(std::string_view fntFile);
     engine::BitmapFont* getConfiguration() const { return m_font; }
-    /// Scales the label and wraps it again.
-    void setScale(float scale);
+    // Each scales the label and wraps it again.
+    void setScale(float scale) { setScale(scale, scale); }
+    void setScale(float x, float y);
+    void setScaleX(float x) { setScale(x, getScaleY()); }
+    void setScaleY(float y) { setScale(getScaleX(), y); }
 
     /// In the order of the text; those that a shorter text has left over are hidden.
     const std::vector<engine::RefPtr<engine::Node>>& getLetters() const { return m_letters->getChildren(); }
