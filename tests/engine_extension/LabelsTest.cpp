@@ -144,6 +144,13 @@ TEST_F(FontLabels, LettersAreKernedAlignedAndSkippedWhenUnknown) {
     EXPECT_FALSE(ZTLabelBMFont::create("a", "absent.fnt"));
 }
 
+TEST_F(FontLabels, OnlyTheLastLetterWidensTheLabelByWhatItJutsOut) {
+    writeAsset("jutting.fnt", evenFont("even.pvr.ccz", U"ab") +
+                                  "char id=102 x=0 y=0 width=10 height=16 xoffset=0 yoffset=2 xadvance=6\n");
+    EXPECT_EQ(ZTLabelBMFont::create("ab\nf", "jutting.fnt")->getContentSize(), Size(24, 40));
+    EXPECT_EQ(ZTLabelBMFont::create("f\nab", "jutting.fnt")->getContentSize(), Size(20, 40));
+}
+
 TEST_F(FontLabels, EnglishWrapsBetweenWordsAndChineseAnywhere) {
     EXPECT_EQ(add("ab cd efg", 55)->getContentSize(), Size(50, 40));
     EXPECT_EQ(add("abcdefgh ij", 55)->getContentSize(), Size(80, 40));

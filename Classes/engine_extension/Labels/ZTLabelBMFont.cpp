@@ -137,10 +137,13 @@ void ZTLabelBMFont::updateLabel() {
     const float lineHeight = m_font->getLineHeight();
     Size size{0, lineHeight * static_cast<float>(lines.size())};
     Point pen{0, size.height - lineHeight};
+    float overhang = 0;
     for (const auto line : lines) {
-        size.width = std::max(size.width, placeLine(line, tagOf(line), pen));
+        size.width = std::max(size.width, placeLine(line, tagOf(line), pen, overhang));
         pen.y -= lineHeight - m_lineKerning;
     }
+    // Only what the text's very last letter juts out is added, to whichever line is the longest.
+    size.width += overhang;
 
     const float density = m_texture->getPixelsPerPoint();
     for (const auto line : lines) {
@@ -154,10 +157,9 @@ void ZTLabelBMFont::updateLabel() {
     Node::setContentSize(size / density);
 }
 
-float ZTLabelBMFont::placeLine(std::u32string_view line, int firstTag, Point pen) {
+float ZTLabelBMFont::placeLine(std::u32string_view line, int firstTag, Point pen, float& overhang) {
     const float density = m_texture->getPixelsPerPoint();
     char32_t previous = 0;
-    float overhang = 0;
     int tag = firstTag - 1;
     for (const char32_t character : line) {
         ++tag;
@@ -181,5 +183,5 @@ float ZTLabelBMFont::placeLine(std::u32string_view line, int firstTag, Point pen
         pen.x += glyph->advance;
         overhang = std::max(0.f, size.width - glyph->advance);
     }
-    return pen.x + overhang;
+    return pen.x;
 }

@@ -52,8 +52,8 @@ private:
     float rightEdge(std::u32string_view line) const;
     std::u32string wrapped(std::u32string_view text) const;
     void updateLabel();
-    /// Returns the pixels that the line takes.
-    float placeLine(std::u32string_view line, int firstTag, engine::Point pen);
+    /// Returns the pixels by which the line advances; `overhang` becomes what its last letter juts out beyond that.
+    float placeLine(std::u32string_view line, int firstTag, engine::Point pen, float& overhang);
 
     engine::Node* m_letters;
     engine::RefPtr<engine::BitmapFont> m_font;
