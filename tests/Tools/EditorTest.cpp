@@ -11,6 +11,7 @@
 #include "GameLayer/Tools/Views/EditorGrid.h"
 #include "Model/GameData/Config/GameConfig.h"
 #include "ZTKit/Text/ZTLanguageHelper.h"
+#include "engine/core/Log.h"
 #include "engine/input/TextInput.h"
 #include "engine/services/FileSystem.h"
 #include "engine/sprites/Sprite.h"
@@ -129,9 +130,15 @@ TEST_F(Editor, ALevelMadeByTouchesIsPlayedAndExported) {
     for (int press = 0; press <= kLevelTypeKey && document().properties.levelType != kLevelTypeIce; ++press)
         game.tap(kLevelTypeButton);
     ASSERT_EQ(document().properties.levelType, kLevelTypeIce);
-    fillIn(kFirstGoalBox, "1");
-    fillIn(kMovesBox, "3x7");
-    tap({"完成", "试玩"});
+    std::vector<std::string> lines;
+    {
+        const LogListener listener([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+        fillIn(kFirstGoalBox, "1");
+        fillIn(kMovesBox, "3x7");
+        tap({"完成"});
+    }
+    EXPECT_THAT(lines, testing::Contains("m_nLimitNum===========37"));
+    tap({"试玩"});
 
     ASSERT_TRUE(game.waitFor<PlayLayer>());
     LevelDriver play(game);

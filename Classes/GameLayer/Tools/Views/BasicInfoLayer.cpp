@@ -46,7 +46,8 @@ Label* formLabel(std::string_view text) {
     return toolLabel(text, kFontSize);
 }
 
-EditBox* numberBox(int& value) {
+/// `stored` hears of each value taken from the box.
+EditBox* numberBox(int& value, std::function<void(int)> stored = {}) {
     SpriteFrame* background = shared<SpriteFrameCache>().get("GameRes/keng_middle.png");
     EditBox* box = EditBox::create(kBoxSize, NineSliceSprite::create(background));
     box->setFont(kBoxFontSize, kToolRed);
@@ -57,10 +58,11 @@ EditBox* numberBox(int& value) {
     box->setTouchPriority(kToolMenuPriority - 1);
     box->setOnEditingBegan([] { log("editBoxEditingDidBegin"); });
     box->setOnChanged([] { log("editBoxTextChanged"); });
-    box->setOnEditingEnded([box, &value] {
+    box->setOnEditingEnded([box, &value, stored = std::move(stored)] {
         log("editBoxEditingDidEnd");
         log("editBoxReturn");
         value = parseInt(box->getText());
+        if (stored) stored(value);
     });
     return box;
 }
@@ -124,10 +126,11 @@ void BasicInfoLayer::addNumbers() {
         const char* name;
         Point corner;
         int& value;
+        std::function<void(int)> stored;
     };
     auto& [one, two, three] = m_properties.stars;
     const Field fields[] = {
-        {"步数", {kLeft, 880}, m_properties.limitNum},
+        {"步数", {kLeft, 880}, m_properties.limitNum, [](int moves) { log("m_nLimitNum===========%d", moves); }},
         {"收集物品同屏MAX", {kLeft, 560}, m_properties.item.limitCount},
         {"收集物品概率", {kRight, 560}, m_properties.item.createdProbability},
         {"一星分数", {kLeft, 520}, one.score},
@@ -144,7 +147,7 @@ void BasicInfoLayer::addNumbers() {
     };
     for (const Field& field : fields) {
         place(this, formLabel(field.name), field.corner);
-        place(this, numberBox(field.value), field.corner + kToValue);
+        place(this, numberBox(field.value, field.stored), field.corner + kToValue);
     }
 }
 
