@@ -12,11 +12,14 @@
 #include "GameLayer/Alert/Shops/BuyLiveAlert.h"
 #include "GameLayer/Common/Widgets/ChooseItemButton.h"
 #include "GameLayer/MapLayer/MapLayer.h"
+#include "IAP/IAPHelper.h"
 #include "Model/GameData/Config/GameConfig.h"
 #include "Model/GameData/Player/DataSource.h"
+#include "Model/GameData/Player/IAPProduct.h"
 #include "ZTKit/Data/ZTJSON.h"
 #include "ZTKit/Date/ZTDate.h"
 #include "ZTKit/Platform/ZTNotifications.h"
+#include "ZTKit/Text/ZTLabelSpriteFrame.h"
 #include "tools/driver/Routes.h"
 
 using namespace engine;
@@ -26,6 +29,12 @@ namespace {
 constexpr int kLevel = 9;
 /// The coin shop's lowest button, which is the one that `press` finds.
 constexpr int kLargestPack = 2800;
+
+const zentar::ZTLabelSpriteFrame* priceOn(const Node& face) {
+    for (const Node* child : face.getChildren())
+        if (const auto* label = dynamic_cast<const zentar::ZTLabelSpriteFrame*>(child)) return label;
+    return nullptr;
+}
 
 class ShopJourney : public testing::Test {
 protected:
@@ -110,6 +119,28 @@ TEST_F(ShopJourney, ARefillTakesExactlyItsPriceAndCannotBeBoughtWithFullLives) {
     crashAndStartAgain();
     EXPECT_EQ(gameUser().totalCoins, 0);
     EXPECT_EQ(gameUser().totalLives, 10);
+}
+
+TEST_F(ShopJourney, OnlyThePressedPriceKeepsTheSpacesOfTheStoresText) {
+    openMapWith(0, 1);
+    IAPHelper& store = IAPHelper::sharedIAPHelper();
+    store.getCoinProduct(0)->setLocalizedPrice("1.99 \u20ac");
+    store.getLiveProduct(0)->setLocalizedPrice("0.99 \u20ac");
+    for (Dialog* shop : std::initializer_list<Dialog*>{BuyCoinAlert::create(), BuyLiveAlert::create()}) {
+        int spacedPrices = 0;
+        for (Node* child : shop->getMenu()->getChildren()) {
+            const auto* item = dynamic_cast<MenuItemSprite*>(child);
+            const auto* normal = item ? priceOn(*item->getNormalImage()) : nullptr;
+            if (!normal || !normal->getString().ends_with(" \u20ac")) continue;
+            const auto* pressed = priceOn(*item->getSelectedImage());
+            ASSERT_TRUE(pressed);
+            EXPECT_TRUE(normal->getIgnoreSpaceCharacter());
+            EXPECT_FALSE(pressed->getIgnoreSpaceCharacter());
+            EXPECT_LT(normal->getContentSize().width, pressed->getContentSize().width);
+            ++spacedPrices;
+        }
+        EXPECT_EQ(spacedPrices, 1);
+    }
 }
 
 TEST_F(ShopJourney, WithoutLivesOrCoinsThePlayerIsLedThroughBothShopsAndBack) {

@@ -1,6 +1,7 @@
 #include "GameLayer/Alert/Shops/BuyCoinAlert.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "IAP/IAPHelper.h"
 #include "Model/GameData/Player/DataSource.h"
@@ -48,9 +49,10 @@ Node* BuyCoinAlert::addRow(int index, const IAPProduct& pack) {
     place(anchored(sprite("BuyCoinAlert/coins_kuang.png"), kAnchorBottomLeft), at(94, y - 97));
     place(sprite(format("BuyCoinAlert/coins%d.png", index + 1)), at(193, y));
 
+    bool isNormalImage = true;
     const auto face = [&] {
         Sprite* picture = sprite("BuyCoinAlert/btn_buy_coins.png");
-        centreOn(picture, priceLabel(pack))->setScale(0.8f);
+        centreOn(picture, priceLabel(pack, std::exchange(isNormalImage, false)))->setScale(0.8f);
         return picture;
     };
     addBreathingButton(button(Pressed::Tinted, face), at(828, y), [this, index] { buyMenuItemAction(index); });

@@ -1,5 +1,7 @@
 #include "GameLayer/Alert/Shops/BuyLiveAlert.h"
 
+#include <utility>
+
 #include "GameLayer/Alert/Shops/BuyCoinAlert.h"
 #include "GameLayer/Common/MapHost.h"
 #include "IAP/IAPHelper.h"
@@ -52,9 +54,10 @@ void BuyLiveAlert::addRefillRow() {
 
 void BuyLiveAlert::addPurchaseRow(IAPProduct* pack) {
     addRow(kPurchaseRowY, "BuyLiveAlert/5lives.png", "BuyLiveAlert/lives");
+    bool isNormalImage = true;
     const auto face = [&] {
         Sprite* picture = sprite("BuyLiveAlert/btn_buy_live.png");
-        placeOn(picture, priceLabel(*pack), at(157, 64));
+        placeOn(picture, priceLabel(*pack, std::exchange(isNormalImage, false)), at(157, 64));
         return picture;
     };
     addBreathingButton(button(Pressed::Faded, face), at(853, kPurchaseRowY - 2),

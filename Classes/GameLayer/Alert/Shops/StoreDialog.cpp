@@ -29,9 +29,9 @@ MenuItem* StoreDialog::addBreathingButton(MenuItem* item, Point position, MenuIt
     return addButton(item, position, std::move(action));
 }
 
-Node* StoreDialog::priceLabel(const IAPProduct& product) {
+Node* StoreDialog::priceLabel(const IAPProduct& product, bool ignoresSpaces) {
     auto* label = numberLabel(product.getPrice(), "BuyCoinPriceFont");
-    label->setIgnoreSpaceCharacter(true);
+    label->setIgnoreSpaceCharacter(ignoresSpaces);
     return label;
 }
 

@@ -23,8 +23,8 @@ protected:
     void addTitleAndCloseButton(const std::string& folder);
     engine::MenuItem* addBreathingButton(engine::MenuItem* item, engine::Point position,
                                          engine::MenuItem::Callback action);
-    /// The store's own text for the price.
-    static engine::Node* priceLabel(const IAPProduct& product);
+    /// The store's own text for the price. Only the normal image's closes up its spaces; the pressed one keeps them.
+    static engine::Node* priceLabel(const IAPProduct& product, bool ignoresSpaces);
 
     void report(std::string_view what) const;
     /// Hands over to the store, which answers in its own time; the shop stays open.
