@@ -274,6 +274,25 @@ TEST_F(ShopJourney, TheVideoGiftGoesThroughADayOfStates) {
     EXPECT_FALSE(game.findPicture("MapLayerUI/btn_freegift.png"));
 }
 
+TEST_F(ShopJourney, ASwitchedOffVideoGiftLeavesTheMissionsButtonWhereItWas) {
+    openMapWith(0, 5);
+    const auto refreshAndFindMissions = [this] {
+        shared<NotificationCenter>().post(zentar::kNotificationVideoAdsDidCache);
+        game.pass(0.1f);
+        const Node* missions = game.findPicture("MapLayerUI/activity_bg.png");
+        return missions ? missions->convertToWorldSpace({}).y : 0;
+    };
+    const float belowTheGift = refreshAndFindMissions();
+    gameUser().takeVideoGift();
+    const float belowTheCountdown = refreshAndFindMissions();
+    ASSERT_TRUE(game.findPicture("MapLayerUI/bg_time.png"));
+    EXPECT_LT(belowTheCountdown, belowTheGift);
+
+    game.java().setService("online.VideoAdEnable", "0");
+    EXPECT_EQ(refreshAndFindMissions(), belowTheCountdown);
+    EXPECT_FALSE(game.findPicture("MapLayerUI/btn_freegift.png"));
+}
+
 TEST_F(ShopJourney, AVideoThatRunsOverMidnightIsTheFirstOfTheNewDay) {
     openMapWith(0, 5);
     for (int gift = 1; gift < kVideoGiftsPerDay; ++gift) gameUser().takeVideoGift();

@@ -39,7 +39,8 @@ void VideoButton::refresh() {
     const VideoStats state = gameUser().checkVideoStats();
     setVisible(state != VideoStats::Disabled);
     m_pVideoDot->setVisible(state == VideoStats::Available);
-    m_pVideoTimeBg->setVisible(state == VideoStats::Waiting);
+    // A switched-off gift leaves its countdown as it was, and the missions' button keeps its place below it.
+    if (state != VideoStats::Disabled) m_pVideoTimeBg->setVisible(state == VideoStats::Waiting);
 
     for (Node* sparkles : std::exchange(m_sparkles, {})) sparkles->removeFromParent();
     if (state == VideoStats::Available) {
