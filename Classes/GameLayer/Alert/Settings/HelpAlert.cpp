@@ -6,6 +6,7 @@ using namespace engine;
 
 namespace {
 
+constexpr int kPageCount = 3;
 constexpr float kFadeSeconds = 0.6f;
 constexpr float kButtonsY = 185;
 constexpr std::string_view kWideButton = "HelpAlert/btn_rate_feedback.png";
@@ -57,12 +58,14 @@ void HelpAlert::addPageButton(std::string_view picture, std::string_view caption
 
 void HelpAlert::nextMenuItemAction() {
     playClick();
+    if (m_page >= kPageCount) return;
     ++m_page;
     refreshViewWithFade();
 }
 
 void HelpAlert::previousMenuItemAction() {
     playClick();
+    if (m_page < 2) return;
     --m_page;
     refreshViewWithFade();
 }
