@@ -37,6 +37,10 @@ bool ChildProcess::terminate() {
     return m_id != 0 && kill(m_id, SIGTERM) == 0 && wait();
 }
 
+bool ChildProcess::interrupt() {
+    return m_id != 0 && kill(m_id, SIGINT) == 0 && wait();
+}
+
 bool ChildProcess::wait() {
     const pid_t id = std::exchange(m_id, 0);
     int status = 0;

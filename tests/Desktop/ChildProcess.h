@@ -21,6 +21,8 @@ public:
     bool wait();
     /// Asks it to end, and waits.
     bool terminate();
+    /// As Ctrl+C does, and waits.
+    bool interrupt();
 
 private:
     std::string m_outputFile;

@@ -112,7 +112,6 @@ protected:
     void click(Point where) const { dragMouse({where, where}); }
     void pressKey(const std::string& key) const { xdotool(" search --name Lumentide windowfocus key " + key); }
 
-private:
     void xdotool(const std::string& commands) const {
         ASSERT_EQ(std::system(("DISPLAY=" + m_display + " xdotool" + commands).c_str()), 0);
     }
@@ -162,6 +161,56 @@ TEST_F(Desktop, AMessageBoxInChineseWaitsForItsAnswer) {
     ASSERT_TRUE(repeatUntil([&] { return game.hasSaid("{InviteFriends=Invite"); }, [&] { pressKey("Return"); }));
     EXPECT_TRUE(game.hasSaid("InviteSuccess")) << game.output();
     EXPECT_TRUE(game.terminate()) << game.output();
+}
+
+TEST_F(Desktop, HidingTheWindowPutsTheGameAwayAndAnInterruptEndsItWithASave) {
+    ChildProcess game = startGame();
+    ASSERT_TRUE(repeatUntil([&] { return game.hasSaid("startLevel [Level_1]"); })) << game.output();
+    const auto timesPutAway = [&game] {
+        const std::string said = game.output();
+        const std::string line = "cancelAllLocalNotifications";
+        int count = 0;
+        for (auto at = said.find(line); at != std::string::npos; at = said.find(line, at + 1)) ++count;
+        return count;
+    };
+    // A hook that ran twice in a row would be seen twice; so the second hiding shows that the window came back.
+    for (const int times : {1, 2}) {
+        xdotool(" search --name Lumentide windowunmap");
+        EXPECT_TRUE(repeatUntil([&] { return timesPutAway() == times; })) << game.output();
+        xdotool(" search --name Lumentide windowmap");
+        std::this_thread::sleep_for(500ms);
+    }
+    EXPECT_EQ(timesPutAway(), 2) << "the window came back in view";
+
+    std::filesystem::remove(dataFolder() + "/userdata.bin");
+    EXPECT_TRUE(game.interrupt()) << game.output();
+    EXPECT_EQ(timesPutAway(), 3);
+    EXPECT_TRUE(std::filesystem::exists(dataFolder() + "/userdata.bin"));
+}
+
+TEST_F(Desktop, ABadOptionNoDisplayOrMissingAssetsSayWhyInOneLineAndFail) {
+    const std::string alone = m_folder.path() + "/alone/lumentide";
+    std::filesystem::create_directories(std::filesystem::path(alone).parent_path());
+    std::filesystem::copy_file(LUMENTIDE_PROGRAM, alone);
+    const struct {
+        std::vector<std::string> command;
+        std::string line;
+    } failures[] = {
+        {{"env", "DISPLAY=" + m_display, LUMENTIDE_PROGRAM, "--size", "9x9"}, "lumentide: --size"},
+        {{"env", "DISPLAY=" + m_display, LUMENTIDE_PROGRAM, "--lang", "fr"}, "lumentide: --lang"},
+        // With a session folder, as a desktop login has, the search for some other display goes quietly.
+        {{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
+          "XDG_RUNTIME_DIR=" + m_folder.path(), LUMENTIDE_PROGRAM, "--data-dir", dataFolder()},
+         "lumentide: there is no display"},
+        {{"env", "DISPLAY=" + m_display, alone, "--data-dir", dataFolder()}, "lumentide: the assets are missing"},
+    };
+    for (const auto& failure : failures) {
+        ChildProcess program(failure.command, m_folder.path() + "/failure.log");
+        EXPECT_FALSE(program.wait()) << failure.line;
+        const std::string said = program.output();
+        EXPECT_EQ(said.rfind(failure.line, 0), 0) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
 }
 
 TEST(WideWindow, ShowsTheUprightGameBetweenBars) {
