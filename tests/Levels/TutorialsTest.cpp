@@ -1,4 +1,4 @@
-// Every shipped tutorial, followed to its end on each layout.
+// Every shipped tutorial, followed to its end on each of the five layouts.
 #include <gmock/gmock.h>
 
 #include "GameLayer/PlayLayer/Guide/GuideLayer.h"
@@ -59,5 +59,7 @@ TEST_P(Tutorials, EachCanBeFollowedToItsEnd) {
     EXPECT_THAT(game.warnings(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, Tutorials, testing::Values(Size{768, 1280}, Size{480, 854}, Size{768, 1024}),
+INSTANTIATE_TEST_SUITE_P(Layouts, Tutorials,
+                         testing::Values(Size{768, 1280}, Size{480, 854}, Size{480, 800}, Size{768, 1366},
+                                         Size{768, 1024}),
                          [](const auto& layout) { return format("%gx%g", layout.param.width, layout.param.height); });
