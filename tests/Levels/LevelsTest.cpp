@@ -103,6 +103,11 @@ TEST_F(Shipped, EachLevelHasAShapeAndAPlaceOfItsOwn) {
     }
 }
 
+TEST_F(Shipped, NeighbouringLevelsHaveGoalsOfOtherTypes) {
+    for (int number = 2; number <= kLastLevel; ++number)
+        EXPECT_NE(config().getLevelCfg(number)->levelType, config().getLevelCfg(number - 1)->levelType) << number;
+}
+
 TEST_F(Shipped, NoChallengeStartsWhereABoosterIsAnnounced) {
     for (int id = 1; id <= kBoosterCount; ++id) {
         ASSERT_TRUE(config().getBooster(id));

@@ -50,6 +50,9 @@ TEST_P(Tutorials, EachCanBeFollowedToItsEnd) {
             ASSERT_TRUE(shown);
             ASSERT_EQ(shown->getID(), next);
             const GuideCfg& step = *GameConfig::sharedInstance().getGuideCfg(next);
+            if (step.nextTurnGuide != 0) {
+                EXPECT_EQ(step.nextGuide, 0) << "the next step would not wait for the turn";
+            }
             ASSERT_NO_FATAL_FAILURE(follow(step, game, level));
             next = step.nextGuide != 0 ? step.nextGuide : step.nextTurnGuide;
         }
