@@ -1,4 +1,5 @@
 // Tutorial steps in the play scene: what each lets through and what ends it.
+#include "GameLayer/Alert/Shops/BuyItemAlert.h"
 #include "GameLayer/PlayLayer/Guide/GuideLayer.h"
 #include "tests/PlayLayer/PlayTest.h"
 #include "tools/driver/Routes.h"
@@ -80,6 +81,25 @@ TEST_F(Lesson, BoosterStepsEndByChoosingAndByUsing) {
     ASSERT_TRUE(play.settle());
     EXPECT_FALSE(scene().tutorial().getGuide());
     EXPECT_EQ(gameUser().getItemCount(kBoosterCrayon), 2);
+}
+
+TEST_F(Lesson, ABoosterStepWithNoStockOpensAShopThatCanBeClosed) {
+    GuideCfg choose = step(101, kGuideContinueChooseItem);
+    choose.touchAbleArea.setRect({0, 0, 768, 200}, zentar::kZTResolution768x1280);
+    gameUser().addItemCount(kBoosterCrayon, -gameUser().getItemCount(kBoosterCrayon));
+    startWith({choose});
+
+    play.armBooster(kBoosterCrayon);
+    ASSERT_TRUE(game.find<BuyItemAlert>());
+    press(game, "BuyItemAlert/close.png");
+    EXPECT_FALSE(game.find<BuyItemAlert>());
+    EXPECT_EQ(stepShown(), 101) << "the step still waits for its booster";
+
+    play.armBooster(kBoosterCrayon);
+    ASSERT_TRUE(game.find<BuyItemAlert>());
+    game.pressBackKey();
+    game.pass(1);
+    EXPECT_FALSE(game.find<BuyItemAlert>());
 }
 
 TEST_F(Lesson, AChainThatLoopsEnds) {

@@ -42,6 +42,10 @@ void LevelDialogs::dismissModal() {
     if (auto* modal = m_layer.getChildByTag<Dialog>(kModalTag)) modal->dismiss(false);
 }
 
+bool LevelDialogs::hasModal() const {
+    return m_layer.getChildByTag<Dialog>(kModalTag) != nullptr;
+}
+
 void LevelDialogs::showContinueAlert(ContinueAlertType type) {
     if (gameUser().giftContinueSended) m_layer.showCoinInfo();
     auto* offer = ContinueAlert::create(type, m_layer.getGameData(), [this](bool accepted) {

@@ -14,6 +14,8 @@ public:
     void showBuyItemAlert(int boosterId);
     /// Takes either of those two away at once.
     void dismissModal();
+    /// Whether one of those two is over the scene.
+    bool hasModal() const;
 
     void showContinueAlert(ContinueAlertType type);
     void showWin(int score, bool showCoins, bool newRecord);

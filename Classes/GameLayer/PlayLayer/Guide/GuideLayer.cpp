@@ -97,6 +97,8 @@ void GuideLayer::onEntryFinished() {
 
 bool GuideLayer::onTouchBegan(const Touch& touch) {
     log("GuideLayer::onTouchBegan");
+    // The shop that a booster with no stock opens lies over the step, and would otherwise never close.
+    if (m_playLayer.dialogs().hasModal()) return false;
     const bool inside = m_touchArea.contains(touch.location);
     if (m_step.continueType == kGuideContinueTap && (inside || m_step.continueIgnoreTouchArea)) {
         if (isTyping())
