@@ -20,6 +20,9 @@ void Director::pushScene(Scene* scene, float fadeSeconds) {
 }
 
 void Director::popScene() {
+    // A push that has not begun is undone; one that is fading in leaves the scene below at rest first.
+    if (m_change && m_change->keepsOld) return retire(std::exchange(m_change, std::nullopt)->scene, false);
+    if (m_fade && m_fade->keepsOld) finishFade();
     if (m_resting.empty()) return end();
     replaceScene(m_resting.back());
     m_resting.pop_back();
@@ -27,7 +30,7 @@ void Director::popScene() {
 
 void Director::request(Scene* scene, float fadeSeconds, bool keepsOld) {
     if (!check(scene && scene != m_running, "the next scene must be a new one")) return;
-    if (m_change) retire(m_change->scene, false);
+    if (m_change && m_change->scene != scene) retire(m_change->scene, false);
     m_change = Change{scene, fadeSeconds, keepsOld};
     shared<Input>().setSuspended(true);
 }

@@ -127,6 +127,34 @@ TEST_F(Scenes, APushedSceneRestsAndComesBack) {
     EXPECT_EQ(ticks, 2);
 }
 
+TEST_F(Scenes, APopUndoesAPushThatHasNotFinished) {
+    const struct {
+        float fadeSeconds;
+        const char* diary;
+    } cases[] = {{0, ""}, {0.5f, "pushed:enter pushed:entered pushed:exit "}};
+    for (const auto& [fadeSeconds, expected] : cases) {
+        Scene* below = scene();
+        shared<Director>().pushScene(Scene::create(witness("pushed")), fadeSeconds);
+        if (fadeSeconds > 0) pass(fadeSeconds / 2);
+        shared<Director>().popScene();
+        pass(1);
+        EXPECT_FALSE(shared<Director>().hasEnded()) << fadeSeconds;
+        EXPECT_EQ(scene(), below) << fadeSeconds;
+        EXPECT_EQ(diary(), expected) << fadeSeconds;
+    }
+}
+
+TEST_F(Scenes, ASceneAskedForTwiceComesWithItsSchedules) {
+    Scene* next = Scene::create(witness("next"));
+    int ticks = 0;
+    next->schedule("tick", [&](float) { ++ticks; });
+    for (int i = 0; i < 2; ++i) shared<Director>().replaceScene(next);
+    pass(3 * kFrame);
+    EXPECT_EQ(scene(), next);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(diary(), "next:enter next:entered ");
+}
+
 TEST_F(Scenes, TouchesGoByPriorityThenToTheNewestUntilSwallowed) {
     scene()->addChild(witness("late", 5));
     scene()->addChild(witness("older"));
