@@ -70,6 +70,12 @@ TEST_F(Text, ABitmapFontIsReadAndADamagedOneRefused) {
     }
 }
 
+TEST_F(Text, AMissingFontIsNamedAndTheTextStillHasASize) {
+    EXPECT_GT(Label::create("tide", "Font/absent.ttf", 20)->getContentSize().width, 0);
+    EXPECT_FALSE(BitmapFont::load("Font/absent.fnt"));
+    EXPECT_EQ(loggedAfter("missing asset: "), (std::vector<std::string>{"Font/absent.ttf", "Font/absent.fnt"}));
+}
+
 TEST_F(Text, AnEditBoxTakesTypingOnlyWhileItHasTheFocus) {
     auto* box = scene()->addChild(EditBox::create({100, 30}, NineSliceSprite::create(nullptr)));
     box->setPosition({200, 200});

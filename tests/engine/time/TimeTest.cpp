@@ -53,6 +53,28 @@ TEST_F(Time, ALongFrameSkipsNoCallBack) {
     EXPECT_EQ(m_node->numberOfRunningActions(), 0);
 }
 
+TEST_F(Time, AZeroLengthActionFinishesInItsFirstFrame) {
+    const Point there{7, 0};
+    const std::pair<Action, Point> cases[] = {
+        {moveTo(0, there), there},
+        {jumpBy(0, there, 30, 2), there},
+        {ease(Ease::BackOut, moveBy(0, there)), there},
+        {repeat(moveBy(0, there / 2), 2), there},
+        {sequence(delay(0), placeAt(there)), there},
+        {spawn(scaleTo(0, 2), moveBy(-1, there)), there},
+        {sequence(std::vector<Action>()), {}},
+        {Action(), {}},
+    };
+    for (const auto& [action, end] : cases) {
+        Node* node = scene()->addChild(Node::create());
+        node->runAction(action);
+        pass(kFrame);
+        EXPECT_EQ(node->numberOfRunningActions(), 0) << end.x;
+        EXPECT_LT(node->getPosition().distanceTo(end), 1e-4f) << node->getPosition().x;
+        node->removeFromParent();
+    }
+}
+
 TEST_F(Time, AnEasedSequenceOvershootsBothEndsAndCallsBackOnce) {
     m_node->runAction(ease(Ease::BackInOut, sequence(moveBy(0.5f, {50, 0}), note('a'), moveBy(0.5f, {50, 0}))));
     float least = 0, most = 0;
