@@ -82,8 +82,11 @@ TEST_F(Scenes, OpacityIsHandedDownOnlyByNodesThatCascade) {
     Node* image = menu->getChildren()[0]->getChildren()[0];
     Node* badge = image->addChild(Node::create());
     menu->setOpacity(51);
+    menu->setColor({255, 0, 128});
     EXPECT_EQ(image->getDisplayedOpacity(), 51);
+    EXPECT_EQ(image->getDisplayedColor(), (Color{255, 0, 128}));
     EXPECT_EQ(badge->getDisplayedOpacity(), 255);
+    EXPECT_EQ(badge->getDisplayedColor(), kWhite);
 }
 
 TEST_F(Scenes, AFadeRunsBothScenesAndWithholdsInput) {
@@ -176,6 +179,18 @@ TEST_F(Scenes, ATouchHandlerMayRemoveItselfAndOthers) {
     diary();
     tap({1, 1});
     EXPECT_EQ(diary(), "first:began first:exit ");
+}
+
+TEST_F(Scenes, AHandlerMayReplaceTheSceneAndHearsNoMore) {
+    Witness* old = scene()->addChild(witness("old"));
+    scene()->addChild(witness("under", 1))->setSwallowsTouches(false);
+    old->setSwallowsTouches(false);
+    old->reaction = [this] { shared<Director>().replaceScene(Scene::create(witness("new"))); };
+    diary();
+    tap({1, 1});
+    pressBackKey();
+    pass(kFrame);
+    EXPECT_EQ(diary(), "old:began old:cancelled old:exit under:exit new:enter new:entered ");
 }
 
 TEST_F(Scenes, TheBackKeyGoesToThoseWhoHadItWhenPressed) {
