@@ -29,14 +29,14 @@ bool isLivesPack(const IAPProductCfg& cfg) {
 }
 
 void grantLives(const IAPProductCfg& cfg) {
-    gameUser().totalLives += kLivesInPack;
+    gameUser().setTotalLives(gameUser().getTotalLives() + kLivesInPack);
     ZTUmengHelper::pay(cfg.getPrice(IAPPriceLocaleUSD), "BuyLives5", kLivesPackWorthInCoins, 1);
     reportToShop("LifeStore", "Paid_5Lives_$0.99");
 }
 
 void grantCoins(const IAPProductCfg& cfg) {
     const float dollars = cfg.getPrice(IAPPriceLocaleUSD);
-    gameUser().totalCoins += cfg.rewardNumber;
+    gameUser().setTotalCoins(gameUser().getTotalCoins() + cfg.rewardNumber);
     ZTUmengHelper::pay(dollars, static_cast<float>(cfg.rewardNumber));
     reportToShop("CoinsStore", format("Paid_%d_$%.2f", cfg.rewardNumber, dollars));
 }
@@ -91,7 +91,7 @@ void IAPCallback::didPurchaseProduct(IAPProduct* product) {
 
     isLivesPack(*cfg) ? grantLives(*cfg) : grantCoins(*cfg);
     if (cfg->isRemoveAds) appInfo().didRemoveAd = true;
-    gameUser().recharged = true;
+    gameUser().setRecharged(true);
     DataSource::saveDataSource();
     shared<NotificationCenter>().post(kNotificationDidPurchaseProduct, product);
 }

@@ -140,7 +140,7 @@ TEST_F(Desktop, ALevelWonWithTheMouseIsStillWonAtTheNextStart) {
     GameDriver reader({.size = kScreen, .java = false, .dataFolder = dataFolder()});
     reader.launch();
     EXPECT_TRUE(gameUser().hasPassed(1));
-    EXPECT_TRUE(gameUser().giftCoinSended) << "the second run's map greets a player who has passed level 1";
+    EXPECT_TRUE(gameUser().getGiftCoinSended()) << "the second run's map greets a player who has passed level 1";
 }
 
 TEST_F(Desktop, AMessageBoxInChineseWaitsForItsAnswer) {
@@ -150,7 +150,7 @@ TEST_F(Desktop, AMessageBoxInChineseWaitsForItsAnswer) {
         GameDriver game({.size = kScreen, .java = false, .dataFolder = dataFolder()});
         openMapAt(game, 2);
         // Claimed in the far future, so that the daily bonus does not open over the map.
-        gameUser().lastDailyRewardTime = 1e11;
+        gameUser().setLastDailyRewardTime(1e11);
         invite = game.findPicture("MapLayerUI/btn_FB.png")->worldBoundingBox().centre();
         game.quit();
     }

@@ -44,7 +44,7 @@ protected:
     void openEarnedChest(int chest, int coins) {
         openMapAt(game, 12, [coins](GameUser& user) {
             finishMissions(user, true);
-            user.totalCoins = coins;
+            user.setTotalCoins(coins);
         });
         openChest(game, chest);
         shuffleBoxes(game, chest);
@@ -70,12 +70,12 @@ TEST_F(Calendar, TwelveDaysArePaidOnceEachAndThenBeginAgain) {
         restartAfter(kSecondsPerDay + 60);
         ASSERT_TRUE(game.find<DailyBonusAlert>());
         const DailyBonusCfg day = *GameConfig::sharedInstance().getDailyBonusCfg(step);
-        const int before = gameUser().totalCoins + gameUser().totalLives;
+        const int before = gameUser().getTotalCoins() + gameUser().getTotalLives();
 
         press(game, step % 2 ? "DailyBonusAlert/claim_bg.png" : "DailyBonusAlert/bonus_on.png", 0);
         game.tapPicture("DailyBonusAlert/bonus_on.png");
         game.pass(1);
-        const int paid = gameUser().totalCoins + gameUser().totalLives - before;
+        const int paid = gameUser().getTotalCoins() + gameUser().getTotalLives() - before;
         if (day.bonusType == kDailyBonusLucky) {
             const auto holdsPaid = [paid](const DailyGiftCfg& gift) { return gift.min <= paid && paid <= gift.max; };
             EXPECT_TRUE(std::any_of(day.luckyArray.begin(), day.luckyArray.end(), holdsPaid)) << paid;
@@ -88,8 +88,8 @@ TEST_F(Calendar, TwelveDaysArePaidOnceEachAndThenBeginAgain) {
 
         restartAfter(0);
         EXPECT_FALSE(game.find<DailyBonusAlert>());
-        EXPECT_EQ(gameUser().totalCoins + gameUser().totalLives, before + paid);
-        EXPECT_EQ(gameUser().dailyRewardStep, (step + 1) % kDailyBonusDays);
+        EXPECT_EQ(gameUser().getTotalCoins() + gameUser().getTotalLives(), before + paid);
+        EXPECT_EQ(gameUser().getDailyRewardStep(), (step + 1) % kDailyBonusDays);
     }
 }
 
@@ -103,7 +103,7 @@ TEST_F(Calendar, TheCountdownEndsInAClaimAndAMissedDayStartsAgain) {
     game.pressBackKey();
     game.pass(40);
     EXPECT_EQ(game.find<DailyBonusAlert>()->getState(), State::Claim);
-    EXPECT_EQ(gameUser().dailyRewardStep, 6);
+    EXPECT_EQ(gameUser().getDailyRewardStep(), 6);
 
     restartAfter(kSecondsPerDay + 60);
     press(game, "DailyBonusAlert/claim_bg.png");
@@ -121,12 +121,12 @@ TEST_F(Calendar, NothingIsClaimedOrLostWhileTheServerIsDown) {
     press(game, "DailyBonusAlert/bonus_on.png");
     press(game, "DailyBonusAlert/retry_bg.png");
     EXPECT_EQ(game.find<DailyBonusAlert>()->getState(), State::Retry);
-    EXPECT_EQ(gameUser().totalCoins, 0);
+    EXPECT_EQ(gameUser().getTotalCoins(), 0);
 
     setTimeServers("success");
     press(game, "DailyBonusAlert/retry_bg.png");
     press(game, "DailyBonusAlert/claim_bg.png");
-    EXPECT_EQ(gameUser().totalCoins, GameConfig::sharedInstance().getDailyBonusCfg(2)->number);
+    EXPECT_EQ(gameUser().getTotalCoins(), GameConfig::sharedInstance().getDailyBonusCfg(2)->number);
 }
 
 TEST_F(Calendar, AWonChallengeIsPaidOnce) {
@@ -140,8 +140,8 @@ TEST_F(Calendar, AWonChallengeIsPaidOnce) {
 
     restartAfter(0);
     EXPECT_EQ(gameUser().getChallengeInfo(1)->status, ChallengeStatusClaimed);
-    EXPECT_EQ(gameUser().totalCoins, 50);
-    EXPECT_EQ(gameUser().totalLives, kFullLives + 2);
+    EXPECT_EQ(gameUser().getTotalCoins(), 50);
+    EXPECT_EQ(gameUser().getTotalLives(), kFullLives + 2);
 }
 
 TEST_F(Calendar, AChallengeRunsOutWhileItsRowShows) {
@@ -156,7 +156,7 @@ TEST_F(Calendar, AChallengeRunsOutWhileItsRowShows) {
 }
 
 TEST_F(Calendar, TheChallengeTutorialLeavesNoOverlayBehind) {
-    openMapAt(game, 6, [](GameUser& user) { user.challengeItemGuideed = false; });
+    openMapAt(game, 6, [](GameUser& user) { user.setChallengeItemGuideed(false); });
     game.pressBackKey();
     game.pass(1);
     ASSERT_TRUE(game.find<ChallengeAlert>());
@@ -208,7 +208,7 @@ TEST_F(Calendar, AChestOpensFreeAndThenForCoinsUntilItIsEmpty) {
     pickBox(game, 1);
     press(game, "ActivityOpenAnotherBoxAlert/btn_no_bg.png");
     EXPECT_EQ(openedBoxes(1), 1);
-    EXPECT_EQ(gameUser().totalCoins, kPriceOfAll + coinsWon(1));
+    EXPECT_EQ(gameUser().getTotalCoins(), kPriceOfAll + coinsWon(1));
 
     restartAfter(0);
     openChest(game, 1);
@@ -229,33 +229,33 @@ TEST_F(Calendar, AChestOpensFreeAndThenForCoinsUntilItIsEmpty) {
     }
     restartAfter(0);
     EXPECT_EQ(openedBoxes(1), 9);
-    EXPECT_EQ(gameUser().totalCoins, coinsWon(1));
+    EXPECT_EQ(gameUser().getTotalCoins(), coinsWon(1));
 }
 
 TEST_F(Calendar, TooFewCoinsForABoxLeadThroughTheShopAndBack) {
     openEarnedChest(1, 0);
     pickBox(game, 1);
-    gameUser().totalCoins = 14;
+    gameUser().setTotalCoins(14);
     pickBox(game, 1);
     press(game, "ActivityOpenAnotherBoxAlert/btn_yes_bg.png");
     ASSERT_TRUE(game.find<BuyCoinAlert>());
     press(game, "BuyCoinAlert/btn_buy_coins.png", 3);
     EXPECT_EQ(openedBoxes(1), 1);
 
-    const int purse = gameUser().totalCoins - coinsWon(1);
+    const int purse = gameUser().getTotalCoins() - coinsWon(1);
     press(game, "ActivityOpenAnotherBoxAlert/btn_yes_bg.png", 2.5f);
     EXPECT_EQ(openedBoxes(1), 2);
-    EXPECT_EQ(gameUser().totalCoins, purse - 15 + coinsWon(1));
+    EXPECT_EQ(gameUser().getTotalCoins(), purse - 15 + coinsWon(1));
 }
 
 TEST_F(Calendar, ABoxWithoutAPrizeCostsNothingAndStaysClosed) {
     openEarnedChest(1, 100);
     pickBox(game, 1);
     std::erase_if(gameUser().getActivityBoxInfo(1)->bonusItems, [](const auto& prize) { return !prize.getted; });
-    const int coins = gameUser().totalCoins;
+    const int coins = gameUser().getTotalCoins();
     pickBox(game, 1);
     press(game, "ActivityOpenAnotherBoxAlert/btn_yes_bg.png", 2.5f);
-    EXPECT_EQ(gameUser().totalCoins, coins);
+    EXPECT_EQ(gameUser().getTotalCoins(), coins);
     EXPECT_EQ(openedBoxes(1), 1);
     press(game, "ActivityBoxAlert/btn_close.png");
     EXPECT_FALSE(game.find<ActivityOpenBoxAlert>());

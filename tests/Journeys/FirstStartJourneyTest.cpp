@@ -32,24 +32,24 @@ protected:
 TEST_F(FirstStart, LeadsThroughLevelOneAndTheWelcomeGiftIntoLevelTwo) {
     game.launch();
     ASSERT_TRUE(game.waitFor<PlayLayer>());
-    EXPECT_EQ(gameUser().totalLives, kFullLives - 1);
+    EXPECT_EQ(gameUser().getTotalLives(), kFullLives - 1);
     EXPECT_EQ(game.logged("startLevel [Level_1]"), 1);
 
     playUntilWon();
     ASSERT_TRUE(game.find<WinAlert>());
     game.pass(5);
-    const int coinsWon = gameUser().totalCoins;
+    const int coinsWon = gameUser().getTotalCoins();
     press(game, "WinAlert/next_en.png");
 
     ASSERT_TRUE(game.waitFor<WelcomeGiftAlert>());
     game.pass(1);
-    EXPECT_EQ(gameUser().totalCoins, coinsWon + 200);
-    EXPECT_EQ(gameUser().currentHeadLevel, 1) << "the head waits for the gift to be taken";
+    EXPECT_EQ(gameUser().getTotalCoins(), coinsWon + 200);
+    EXPECT_EQ(gameUser().getCurrentHeadLevel(), 1) << "the head waits for the gift to be taken";
     press(game, "WelcomeGiftAlert/btn_bg.png");
 
     ASSERT_TRUE(game.waitFor<GameStartAlert>());
     EXPECT_EQ(game.find<GameStartAlert>()->getLevel(), 2);
-    EXPECT_EQ(gameUser().currentHeadLevel, 2);
+    EXPECT_EQ(gameUser().getCurrentHeadLevel(), 2);
     game.pass(2);
     press(game, "GameStartAlert/btn_play.png");
     ASSERT_TRUE(game.waitFor<PlayLayer>());
@@ -62,8 +62,8 @@ TEST_F(FirstStart, LeadsThroughLevelOneAndTheWelcomeGiftIntoLevelTwo) {
     press(game, "MainLayerUI/btn_play.png");
     ASSERT_TRUE(game.waitFor<MapLayer>());
     EXPECT_FALSE(game.find<WelcomeGiftAlert>());
-    EXPECT_EQ(gameUser().totalCoins, coinsWon + 200);
-    EXPECT_EQ(gameUser().currentLevel, 2);
+    EXPECT_EQ(gameUser().getTotalCoins(), coinsWon + 200);
+    EXPECT_EQ(gameUser().getCurrentLevel(), 2);
     EXPECT_EQ(game.warnings(), std::vector<std::string>{});
 }
 

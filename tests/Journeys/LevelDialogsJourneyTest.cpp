@@ -44,9 +44,9 @@ protected:
     /// Comes to the map as from the level before, which opens this one's start dialog.
     void openStartDialog(int level) {
         openMapAt(game, level, [level](GameUser& user) {
-            user.showingLevel = level;
-            user.guideMarkerDic[level] = 1;
-            user.giftContinueSended = true;
+            user.setShowingLevel(level);
+            user.getGuideMarkerDic()[level] = 1;
+            user.setGiftContinueSended(true);
         });
         dialog<GameStartAlert>();
     }
@@ -62,7 +62,7 @@ protected:
     void enterLevel() {
         openStartDialog(kLevel);
         play();
-        ASSERT_EQ(gameUser().totalLives, kFullLives - 1);
+        ASSERT_EQ(gameUser().getTotalLives(), kFullLives - 1);
     }
 
     GameData& level() { return board.board(); }
@@ -85,27 +85,27 @@ TEST_F(LevelDialogs, TwoQuickTapsOnPlaySpendOneLifeAndItIsSaved) {
 
     game.kill();
     game.launch();
-    EXPECT_EQ(gameUser().totalLives, kFullLives - 1);
-    EXPECT_GT(gameUser().reviveTime, 0);
+    EXPECT_EQ(gameUser().getTotalLives(), kFullLives - 1);
+    EXPECT_GT(gameUser().getReviveTime(), 0);
 }
 
 TEST_F(LevelDialogs, AnOpenerTakesNoTapsUntilItHasSlidBack) {
     openStartDialog(kLevel);
-    gameUser().totalLives = 0;
+    gameUser().setTotalLives(0);
     press(kPlayButton);
     dialog<BuyLiveAlert>();
-    gameUser().totalLives = 1;
+    gameUser().setTotalLives(1);
 
     game.pressBackKey();
     ASSERT_TRUE(game.passUntil([this] { return game.findPicture(kPlayButton) != nullptr; }));
     game.pass(0.1f);
     press(kPlayButton);
     ASSERT_TRUE(game.find<BuyLiveAlert>()) << "the tap was meant to come during the slide";
-    EXPECT_EQ(gameUser().totalLives, 1);
+    EXPECT_EQ(gameUser().getTotalLives(), 1);
 
     game.pass(1);
     play();
-    EXPECT_EQ(gameUser().totalLives, 0);
+    EXPECT_EQ(gameUser().getTotalLives(), 0);
 }
 
 TEST_F(LevelDialogs, ChosenBoostersAreSpentAndSavedWithTheLife) {
@@ -132,12 +132,12 @@ TEST_F(LevelDialogs, ALostLevelIsRetriedForAnotherLife) {
     game.pressBackKey();  // Declines to play on.
     dialog<FailAlert>();
     EXPECT_TRUE(game.findPicture("FailAlert/wrong.png"));
-    EXPECT_EQ(gameUser().currentLevel, kLevel);
+    EXPECT_EQ(gameUser().getCurrentLevel(), kLevel);
 
     press("FailAlert/retry_bg.png");
     EXPECT_EQ(dialog<GameStartAlert>().getLevel(), kLevel);
     play();
-    EXPECT_EQ(gameUser().totalLives, kFullLives - 2);
+    EXPECT_EQ(gameUser().getTotalLives(), kFullLives - 2);
     EXPECT_EQ(level().moves, level().getCfg().limit);
 }
 
@@ -152,7 +152,7 @@ TEST_F(LevelDialogs, DecliningARetryAfterAWinLeadsToTheMap) {
     dialog<GameStartAlert>();
     game.pressBackKey();
     EXPECT_TRUE(game.waitFor<MapLayer>());
-    EXPECT_EQ(gameUser().totalLives, kFullLives - 1);
+    EXPECT_EQ(gameUser().getTotalLives(), kFullLives - 1);
 }
 
 TEST_F(LevelDialogs, RestartingCostsALifeOnlyAfterTheFirstMove) {
@@ -163,7 +163,7 @@ TEST_F(LevelDialogs, RestartingCostsALifeOnlyAfterTheFirstMove) {
         press(kRestartButton);
         dialog<GameStartAlert>();
         play();
-        EXPECT_EQ(gameUser().totalLives, kFullLives - (moved ? 2 : 1));
+        EXPECT_EQ(gameUser().getTotalLives(), kFullLives - (moved ? 2 : 1));
         EXPECT_FALSE(level().playerStarted);
     }
 }
@@ -173,7 +173,7 @@ TEST_F(LevelDialogs, QuittingBeforeTheFirstMoveRefundsTheLife) {
     pause();
     press(kQuitButton);
     ASSERT_TRUE(game.waitFor<MapLayer>());
-    EXPECT_EQ(gameUser().totalLives, kFullLives);
+    EXPECT_EQ(gameUser().getTotalLives(), kFullLives);
 }
 
 TEST_F(LevelDialogs, QuittingAfterAMoveAsksFirstAndLosesTheLife) {
@@ -185,7 +185,7 @@ TEST_F(LevelDialogs, QuittingAfterAMoveAsksFirstAndLosesTheLife) {
     press("ExitAlert/menu.png");
     ASSERT_TRUE(game.waitFor<MapLayer>());
     game.pass(3);
-    EXPECT_EQ(gameUser().totalLives, kFullLives - 1);
+    EXPECT_EQ(gameUser().getTotalLives(), kFullLives - 1);
     EXPECT_FALSE(game.find<GameStartAlert>());
 }
 
@@ -246,7 +246,7 @@ TEST_F(LevelDialogs, ABoosterIsIntroducedOnceAndComesChosen) {
     EXPECT_FALSE(game.find<GuideBoosterLayer>()->isTyping());
     press(kPlayButton);
     EXPECT_FALSE(game.find<GuideBoosterLayer>());
-    EXPECT_EQ(gameUser().totalLives, kFullLives);
+    EXPECT_EQ(gameUser().getTotalLives(), kFullLives);
 
     play();
     EXPECT_EQ(gameUser().getItemCount(kBoosterExtraMoves), stock - 1);

@@ -71,7 +71,7 @@ TEST(LifeCycle, EachTimeTheGameIsPutAwayItSavesAndCancelsItsRemindersAndEachRetu
     const int cancelsBefore = game.logged("java: cancelAllLocalNotifications");
 
     for (const int coins : {111, 222}) {
-        gameUser().totalCoins = coins;
+        gameUser().setTotalCoins(coins);
         const auto before = saved();
         game.sendToBackground();
         EXPECT_NE(saved(), before) << coins;
@@ -87,7 +87,7 @@ TEST(LifeCycle, EachTimeTheGameIsPutAwayItSavesAndCancelsItsRemindersAndEachRetu
 
     game.kill();
     game.launch();
-    EXPECT_EQ(gameUser().totalCoins, 222);
+    EXPECT_EQ(gameUser().getTotalCoins(), 222);
     EXPECT_EQ(game.warnings(), std::vector<std::string>{});
 }
 

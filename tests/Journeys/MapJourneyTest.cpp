@@ -50,8 +50,8 @@ protected:
 
 TEST_F(MapJourney, AReturningPlayerComesThroughTheTitleAndLeavesByIt) {
     game.launchAtLevel(40, [](GameUser& user) {
-        user.playingLevel = 2;
-        user.lastDailyRewardTime = shared<Clock>().now();
+        user.setPlayingLevel(2);
+        user.setLastDailyRewardTime(shared<Clock>().now());
     });
     game.relaunch();
     ASSERT_TRUE(game.waitFor<MainLayer>());
@@ -76,15 +76,18 @@ TEST_F(MapJourney, AReturningPlayerComesThroughTheTitleAndLeavesByIt) {
 }
 
 TEST_F(MapJourney, AfterALevelTheMapOpensOnThatLevel) {
-    openMapAt(game, 60, [](GameUser& user) { user.playingLevel = 20; });
+    openMapAt(game, 60, [](GameUser& user) { user.setPlayingLevel(20); });
     EXPECT_TRUE(buttonOf(20));
     EXPECT_FALSE(buttonOf(60));
 }
 
 TEST_F(MapJourney, ALevelOutOfRangeIsRepaired) {
     for (const auto& [saved, repaired] : {std::pair{500, kLastLevel}, {-3, kLastLevel}, {0, 1}}) {
-        openMapAt(game, 1, [level = saved](GameUser& user) { user.currentLevel = user.currentHeadLevel = level; });
-        EXPECT_EQ(gameUser().currentLevel, repaired);
+        openMapAt(game, 1, [level = saved](GameUser& user) {
+            user.setCurrentLevel(level);
+            user.setCurrentHeadLevel(level);
+        });
+        EXPECT_EQ(gameUser().getCurrentLevel(), repaired);
     }
 }
 
@@ -104,7 +107,7 @@ TEST_F(MapJourney, OnlyATapOnAnOpenLevelStartsIt) {
 TEST_F(MapJourney, NoFixedButtonCoversTheLevelThatTheMapOpensOn) {
     openMapAt(game, kLastLevel);
     for (int level = 1; level <= kLastLevel; ++level) {
-        gameUser().playingLevel = level;
+        gameUser().setPlayingLevel(level);
         game.skipTo([] { return MapLayer::scene(false); });
         game.tap(*buttonOf(level));
         const GameStartAlert* start = game.find<GameStartAlert>();
@@ -130,21 +133,21 @@ TEST_F(MapJourney, TheWholeMapCanBeScrolledAndEveryDecorationComesAndGoes) {
 }
 
 TEST_F(MapJourney, LivesComeBackWhileThePlayerWaits) {
-    openMapAt(game, 2, [](GameUser& user) { user.totalLives = 3; });
-    gameUser().reviveTime = shared<Clock>().now() - 1999.5;
+    openMapAt(game, 2, [](GameUser& user) { user.setTotalLives(3); });
+    gameUser().setReviveTime(shared<Clock>().now() - 1999.5);
     game.step();
-    EXPECT_EQ(gameUser().totalLives, 4);
+    EXPECT_EQ(gameUser().getTotalLives(), 4);
     EXPECT_TRUE(shows("26:40"));
 
     GameDriver::jumpClock(3 * kSecondsPerLife);
     game.step();
-    EXPECT_EQ(gameUser().totalLives, kFullLives);
+    EXPECT_EQ(gameUser().getTotalLives(), kFullLives);
     EXPECT_TRUE(shows("full"));
 }
 
 TEST_F(MapJourney, ANewBoosterIsAnnouncedBeforeTheHeadWalks) {
     constexpr int kCrayonLevel = 11;
-    openMapAt(game, kCrayonLevel, [](GameUser& user) { user.currentHeadLevel = kCrayonLevel - 1; });
+    openMapAt(game, kCrayonLevel, [](GameUser& user) { user.setCurrentHeadLevel(kCrayonLevel - 1); });
     EXPECT_TRUE(game.find<WelcomeItemAlert>());
     EXPECT_TRUE(isHeadOn(kCrayonLevel - 1));
 
@@ -156,7 +159,7 @@ TEST_F(MapJourney, ANewBoosterIsAnnouncedBeforeTheHeadWalks) {
 }
 
 TEST_F(MapJourney, TheBackKeyEndsTheChallengeTutorialWithoutLeavingTheMap) {
-    openMapAt(game, 3, [](GameUser& user) { user.challengeItemGuideed = false; });
+    openMapAt(game, 3, [](GameUser& user) { user.setChallengeItemGuideed(false); });
     const WeakPtr<GuideNewLayer> guide = game.find<GuideNewLayer>();
     ASSERT_TRUE(guide);
     game.pressBackKey();
@@ -166,7 +169,7 @@ TEST_F(MapJourney, TheBackKeyEndsTheChallengeTutorialWithoutLeavingTheMap) {
 
     game.kill();
     game.launch();
-    EXPECT_TRUE(gameUser().challengeItemGuideed);
+    EXPECT_TRUE(gameUser().getChallengeItemGuideed());
 }
 
 TEST_F(MapJourney, InvitingFriendsIsRewardedOnce) {
@@ -180,7 +183,7 @@ TEST_F(MapJourney, InvitingFriendsIsRewardedOnce) {
     }
     game.kill();
     game.launch();
-    EXPECT_EQ(gameUser().totalCoins, 20);
+    EXPECT_EQ(gameUser().getTotalCoins(), 20);
 }
 
 TEST(MapTop, TheComingSoonCloudRestsBelowTheCountersOnEveryScreen) {

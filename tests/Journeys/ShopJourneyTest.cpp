@@ -42,8 +42,8 @@ protected:
 
     void openMapWith(int coins, int lives) {
         openMapAt(game, kLevel, [=](GameUser& user) {
-            user.totalCoins = coins;
-            user.totalLives = lives;
+            user.setTotalCoins(coins);
+            user.setTotalLives(lives);
             user.addItemCount(kBoosterExtraMoves, -user.getItemCount(kBoosterExtraMoves));
         });
     }
@@ -86,7 +86,7 @@ TEST_F(ShopJourney, CoinsAreGrantedOnceAndAFailedPurchaseGrantsNothing) {
 
     game.java().setService("store", "failure");
     press(game, "BuyCoinAlert/btn_buy_coins.png");
-    EXPECT_EQ(gameUser().totalCoins, 7);
+    EXPECT_EQ(gameUser().getTotalCoins(), 7);
 
     game.java().setService("store", "success");
     press(game, "BuyCoinAlert/btn_buy_coins.png");
@@ -96,7 +96,7 @@ TEST_F(ShopJourney, CoinsAreGrantedOnceAndAFailedPurchaseGrantsNothing) {
     EXPECT_EQ(game.logged("event [CoinsStore, {Map=Paid_2800_$19.99}]"), 1);
 
     crashAndStartAgain();
-    EXPECT_EQ(gameUser().totalCoins, 7 + kLargestPack);
+    EXPECT_EQ(gameUser().getTotalCoins(), 7 + kLargestPack);
     EXPECT_TRUE(appInfo().didRemoveAd);
 }
 
@@ -117,8 +117,8 @@ TEST_F(ShopJourney, ARefillTakesExactlyItsPriceAndCannotBeBoughtWithFullLives) {
     EXPECT_EQ(game.logged("event [LifeStore, {Map=Paid_5Lives_$0.99}]"), 1);
 
     crashAndStartAgain();
-    EXPECT_EQ(gameUser().totalCoins, 0);
-    EXPECT_EQ(gameUser().totalLives, 10);
+    EXPECT_EQ(gameUser().getTotalCoins(), 0);
+    EXPECT_EQ(gameUser().getTotalLives(), 10);
 }
 
 TEST_F(ShopJourney, OnlyThePressedPriceKeepsTheSpacesOfTheStoresText) {
@@ -148,7 +148,7 @@ TEST_F(ShopJourney, WithoutLivesOrCoinsThePlayerIsLedThroughBothShopsAndBack) {
     GameStartAlert* start = open(GameStartAlert::create(kLevel));
     press(game, "GameStartAlert/btn_play.png");
     pressFirst("BuyLiveAlert/btn_buy_live.png");
-    EXPECT_EQ(gameUser().totalLives, 0);
+    EXPECT_EQ(gameUser().getTotalLives(), 0);
 
     game.java().setService("store", "failure");
     press(game, "BuyCoinAlert/btn_buy_coins.png");
@@ -158,8 +158,8 @@ TEST_F(ShopJourney, WithoutLivesOrCoinsThePlayerIsLedThroughBothShopsAndBack) {
     EXPECT_FALSE(game.find<BuyCoinAlert>());
     pressFirst("BuyLiveAlert/btn_buy_live.png");
     EXPECT_FALSE(game.find<BuyLiveAlert>());
-    EXPECT_EQ(gameUser().totalLives, 5);
-    EXPECT_EQ(gameUser().totalCoins, 99 + kLargestPack - 100);
+    EXPECT_EQ(gameUser().getTotalLives(), 5);
+    EXPECT_EQ(gameUser().getTotalCoins(), 99 + kLargestPack - 100);
     EXPECT_EQ(game.logged("event [CoinsStore, {RefillLives=Display}]"), 1);
     EXPECT_EQ(game.logged("event [LifeStore, {LevelBegin=RefillLives}]"), 1);
 
@@ -172,7 +172,7 @@ TEST_F(ShopJourney, WithoutLivesOrCoinsThePlayerIsLedThroughBothShopsAndBack) {
 TEST_F(ShopJourney, ABoughtBoosterIsChosenAndTooFewCoinsBuyNone) {
     openMapWith(0, 5);
     const int price = GameConfig::sharedInstance().getBooster(kBoosterExtraMoves)->price;
-    gameUser().totalCoins = price - 1;
+    gameUser().setTotalCoins(price - 1);
     GameStartAlert* start = open(GameStartAlert::create(kLevel));
     game.tap(*game.findAll<ChooseItemButton>().front());
     game.pass(1);
@@ -182,18 +182,18 @@ TEST_F(ShopJourney, ABoughtBoosterIsChosenAndTooFewCoinsBuyNone) {
     EXPECT_EQ(gameUser().getItemCount(kBoosterExtraMoves), 0);
     goBack();
 
-    ++gameUser().totalCoins;
+    gameUser().setTotalCoins(gameUser().getTotalCoins() + 1);
     press(game, "BuyItemAlert/button.png");
     EXPECT_FALSE(game.find<BuyItemAlert>());
     EXPECT_TRUE(start->getItemChecked(kBoosterExtraMoves));
 
     crashAndStartAgain();
     EXPECT_EQ(gameUser().getItemCount(kBoosterExtraMoves), 1);
-    EXPECT_EQ(gameUser().totalCoins, 0);
+    EXPECT_EQ(gameUser().getTotalCoins(), 0);
 }
 
 TEST_F(ShopJourney, AShortProductTableLeavesTheRowsThatItHas) {
-    game.launchAtLevel(kLevel, [](GameUser& user) { user.totalLives = 1; });
+    game.launchAtLevel(kLevel, [](GameUser& user) { user.setTotalLives(1); });
     Dictionary tables;
     tables.set("IAPProductCfg_android", zentar::ZTJSON().objectWithString(R"({"Coins": {"Discount_0": [
         {"ProductID": "small", "USDPrice": "1.99", "RewardNumber": "200"},
@@ -240,9 +240,9 @@ TEST_F(ShopJourney, TheFirstVideoPaysCoinsOnceEvenIfItsEndIsReportedTwice) {
     EXPECT_EQ(game.logged("event [FreeGift, {FreeGift=Coins_"), 1);
 
     crashAndStartAgain();
-    EXPECT_GE(gameUser().totalCoins, 5);
-    EXPECT_LE(gameUser().totalCoins, 15);
-    EXPECT_EQ(gameUser().videoAvailableCount, kVideoGiftsPerDay - 1);
+    EXPECT_GE(gameUser().getTotalCoins(), 5);
+    EXPECT_LE(gameUser().getTotalCoins(), 15);
+    EXPECT_EQ(gameUser().getVideoAvailableCount(), kVideoGiftsPerDay - 1);
     EXPECT_EQ(gameUser().getActivityTargetCounts(ActivityTaskTypeWatchVideos), 1);
 }
 
@@ -255,13 +255,14 @@ TEST_F(ShopJourney, TheVideoGiftGoesThroughADayOfStates) {
     game.java().setService("video", "failure");
     shared<NotificationCenter>().post(zentar::kNotificationVideoAdsDidCache);
     press(game, "VideoAlert/btn_watch_en.png");
-    EXPECT_EQ(gameUser().videoAvailableCount, kVideoGiftsPerDay) << "a video that is not seen to its end earns nothing";
+    EXPECT_EQ(gameUser().getVideoAvailableCount(), kVideoGiftsPerDay)
+        << "a video that is not seen to its end earns nothing";
 
     game.java().setService("video", "success");
     for (int gift = 1; gift <= kVideoGiftsPerDay; ++gift) {
-        const int before = gameUser().totalCoins + gameUser().totalLives;
+        const int before = gameUser().getTotalCoins() + gameUser().getTotalLives();
         press(game, "VideoAlert/btn_watch_en.png");
-        EXPECT_GT(gameUser().totalCoins + gameUser().totalLives, before);
+        EXPECT_GT(gameUser().getTotalCoins() + gameUser().getTotalLives(), before);
         press(game, "VideoAlert/btn_great_en.png");
         EXPECT_EQ(game.findPicture("VideoAlert/btn_wait.png") != nullptr, gift < kVideoGiftsPerDay);
         GameDriver::jumpClock(kSecondsBetweenVideoGifts);
@@ -304,7 +305,7 @@ TEST_F(ShopJourney, AVideoThatRunsOverMidnightIsTheFirstOfTheNewDay) {
     GameDriver::jumpClock(zentar::kSecondsPerDay);
     game.pass(5);
     press(game, "VideoAlert/btn_great_en.png");
-    EXPECT_EQ(gameUser().videoAvailableCount, kVideoGiftsPerDay - 1);
+    EXPECT_EQ(gameUser().getVideoAvailableCount(), kVideoGiftsPerDay - 1);
 }
 
 TEST_F(ShopJourney, AFeaturedGameIsPaidForOnceWhenItIsInstalled) {
@@ -320,7 +321,7 @@ TEST_F(ShopJourney, AFeaturedGameIsPaidForOnceWhenItIsInstalled) {
         game.pass(1);
     };
     leaveAndReturn();
-    EXPECT_EQ(gameUser().totalCoins, 0);
+    EXPECT_EQ(gameUser().getTotalCoins(), 0);
 
     game.java().setService("installed", "com.zentar.LanternDrift");
     leaveAndReturn();
@@ -328,7 +329,7 @@ TEST_F(ShopJourney, AFeaturedGameIsPaidForOnceWhenItIsInstalled) {
     game.java().setService("installed", "com.zentar.LanternDrift");
     game.pass(2);
     leaveAndReturn();
-    EXPECT_EQ(gameUser().totalCoins, 50);
+    EXPECT_EQ(gameUser().getTotalCoins(), 50);
     for (const std::string step : {"Display", "Click", "Install"})
         EXPECT_EQ(game.logged("event [ZTAdKitFeatured, Lantern Drift_" + step + "]"), 1) << step;
 }

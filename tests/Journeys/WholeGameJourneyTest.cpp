@@ -37,7 +37,7 @@ protected:
         game.kill();
         game.launch();
         EXPECT_TRUE(gameUser().hasPassed(lastLevel));
-        EXPECT_FALSE(gameUser().recharged);
+        EXPECT_FALSE(gameUser().getRecharged());
         EXPECT_EQ(game.warnings(), std::vector<std::string>{});
     }
 
@@ -54,7 +54,7 @@ private:
     void answer(const AlertBase& dialog) {
         if (!dialog.isEnabled() || !dialog.getMenu()->isTouchEnabled()) return;
         if (game.tapPicture("WinAlert/next_en.png") || game.tapPicture("WelcomeGiftAlert/btn_bg.png")) return;
-        if (gameUser().totalLives > 0 && game.tapPicture("GameStartAlert/btn_play.png")) return;
+        if (gameUser().getTotalLives() > 0 && game.tapPicture("GameStartAlert/btn_play.png")) return;
         game.find<GuideOverlay>() ? takeFreeMoves(dialog) : game.pressBackKey();
     }
 
@@ -65,11 +65,11 @@ private:
     }
 
     void chooseLevel() {
-        if (gameUser().totalLives == 0) return GameDriver::jumpClock(kFullLives * kSecondsPerLife);
+        if (gameUser().getTotalLives() == 0) return GameDriver::jumpClock(kFullLives * kSecondsPerLife);
         game.pass(2);
         if (game.find<AlertBase>() || game.find<GuideNewLayer>()) return;
         for (const LevelButton* button : game.findAll<LevelButton>())
-            if (button->getLevel() == gameUser().currentLevel) return game.tap(*button);
+            if (button->getLevel() == gameUser().getCurrentLevel()) return game.tap(*button);
     }
 
     void takeTurn() {

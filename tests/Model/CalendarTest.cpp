@@ -26,22 +26,22 @@ TEST_F(Lives, OneComesBackEachHalfHourUpToFive) {
         {0, 1e9, 5, {}}, {7, 4000, 7, {}},   {2, -5000, 2, 1800},
     };
     for (const auto& [lives, secondsAgo, livesAfter, nextIn] : cases) {
-        gameUser().totalLives = lives;
-        gameUser().reviveTime = now() - secondsAgo;
+        gameUser().setTotalLives(lives);
+        gameUser().setReviveTime(now() - secondsAgo);
         gameUser().regainLives();
         EXPECT_EQ(gameUser().regainLives(), nextIn) << secondsAgo;
-        EXPECT_EQ(gameUser().totalLives, livesAfter) << secondsAgo;
+        EXPECT_EQ(gameUser().getTotalLives(), livesAfter) << secondsAgo;
     }
 }
 
 TEST_F(Lives, TheWaitStartsWithTheFifthAndGoesOnWhileTheGameIsClosed) {
     setTime(localTime(6, 15, 23, 30));
-    gameUser().totalLives = 6;
+    gameUser().setTotalLives(6);
     for (int spent = 0; spent < 3; ++spent, wait(600)) gameUser().spendLife();
     wait(900);
     relaunch();
     EXPECT_EQ(gameUser().regainLives(), 1500);
-    EXPECT_EQ(gameUser().totalLives, 4);
+    EXPECT_EQ(gameUser().getTotalLives(), 4);
 }
 
 class VideoGift : public PlayerTest {
@@ -62,7 +62,7 @@ TEST_F(VideoGift, FiveADayAnHourApart) {
     }
     gameUser().takeVideoGift();
     EXPECT_EQ(gameUser().checkVideoStats(), VideoStats::NoneLeft);
-    EXPECT_FALSE(gameUser().firstVideoGift);
+    EXPECT_FALSE(gameUser().getFirstVideoGift());
 
     setTime(localTime(6, 16, 0, 1));
     EXPECT_EQ(gameUser().checkVideoStats(), VideoStats::Waiting);
@@ -81,11 +81,11 @@ TEST_F(VideoGift, EveryLaterLocalDateRefillsHoweverLongTheDay) {
         {localTime(6, 15, 12), localTime(6, 13, 12), 0},
     };
     for (const auto& [lastGift, later, left] : cases) {
-        gameUser().videoAvailableCount = 0;
-        gameUser().lastVideoRewardTime = lastGift;
+        gameUser().setVideoAvailableCount(0);
+        gameUser().setLastVideoRewardTime(lastGift);
         setTime(later);
         gameUser().refreshVideoAvailableCount();
-        EXPECT_EQ(gameUser().videoAvailableCount, left) << later - lastGift;
+        EXPECT_EQ(gameUser().getVideoAvailableCount(), left) << later - lastGift;
     }
 }
 
@@ -112,7 +112,7 @@ TEST_F(DailyBonus, OnlyTheServersClockBringsTheNextDay) {
     EXPECT_TRUE(gameUser().canCollectDailyBonus());
     gameUser().claimDailyBonus();
     relaunch();
-    EXPECT_EQ(gameUser().totalCoins, 10);
+    EXPECT_EQ(gameUser().getTotalCoins(), 10);
 
     wait(30 * kSecondsPerDay);
     serverSays(start + kSecondsPerDay);
@@ -133,15 +133,15 @@ TEST_F(DailyBonus, TheCycleStartsAgainAfterTwelveDaysOrAMissedOne) {
     for (int day = 0; day <= kDailyBonusDays; ++day) {
         wait(2 * kSecondsPerDay);
         gameUser().checkDailyBonusStep();
-        ASSERT_EQ(gameUser().dailyRewardStep, day % kDailyBonusDays);
+        ASSERT_EQ(gameUser().getDailyRewardStep(), day % kDailyBonusDays);
         const DailyBonusCfg paid = gameUser().claimDailyBonus();
         (paid.getGiftType() == kDailyBonusCoins ? coins : lives) += paid.getGiftNumber();
     }
-    EXPECT_EQ(std::pair(gameUser().totalCoins, gameUser().totalLives), std::pair(coins, lives));
+    EXPECT_EQ(std::pair(gameUser().getTotalCoins(), gameUser().getTotalLives()), std::pair(coins, lives));
 
     wait(2 * kSecondsPerDay + 1);
     gameUser().checkDailyBonusStep();
-    EXPECT_EQ(gameUser().dailyRewardStep, 0);
+    EXPECT_EQ(gameUser().getDailyRewardStep(), 0);
 }
 
 TEST_F(DailyBonus, ALuckyDayCanGiveEachChoiceAndBothEndsOfItsRange) {
@@ -162,7 +162,7 @@ protected:
     }
 
     static int statusAt(int level) {
-        gameUser().currentLevel = level;
+        gameUser().setCurrentLevel(level);
         gameUser().refreshChallengeInfoes();
         return gameUser().getChallengeInfo(1)->status;
     }
@@ -214,7 +214,7 @@ TEST_F(Challenges, PassingTheLastLevelSucceedsEvenIfSeenLateAndTheClaimPays) {
 
     gameUser().getChallengeInfo(1)->claim();
     relaunch();
-    EXPECT_EQ(std::tuple(gameUser().totalCoins, gameUser().totalLives, gameUser().getItemCount(6)),
+    EXPECT_EQ(std::tuple(gameUser().getTotalCoins(), gameUser().getTotalLives(), gameUser().getItemCount(6)),
               std::tuple(50, 7, 7));
     EXPECT_EQ(statusAt(kLastLevel), ChallengeStatusClaimed);
     EXPECT_EQ(events("Challenges").back(), "Collect=Misson_1");
@@ -341,7 +341,7 @@ TEST_F(Chests, TakenPrizesArePaidAndStayTakenUntilMidnight) {
 
     setTime(localTime(6, 15, 23, 59));
     relaunch();
-    EXPECT_EQ(std::tuple(gameUser().totalCoins, gameUser().totalLives, gameUser().getItemCount(3)),
+    EXPECT_EQ(std::tuple(gameUser().getTotalCoins(), gameUser().getTotalLives(), gameUser().getItemCount(3)),
               std::tuple(5, 7, 5));
     EXPECT_EQ(chest().getOpenedBox(), 3);
     wait(120);

@@ -89,7 +89,8 @@ TEST_F(Save, EveryFieldSurvivesARestartUnderItsKey) {
             "readyForVerifyProducts": {"t2": <"productId": "b", "purchasedInfo": <"transactionId": "t2">>}>})";
     launchWith(save);
     GameUser& user = gameUser();
-    EXPECT_EQ(std::tuple(user.totalCoins, user.totalLives, user.playingLevel, user.currentLevel, user.currentHeadLevel),
+    EXPECT_EQ(std::tuple(user.getTotalCoins(), user.getTotalLives(), user.getPlayingLevel(), user.getCurrentLevel(),
+                         user.getCurrentHeadLevel()),
               std::tuple(120, 2, 8, 9, 7));
     for (int booster = 1; booster <= kBoosterCount; ++booster) EXPECT_EQ(user.getItemCount(booster), 10 + booster);
     EXPECT_FALSE(appInfo().isUmengGuideNewUser);
@@ -107,8 +108,8 @@ TEST_F(Save, EveryFieldSurvivesARestartUnderItsKey) {
 TEST_F(Save, AMissingRecordIsANewOneButAMissingFieldTakesItsOwnDefault) {
     const auto standing = [] {
         GameUser& user = gameUser();
-        return std::tuple(user.totalLives, user.getItemCount(kBoosterBomb), user.videoAvailableCount,
-                          user.firstVideoGift, user.currentLevel, user.firstStartGameMarker,
+        return std::tuple(user.getTotalLives(), user.getItemCount(kBoosterBomb), user.getVideoAvailableCount(),
+                          user.getFirstVideoGift(), user.getCurrentLevel(), user.getFirstStartGameMarker(),
                           appInfo().isUmengGuideNewUser);
     };
     launchWith(R"({"gameUser": 5})");
@@ -127,13 +128,13 @@ TEST_F(Save, AMissingRecordIsANewOneButAMissingFieldTakesItsOwnDefault) {
 TEST_F(Save, APassedTopLevelOpensTheNextUnlessItIsTheLast) {
     const char* save = R"({"gameUser": <"CurrentLevel": %d, "LevelInfos": {"1": 0, "5": <"Level": %d, "Stat": 2>}>})";
     launchWith(format(save, 10, 10));
-    EXPECT_EQ(std::pair(gameUser().currentLevel, gameUser().showingLevel), std::pair(11, 11));
+    EXPECT_EQ(std::pair(gameUser().getCurrentLevel(), gameUser().getShowingLevel()), std::pair(11, 11));
     EXPECT_EQ(gameUser().getLevelInfo(11)->stat, kLevelUnlocked);
     EXPECT_EQ(gameUser().getLevelInfo(5), nullptr) << "a record goes under its own level";
     EXPECT_EQ(logged("setUserLevel [11]"), 1);
 
     launchWith(format(save, kLastLevel, kLastLevel));
-    EXPECT_EQ(std::pair(gameUser().currentLevel, gameUser().showingLevel), std::pair(kLastLevel, -1));
+    EXPECT_EQ(std::pair(gameUser().getCurrentLevel(), gameUser().getShowingLevel()), std::pair(kLastLevel, -1));
 }
 
 TEST_F(Save, ADamagedSaveFallsBackInItsOrder) {
@@ -163,7 +164,7 @@ TEST_F(Save, ADamagedSaveFallsBackInItsOrder) {
             file ? FileSystem::writeFile(pathOf(name), *file) : std::filesystem::remove(pathOf(name));
         const int earlier = logged("ReadUserDataException=");
 
-        EXPECT_EQ(gameUser().totalCoins, each.coins);
+        EXPECT_EQ(gameUser().getTotalCoins(), each.coins);
         DataSource::saveDataSource();
         EXPECT_EQ(bytesOf("userdatabk.bin"), each.backupAfterwards);
         const auto losses = loggedAfter("ReadUserDataException=");

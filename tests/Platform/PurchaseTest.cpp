@@ -32,7 +32,7 @@ class Purchase : public PlatformTest {
 protected:
     Purchase() {
         stockTheStore(std::string(kCoins) + kLives);
-        gameUser().totalCoins = 0;
+        gameUser().setTotalCoins(0);
     }
 
     static IAPHelper& store() { return IAPHelper::sharedIAPHelper(); }
@@ -49,9 +49,9 @@ TEST_F(Purchase, TheTestStoreSellsCoinsAndLives) {
     const NotificationLog heard{kNotificationDidPurchaseProduct};
     store().setFrom("Map");
     store().purchaseProduct(store().getCoinProduct(0));
-    EXPECT_EQ(gameUser().totalCoins, 0);
+    EXPECT_EQ(gameUser().getTotalCoins(), 0);
     buy(store().getCoinProduct(0));
-    EXPECT_EQ(gameUser().totalCoins, 400);
+    EXPECT_EQ(gameUser().getTotalCoins(), 400);
     EXPECT_EQ(heard.lastObject<IAPProduct>()->getProductId(), "small");
     EXPECT_THAT(m_boxes.front().message, testing::HasSubstr("Nothing is charged"));
     EXPECT_EQ(m_boxes.back().message, "PurchasedSuccessfully");
@@ -59,12 +59,12 @@ TEST_F(Purchase, TheTestStoreSellsCoinsAndLives) {
     EXPECT_EQ(logged("event [CoinsStore, {Map=Paid_200_$1.99}]"), 2);
     EXPECT_FALSE(appInfo().didRemoveAd);
 
-    const int lives = gameUser().totalLives;
+    const int lives = gameUser().getTotalLives();
     buy(store().getLiveProduct(0));
     buy(store().getCoinProduct(1));
-    EXPECT_EQ(gameUser().totalLives, lives + 5);
-    EXPECT_EQ(gameUser().totalCoins, 1600);
-    EXPECT_TRUE(appInfo().didRemoveAd && gameUser().recharged);
+    EXPECT_EQ(gameUser().getTotalLives(), lives + 5);
+    EXPECT_EQ(gameUser().getTotalCoins(), 1600);
+    EXPECT_TRUE(appInfo().didRemoveAd && gameUser().getRecharged());
 }
 
 TEST_F(Purchase, ATransactionPaysOnceEvenAcrossARestart) {
@@ -73,21 +73,21 @@ TEST_F(Purchase, ATransactionPaysOnceEvenAcrossARestart) {
     restartWithJava();
     stockTheStore(kCoins);  // And without a lives pack.
     deliver("small", "t1");
-    EXPECT_EQ(gameUser().totalCoins, 200);
+    EXPECT_EQ(gameUser().getTotalCoins(), 200);
     EXPECT_EQ(logged("showAlert"), 1);
 
     deliver("small", "");
     deliver("small", "");
-    EXPECT_EQ(gameUser().totalCoins, 600);
+    EXPECT_EQ(gameUser().getTotalCoins(), 600);
     EXPECT_EQ(logged("assertion failed: getLiveProduct: there is no lives pack"), 2);
 }
 
 TEST_F(Purchase, AnUnknownProductGrantsAndRecordsNothing) {
     deliver("unknown", "t1");
     deliver("", "t1");
-    EXPECT_FALSE(gameUser().recharged);
+    EXPECT_FALSE(gameUser().getRecharged());
     deliver("small", "t1");
-    EXPECT_EQ(gameUser().totalCoins, 200);
+    EXPECT_EQ(gameUser().getTotalCoins(), 200);
 
     EXPECT_EQ(kJavaHelper.callBool("isConsumableProduct", {"unknown"}), false);
     EXPECT_EQ(kJavaHelper.callBool("isConsumableProduct", {"small"}), true);
@@ -112,7 +112,7 @@ TEST_F(Purchase, EachFailureCarriesItsCodeAndGrantsNothing) {
         EXPECT_EQ(info->get(kIAPUserInfoKeyProduct), store().getCoinProduct(test.product));
         EXPECT_NE(info->getString(kIAPUserInfoKeyErrorMsg), "");
     }
-    EXPECT_EQ(gameUser().totalCoins, 0);
+    EXPECT_EQ(gameUser().getTotalCoins(), 0);
 }
 
 TEST_F(Purchase, PricesAreInDollarsUntilTheStoreGivesItsOwn) {

@@ -67,8 +67,8 @@ TEST_F(Hud, TheLivesCounterRegainsLivesAndRemembersFillingUp) {
     EXPECT_EQ(lives.getLivesCDLabel()->getString(), "full");
     EXPECT_FALSE(lives.getLiveIsFull());
 
-    gameUser().totalLives = 2;
-    gameUser().reviveTime = shared<Clock>().now() - 4000;
+    gameUser().setTotalLives(2);
+    gameUser().setReviveTime(shared<Clock>().now() - 4000);
     scene().refreshCoinAndLives();
     EXPECT_EQ(lives.getTotalLivesLabel()->getString(), "4");
     EXPECT_EQ(lives.getLivesCDLabel()->getString(), "23:20");

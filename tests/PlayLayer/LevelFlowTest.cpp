@@ -24,8 +24,8 @@ protected:
     }
 
     void runOutOfMovesWith(int coins) {
-        gameUser().giftContinueSended = true;
-        gameUser().totalCoins = coins;
+        gameUser().setGiftContinueSended(true);
+        gameUser().setTotalCoins(coins);
         runOutOfMoves();
     }
 };
@@ -46,7 +46,7 @@ TEST_F(LevelFlow, AWinTurnsTheMovesLeftIntoABonusAndUnlocksTheNextLevel) {
 
     game.kill();
     game.launch();
-    EXPECT_EQ(gameUser().currentLevel, kLevel + 1);
+    EXPECT_EQ(gameUser().getCurrentLevel(), kLevel + 1);
     EXPECT_EQ(gameUser().getLevelInfo(kLevel)->star, 2);
 }
 
@@ -58,8 +58,8 @@ TEST_F(LevelFlow, TheFirstContinueIsFreeAndCannotBeRefused) {
 
     press(game, "ContinueAlert/continueitem_free_en.png");
     EXPECT_FALSE(game.findPicture("Guide/bg_text.png"));
-    EXPECT_TRUE(gameUser().giftContinueSended);
-    EXPECT_EQ(gameUser().totalCoins, 0);
+    EXPECT_TRUE(gameUser().getGiftContinueSended());
+    EXPECT_EQ(gameUser().getTotalCoins(), 0);
     EXPECT_EQ(board().moves, 5);
     ASSERT_TRUE(play.playAMove());
     EXPECT_EQ(board().moves, 4);
@@ -74,12 +74,12 @@ TEST_F(LevelFlow, ALaterContinueCostsCoinsAndLeadsToTheShopWhenTheyAreShort) {
     ASSERT_FALSE(game.find<BuyCoinAlert>());
     EXPECT_EQ(board().moves, 0);
 
-    ++gameUser().totalCoins;
+    gameUser().setTotalCoins(gameUser().getTotalCoins() + 1);
     press(game, "ContinueAlert/continueitem.png");
     EXPECT_EQ(board().moves, 5);
     game.kill();
     game.launch();
-    EXPECT_EQ(gameUser().totalCoins, 0);
+    EXPECT_EQ(gameUser().getTotalCoins(), 0);
 }
 
 TEST_F(LevelFlow, DecliningByButtonOrBackKeyLosesOnceTheOfferHasGone) {
@@ -93,8 +93,8 @@ TEST_F(LevelFlow, DecliningByButtonOrBackKeyLosesOnceTheOfferHasGone) {
         EXPECT_FALSE(game.find<FailAlert>());
         ASSERT_TRUE(game.waitFor<FailAlert>(1));
         EXPECT_FALSE(game.find<ContinueAlert>());
-        EXPECT_EQ(gameUser().totalCoins, ContinueAlert::kPrice);
-        EXPECT_EQ(gameUser().currentLevel, kLevel);
+        EXPECT_EQ(gameUser().getTotalCoins(), ContinueAlert::kPrice);
+        EXPECT_EQ(gameUser().getCurrentLevel(), kLevel);
     }
 }
 
@@ -122,7 +122,7 @@ TEST_F(LevelFlow, OnlyTheFirstShareIsRewarded) {
     start();
     for (int share = 0; share < 2; ++share)
         shared<NotificationCenter>().post(zentar::kZTNotificationFacebookDidShareLevelSuccess);
-    EXPECT_EQ(gameUser().totalCoins, 20);
+    EXPECT_EQ(gameUser().getTotalCoins(), 20);
     EXPECT_EQ(game.findAll<ShareResultAlert>().size(), 1);
     EXPECT_EQ(game.logged("Reward"), 1);
 }
@@ -134,7 +134,7 @@ TEST_F(LevelFlow, AFailedShareIsReportedAndPaysNothing) {
     EXPECT_TRUE(game.waitFor<ShareResultAlert>());
     EXPECT_EQ(game.logged("{PressShare=Level 30}"), 1);
     EXPECT_EQ(game.logged("{Failed=Level 30}"), 1);
-    EXPECT_EQ(gameUser().totalCoins, 0);
+    EXPECT_EQ(gameUser().getTotalCoins(), 0);
 }
 
 TEST_F(LevelFlow, OnlyLevelsFromTheSixthCountTowardsAnInterstitial) {

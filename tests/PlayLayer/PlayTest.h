@@ -38,7 +38,7 @@ protected:
 
     void enter() {
         GameConfig::sharedInstance().setLevelCfg(level.level, level);
-        gameUser().playingLevel = level.level;
+        gameUser().setPlayingLevel(level.level);
         play.enter();
     }
     void start() {

@@ -129,7 +129,7 @@ TEST_F(Lesson, SkippingFreesTheBoardForGood) {
 
 TEST_F(Lesson, TheStripeLessonWaitsForAStartWithItsBooster) {
     level.level = 16;
-    gameUser().guideMarkerDic.erase(level.level);
+    gameUser().getGuideMarkerDic().erase(level.level);
     startWith({step(101, kGuideContinueTap)});
     EXPECT_EQ(stepShown(), kNoStep);
 

@@ -65,14 +65,14 @@ namespace {
 class InterruptedSave : public EngineTest {
 protected:
     static void saveProgress(int progress) {
-        gameUser().totalCoins = appInfo().playGameTimes = progress;
+        gameUser().setTotalCoins(appInfo().playGameTimes = progress);
         DataSource::saveDataSource();
     }
 
     int progressAtNextStart() {
         restart();
-        EXPECT_EQ(gameUser().totalCoins, appInfo().playGameTimes);
-        return gameUser().totalCoins;
+        EXPECT_EQ(gameUser().getTotalCoins(), appInfo().playGameTimes);
+        return gameUser().getTotalCoins();
     }
 };
 

@@ -59,7 +59,7 @@ void RulesTest::lay(std::string_view text) {
         cfg.dots[cell].type = kDotRainbow;
     }
     GameConfig::sharedInstance().setLevelCfg(cfg.level, cfg);
-    gameUser().playingLevel = cfg.level;
+    gameUser().setPlayingLevel(cfg.level);
     ASSERT_TRUE(rules().initWithLevel(cfg.level));
     table.attach();
 

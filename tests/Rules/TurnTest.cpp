@@ -127,7 +127,7 @@ TEST_F(Turn, AWinKeepsTheBestResultAndUnlocksOnlyFromTheCurrentLevel) {
         runCascade();
         return standing;
     };
-    gameUser().totalLives = 1;
+    gameUser().setTotalLives(1);
     ASSERT_EQ(winWith(200), Standing::Won);
     EXPECT_TRUE(table.newRecord);
     table.livesFilledUp = true;
@@ -137,8 +137,8 @@ TEST_F(Turn, AWinKeepsTheBestResultAndUnlocksOnlyFromTheCurrentLevel) {
     restart();
     const LevelInfo& record = *gameUser().getLevelInfo(1);
     EXPECT_THAT((std::array{record.star, record.highscore, record.playtimes}), ElementsAre(2, 200, 2));
-    EXPECT_EQ(gameUser().currentLevel, 2);
-    EXPECT_EQ(gameUser().totalLives, 2);
+    EXPECT_EQ(gameUser().getCurrentLevel(), 2);
+    EXPECT_EQ(gameUser().getTotalLives(), 2);
     EXPECT_EQ(missionCount(ActivityTaskTypeEarnStars), 3);
     EXPECT_EQ(missionCount(ActivityTaskTypeUnlockLevels), 1);
 }

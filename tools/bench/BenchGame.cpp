@@ -17,7 +17,7 @@ void drawWholeFrame(GameDriver& game) {
 
 BenchGame::BenchGame() {
     game.launchAtLevel(kLastLevel,
-                       [](GameUser& user) { user.lastDailyRewardTime = engine::shared<engine::Clock>().now(); });
+                       [](GameUser& user) { user.setLastDailyRewardTime(engine::shared<engine::Clock>().now()); });
     game.waitFor<MainLayer>();
 }
 
@@ -29,7 +29,7 @@ int BenchGame::fullestLevel() {
 }
 
 void BenchGame::enter(int level) {
-    gameUser().playingLevel = level;
+    gameUser().setPlayingLevel(level);
     play.enter();
     play.settle();
 }
@@ -39,6 +39,6 @@ bool BenchGame::canMove() const {
 }
 
 void BenchGame::keepTurning() {
-    if (game.find<AlertBase>()) enter(gameUser().playingLevel);
+    if (game.find<AlertBase>()) enter(gameUser().getPlayingLevel());
     if (play.scene().touchGate().isOpen()) play.swap(play.findMove().value());
 }

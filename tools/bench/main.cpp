@@ -152,7 +152,7 @@ void buildMap(State& state) {
 
 void buildPlayScene(State& state) {
     BenchGame bench;
-    gameUser().playingLevel = BenchGame::fullestLevel();
+    gameUser().setPlayingLevel(BenchGame::fullestLevel());
     measureScene(state, bench, PlayLayer::scene);
 }
 

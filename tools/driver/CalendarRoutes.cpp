@@ -8,8 +8,8 @@ using engine::format;
 using zentar::kSecondsPerHour;
 
 void claimedHoursAgo(GameUser& user, int step, double hours) {
-    user.dailyRewardStep = step;
-    user.lastDailyRewardTime = localNow() - hours * kSecondsPerHour;
+    user.setDailyRewardStep(step);
+    user.setLastDailyRewardTime(localNow() - hours * kSecondsPerHour);
 }
 
 void beganChallengeHoursAgo(GameUser& user, double hours) {

@@ -36,15 +36,18 @@ void advanceTo(GameUser& user, int level) {
         info.star = 3 - passed % 3;
         const LevelCfg* cfg = GameConfig::sharedInstance().getLevelCfg(passed);
         info.highscore = cfg ? cfg->stars[info.star - 1].score + 1 : 0;
-        user.guideMarkerDic[passed] = 1;
-        user.outGuideMarkerDic[passed] = true;
+        user.getGuideMarkerDic()[passed] = 1;
+        user.getOutGuideMarkerDic()[passed] = true;
     }
     user.getLevelInfos()[level] = LevelInfo(level);
-    user.currentLevel = user.currentHeadLevel = user.playingLevel = level;
-    user.firstStartGameMarker = false;
-    user.giftCoinSended = user.challengeItemGuideed = true;
+    user.setCurrentLevel(level);
+    user.setCurrentHeadLevel(level);
+    user.setPlayingLevel(level);
+    user.setFirstStartGameMarker(false);
+    user.setGiftCoinSended(true);
+    user.setChallengeItemGuideed(true);
     for (const auto& [id, challenge] : GameConfig::sharedInstance().getChallengeCfgs())
-        if (challenge.startLevel <= level) user.challengePopedDic[id] = 1;
+        if (challenge.startLevel <= level) user.getChallengePopedDic()[id] = 1;
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ const char* findFaultOfCell(PlayLayer& scene, int cell) {
 }  // namespace
 
 LevelDriver LevelDriver::startAt(GameDriver& game, int level) {
-    game.launchAtLevel(level, [level](GameUser& user) { user.guideMarkerDic[level] = 1; });
+    game.launchAtLevel(level, [level](GameUser& user) { user.getGuideMarkerDic()[level] = 1; });
     LevelDriver play(game);
     play.enter();
     play.settle();

@@ -15,7 +15,7 @@ constexpr float kMapEntrySeconds = 1.2f;
 
 void openMapAt(GameDriver& game, int level, const std::function<void(GameUser&)>& prepare) {
     game.launchAtLevel(level, [&prepare](GameUser& user) {
-        user.lastDailyRewardTime = engine::shared<engine::Clock>().now();
+        user.setLastDailyRewardTime(engine::shared<engine::Clock>().now());
         if (prepare) prepare(user);
     });
     game.skipTo([] { return MapLayer::scene(false); });

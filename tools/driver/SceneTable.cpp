@@ -17,8 +17,8 @@ constexpr int kMostMinutesOfEndBonus = 10;
 Standing SceneTable::start(const LevelCfg& level, std::uint32_t seed, const std::vector<BoosterID>& boosters) {
     m_game.emplace(GameDriver::Options{.seed = seed, .java = false});
     m_game->launchAtLevel(level.level, [&](GameUser& user) {
-        user.giftContinueSended = true;  // The free continue cannot be declined.
-        user.totalCoins = ContinueAlert::kPrice;
+        user.setGiftContinueSended(true);  // The free continue cannot be declined.
+        user.setTotalCoins(ContinueAlert::kPrice);
         for (const BoosterID booster : boosters) user.setPreItemChecked(booster, true);
     });
     LevelCfg untaught = level;

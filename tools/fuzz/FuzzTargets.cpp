@@ -88,9 +88,9 @@ void bringUpToDate(GameUser& user) {
 Seeds archiveSeeds() {
     loadCalendarTables();
     GameUser& user = gameUser();
-    user.currentLevel = 7;
-    user.getLevelInfos()[user.currentLevel] = LevelInfo(user.currentLevel);
-    user.guideMarkerDic[1] = 1;
+    user.setCurrentLevel(7);
+    user.getLevelInfos()[user.getCurrentLevel()] = LevelInfo(user.getCurrentLevel());
+    user.getGuideMarkerDic()[1] = 1;
     user.spendLife();
     bringUpToDate(user);
     return {source(savePath())};

@@ -44,12 +44,12 @@ void Monkey::launch() {
 }
 
 void Monkey::makeUpPlayer(GameUser& user) {
-    user.totalCoins = oneIn(2) ? below(150) : below(5000);
-    user.totalLives = below(8);
-    user.dailyRewardStep = below(kDailyBonusDays);
-    user.lastDailyRewardTime = GameDriver::kDefaultStartTime - 24 * kHour;
-    user.challengeItemGuideed = !oneIn(4);
-    if (user.currentLevel > 1 && oneIn(2)) --user.currentHeadLevel;
+    user.setTotalCoins(oneIn(2) ? below(150) : below(5000));
+    user.setTotalLives(below(8));
+    user.setDailyRewardStep(below(kDailyBonusDays));
+    user.setLastDailyRewardTime(GameDriver::kDefaultStartTime - 24 * kHour);
+    user.setChallengeItemGuideed(!oneIn(4));
+    if (user.getCurrentLevel() > 1 && oneIn(2)) user.setCurrentHeadLevel(user.getCurrentHeadLevel() - 1);
     for (int id = 1; id <= kBoosterCount; ++id) user.addItemCount(id, -below(4));
 
     if (oneIn(2)) return;

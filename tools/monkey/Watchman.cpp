@@ -48,8 +48,8 @@ void Watchman::checkBalances() {
     auto* source = sharedIfCreated<DataSource>();
     if (!source) return;
     const GameUser& user = source->getGameUser();
-    require(user.totalCoins >= 0, "negative coins");
-    require(user.totalLives >= 0, "negative lives");
+    require(user.getTotalCoins() >= 0, "negative coins");
+    require(user.getTotalLives() >= 0, "negative lives");
     for (int id = 1; id <= kBoosterCount; ++id) require(user.getItemCount(id) >= 0, "a negative stock of boosters");
 }
 

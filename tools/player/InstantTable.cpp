@@ -29,7 +29,7 @@ void letEverythingFall() {
 Standing InstantTable::start(const LevelCfg& level, std::uint32_t seed, const std::vector<BoosterID>& boosters) {
     m_seeded.emplace(seed);
     GameConfig::sharedInstance().setLevelCfg(level.level, level);
-    gameUser().playingLevel = level.level;
+    gameUser().setPlayingLevel(level.level);
     if (!rules().initWithLevel(level.level)) return stuck(rules().getGameData()->getFault());
 
     attach();

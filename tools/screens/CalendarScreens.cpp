@@ -35,7 +35,7 @@ Screen challenges(
 }
 
 void showChallengeTutorial(GameDriver& game) {
-    openMapAt(game, 6, [](GameUser& user) { user.challengeItemGuideed = false; });
+    openMapAt(game, 6, [](GameUser& user) { user.setChallengeItemGuideed(false); });
     game.pass(1);
     game.pressBackKey();
     game.pass(2);

@@ -34,9 +34,9 @@ void showLoading(GameDriver& game) {
 void showCountdownsAndBanner(GameDriver& game) {
     openMapAt(game, 12, [&game](GameUser& user) {
         game.java().setService("banner", "success");
-        user.totalCoins = 12345;
-        user.totalLives = 2;
-        user.lastVideoRewardTime = engine::shared<engine::Clock>().now() - 600;
+        user.setTotalCoins(12345);
+        user.setTotalLives(2);
+        user.setLastVideoRewardTime(engine::shared<engine::Clock>().now() - 600);
     });
     game.pass(1);
 }
@@ -65,7 +65,7 @@ const Screens kScreens{
     {"map-countdowns", showCountdownsAndBanner},
     {"map-tips", showMissionTips},
     {"map-tutorial",
-     [](GameDriver& game) { openMapAt(game, 3, [](GameUser& user) { user.challengeItemGuideed = false; }); }},
+     [](GameDriver& game) { openMapAt(game, 3, [](GameUser& user) { user.setChallengeItemGuideed(false); }); }},
     mapAt(1),
     mapAt(15),
     mapAt(30),

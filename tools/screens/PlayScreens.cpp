@@ -38,7 +38,7 @@ int firstLevelOf(LevelType type) {
 
 Screen goal(const std::string& name, LevelType type) {
     return {"play-goal-" + name, [type](GameDriver& game) {
-                enter(game, kPlainLevel, [type](GameUser& user) { user.playingLevel = firstLevelOf(type); });
+                enter(game, kPlainLevel, [type](GameUser& user) { user.setPlayingLevel(firstLevelOf(type)); });
                 game.pass(1);
             }};
 }
@@ -68,8 +68,8 @@ Screen booster(const std::string& name, BoosterID id, float seconds) {
 
 Screen offer(const std::string& name, ContinueAlertType type, bool isFree) {
     return moment("continue-" + name, 2, [=](LevelDriver& play) {
-        gameUser().giftContinueSended = !isFree;
-        gameUser().totalLives = kFullLives - 1;
+        gameUser().setGiftContinueSended(!isFree);
+        gameUser().setTotalLives(kFullLives - 1);
         play.scene().dialogs().showContinueAlert(type);
     });
 }

@@ -42,7 +42,7 @@ Dialog* coinShopOnSale(GameDriver& game) {
 }
 
 Dialog* livesShopWithOneLife(GameDriver&) {
-    gameUser().totalLives = 1;
+    gameUser().setTotalLives(1);
     return BuyLiveAlert::create();
 }
 
@@ -65,9 +65,9 @@ void watchUntilLivesCome(GameDriver& game, int lives) {
     openMapAt(game, kLevel);
     press(game, "MapLayerUI/btn_freegift.png");
     for (int day = 0; day < kMostDays; ++day) {
-        gameUser().totalLives = kFullLives;
+        gameUser().setTotalLives(kFullLives);
         press(game, "VideoAlert/btn_bg.png", 3);
-        if (gameUser().totalLives == kFullLives + lives) return;
+        if (gameUser().getTotalLives() == kFullLives + lives) return;
         GameDriver::jumpClock(zentar::kSecondsPerDay);
         press(game, "VideoAlert/btn_bg.png");
     }

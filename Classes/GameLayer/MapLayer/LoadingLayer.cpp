@@ -62,13 +62,13 @@ LoadingLayer::LoadingLayer() {
 }
 
 void LoadingLayer::onEntryFinished() {
-    gameUser().firstStartGameMarker ? prepareFirstLevel() : prepareMap();
+    gameUser().getFirstStartGameMarker() ? prepareFirstLevel() : prepareMap();
 }
 
 void LoadingLayer::prepareFirstLevel() {
     GameUser& user = gameUser();
-    user.firstStartGameMarker = false;
-    user.playingLevel = kFirstLevel;
+    user.setFirstStartGameMarker(false);
+    user.setPlayingLevel(kFirstLevel);
     user.spendLife();
 
     for (const std::string_view sheet : kFirstLevelSheets) m_sheets.add(sheet);

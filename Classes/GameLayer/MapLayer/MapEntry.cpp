@@ -26,12 +26,12 @@ constexpr int kNoLevel = -1;
 constexpr int kWelcomeGiftCoins = 200;
 
 bool isWalkPending() {
-    return gameUser().currentHeadLevel != gameUser().currentLevel;
+    return gameUser().getCurrentHeadLevel() != gameUser().getCurrentLevel();
 }
 
 /// A challenge is announced once when it starts, and once more when it can be claimed. Returns whether any is due.
 bool noteChallengeNews() {
-    auto& announcedAsWon = gameUser().challengePopedDic;
+    auto& announcedAsWon = gameUser().getChallengePopedDic();
     bool hasNews = false;
     for (const auto& [id, challenge] : gameUser().getChallengeInfos()) {
         const bool isKnown = announcedAsWon.contains(id);
@@ -46,7 +46,8 @@ bool noteChallengeNews() {
 
 /// The level whose start dialog was asked for before the map opened, if there is such a level. Asking uses it up.
 std::optional<int> takeShowingLevel() {
-    const int level = std::exchange(gameUser().showingLevel, kNoLevel);
+    const int level = gameUser().getShowingLevel();
+    gameUser().setShowingLevel(kNoLevel);
     return GameConfig::sharedInstance().getLevelCfg(level) ? std::optional(level) : std::nullopt;
 }
 
@@ -62,7 +63,7 @@ std::optional<int> inPlayBoosterUnlockedAt(int level) {
 
 void MapEntry::begin() {
     const bool hasChallengeNews = noteChallengeNews();
-    if (!gameUser().challengeItemGuideed && m_challengeItem.isVisible()) {
+    if (!gameUser().getChallengeItemGuideed() && m_challengeItem.isVisible()) {
         showGuide();
     } else if (hasChallengeNews) {
         openChallengeAlertWithGuide(false);
@@ -73,7 +74,7 @@ void MapEntry::begin() {
 }
 
 void MapEntry::greetWithoutWalk() {
-    if (gameUser().showingLevel == kNoLevel)
+    if (gameUser().getShowingLevel() == kNoLevel)
         offerDailyBonus();
     else if (const auto level = takeShowingLevel())
         GameStartAlert::create(*level)->showOver(&m_map);
@@ -81,12 +82,12 @@ void MapEntry::greetWithoutWalk() {
 
 void MapEntry::greetNewLevel() {
     GameUser& user = gameUser();
-    if (user.currentLevel > 1 && !user.giftCoinSended) {
+    if (user.getCurrentLevel() > 1 && !user.getGiftCoinSended()) {
         WelcomeGiftAlert::create()->showOver(&m_map);
-        user.giftCoinSended = true;
-        user.totalCoins += kWelcomeGiftCoins;
+        user.setGiftCoinSended(true);
+        user.setTotalCoins(user.getTotalCoins() + kWelcomeGiftCoins);
         DataSource::saveDataSource();
-    } else if (const auto booster = inPlayBoosterUnlockedAt(user.currentLevel)) {
+    } else if (const auto booster = inPlayBoosterUnlockedAt(user.getCurrentLevel())) {
         WelcomeItemAlert::create(*booster)->showOver(&m_map);
     } else {
         showHeadMoveAni();
@@ -95,7 +96,7 @@ void MapEntry::greetNewLevel() {
 
 void MapEntry::showHeadMoveAni() {
     setMenusTakeTouches(false);
-    gameUser().currentHeadLevel = gameUser().currentLevel;
+    gameUser().setCurrentHeadLevel(gameUser().getCurrentLevel());
     DataSource::saveDataSource();
     m_road.walkHeadToCurrentLevel([this] { newLevelButtonFadeIn(); });
 }
@@ -135,7 +136,7 @@ void MapEntry::showGuide() {
     guide->setArrow(hole.centre() + Point{hole.size.width, 0}, ArrowDirection::Left);
     m_map.addChild(guide, kMapZGuide);
 
-    gameUser().challengeItemGuideed = true;
+    gameUser().setChallengeItemGuideed(true);
     DataSource::saveDataSource();
 }
 

@@ -30,19 +30,19 @@ constexpr std::string_view kBalanceNotifications[] = {
 };
 
 void repairCurrentLevel(GameUser& user) {
-    if (GameConfig::sharedInstance().getLevelCfg(user.currentLevel)) return;
-    if (user.currentLevel < 0 || user.currentLevel > kLastLevel) user.currentLevel = kLastLevel;
-    if (user.currentLevel == 0) user.currentLevel = 1;
+    if (GameConfig::sharedInstance().getLevelCfg(user.getCurrentLevel())) return;
+    if (user.getCurrentLevel() < 0 || user.getCurrentLevel() > kLastLevel) user.setCurrentLevel(kLastLevel);
+    if (user.getCurrentLevel() == 0) user.setCurrentLevel(1);
 }
 
 /// Null only when the configuration lacks the level.
 const LevelCfg* chooseFocusLevel(GameUser& user, bool fromHome) {
     const GameConfig& config = GameConfig::sharedInstance();
-    if (user.currentHeadLevel != user.currentLevel) user.playingLevel = -1;
+    if (user.getCurrentHeadLevel() != user.getCurrentLevel()) user.setPlayingLevel(-1);
     repairCurrentLevel(user);
 
-    const LevelCfg* justPlayed = fromHome ? nullptr : config.getLevelCfg(user.playingLevel);
-    return justPlayed ? justPlayed : config.getLevelCfg(user.currentLevel);
+    const LevelCfg* justPlayed = fromHome ? nullptr : config.getLevelCfg(user.getPlayingLevel());
+    return justPlayed ? justPlayed : config.getLevelCfg(user.getCurrentLevel());
 }
 
 }  // namespace

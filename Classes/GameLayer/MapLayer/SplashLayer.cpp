@@ -73,6 +73,6 @@ void SplashLayer::loadAndEnterGame() {
     reportNewUserLaunch();
     gameUser().refreshTodayActivityTasks();
 
-    Scene* next = gameUser().firstStartGameMarker ? LoadingLayer::scene() : MainLayer::scene();
+    Scene* next = gameUser().getFirstStartGameMarker() ? LoadingLayer::scene() : MainLayer::scene();
     shared<Director>().replaceScene(next, kSceneFadeSeconds);
 }

@@ -29,7 +29,7 @@ constexpr float kFrozenShineInterval = 3;
 }  // namespace
 
 PlayLayer* PlayLayer::create() {
-    const auto level = GameConfig::sharedInstance().shareLevelCfg(gameUser().playingLevel);
+    const auto level = GameConfig::sharedInstance().shareLevelCfg(gameUser().getPlayingLevel());
     return check(level != nullptr, "the playing level has no configuration") ? make<PlayLayer>(level) : nullptr;
 }
 

@@ -149,7 +149,7 @@ void ConfigLayer::play() {
         showNotice(toolText("EditorCannotPlay") + "\n" + trial->getFault());
         return;
     }
-    gameUser().playingLevel = m_document.level;
+    gameUser().setPlayingLevel(m_document.level);
     SceneRouter::goToPlay();
 }
 

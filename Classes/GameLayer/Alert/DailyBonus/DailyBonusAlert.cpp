@@ -75,7 +75,7 @@ void DailyBonusAlert::onEnter() {
     addNotification(kNotificationZTDateKitDidLoadServerTime, [this] { refreshUI(); });
     addNotification(kNotificationZTDateKitLoadServerTimeFailed, [this] { showState(State::Retry); });
     addNotification(kNotificationApplicationWillEnterForeground, [this] {
-        if (gameUser().didLoadServerTime && !isLoadingServerTime()) refreshItem();
+        if (gameUser().getDidLoadServerTime() && !isLoadingServerTime()) refreshItem();
         refreshButton();
     });
     refreshButton();
@@ -91,8 +91,8 @@ void DailyBonusAlert::refreshItem() {
     getMenu()->removeChild(std::exchange(m_todayItem, nullptr));
 
     // Without the server's time a wrong clock could pass for a missed day, and cost the player the run of days.
-    if (gameUser().didLoadServerTime) gameUser().checkDailyBonusStep();
-    const int step = gameUser().dailyRewardStep;
+    if (gameUser().getDidLoadServerTime()) gameUser().checkDailyBonusStep();
+    const int step = gameUser().getDailyRewardStep();
     m_gridNode = addChild(make<DailyBonusCalendar>(*this, step), kCalendarZOrder);
     if (const DailyBonusCfg* today = GameConfig::sharedInstance().getDailyBonusCfg(step))
         m_todayItem = addButton(DailyBonusCalendar::createTodayItem(*today), m_gridNode->getLocation(step),
@@ -102,7 +102,7 @@ void DailyBonusAlert::refreshItem() {
 void DailyBonusAlert::refreshButton() {
     if (isLoadingServerTime())
         showState(State::Connecting);
-    else if (!gameUser().didLoadServerTime)
+    else if (!gameUser().getDidLoadServerTime())
         showState(State::Retry);
     else
         showState(gameUser().canCollectDailyBonus() ? State::Claim : State::Countdown);
@@ -118,14 +118,15 @@ void DailyBonusAlert::showState(State state) {
 
 void DailyBonusAlert::updateCoolTime() {
     const GameUser& user = gameUser();
-    m_countdownLabel->setString(clockText(user.lastDailyRewardTime + kSecondsPerDay - user.getCurrentServerTime()));
+    m_countdownLabel->setString(
+        clockText(user.getLastDailyRewardTime() + kSecondsPerDay - user.getCurrentServerTime()));
     if (user.canCollectDailyBonus()) showState(State::Claim);
 }
 
 void DailyBonusAlert::getRewardMenuItemAction() {
     playClick();
     showState(State::Countdown);
-    const int step = gameUser().dailyRewardStep;
+    const int step = gameUser().getDailyRewardStep();
     const DailyBonusCfg* day = GameConfig::sharedInstance().getDailyBonusCfg(step);
     if (!day) return;
 

@@ -15,8 +15,8 @@ constexpr int kFewestCoins = 5;
 constexpr int kMostCoins = 15;
 
 VideoGift draw(const GameUser& user) {
-    const float livesChance = user.totalLives < kFullLives ? kLivesChanceWhenShort : kLivesChanceWhenFull;
-    if (ZTRandomHelper::random0_1() < livesChance && !user.firstVideoGift)
+    const float livesChance = user.getTotalLives() < kFullLives ? kLivesChanceWhenShort : kLivesChanceWhenFull;
+    if (ZTRandomHelper::random0_1() < livesChance && !user.getFirstVideoGift())
         return {.isLives = true, .amount = ZTRandomHelper::randomIntBetween(1, kMostLives + 1)};
     return {.isLives = false, .amount = ZTRandomHelper::randomIntBetween(kFewestCoins, kMostCoins + 1)};
 }
@@ -31,7 +31,10 @@ const char* reportedName(const VideoGift& gift) {
 VideoGift VideoGift::give() {
     GameUser& user = gameUser();
     const VideoGift gift = draw(user);
-    (gift.isLives ? user.totalLives : user.totalCoins) += gift.amount;
+    if (gift.isLives)
+        user.setTotalLives(user.getTotalLives() + gift.amount);
+    else
+        user.setTotalCoins(user.getTotalCoins() + gift.amount);
     reportFreeGift(reportedName(gift));
     user.takeVideoGift();
     return gift;

@@ -59,7 +59,7 @@ ContinueAlert::ContinueAlert(ContinueAlertType type, const GameData& game, Answe
       m_type(type),
       m_game(game),
       m_answer(std::move(answer)),
-      m_isFree(!gameUser().giftContinueSended) {}
+      m_isFree(!gameUser().getGiftContinueSended()) {}
 
 bool ContinueAlert::createView() {
     if (!AlertBase::createView()) return false;
@@ -119,7 +119,7 @@ void ContinueAlert::showFirstGuide() {
 
 void ContinueAlert::continueMenuItemAction() {
     clickAndStopTouch();
-    if (!m_isFree && gameUser().totalCoins < kPrice) return openCoinShop();
+    if (!m_isFree && gameUser().getTotalCoins() < kPrice) return openCoinShop();
 
     m_accepted = true;
     if (m_isFree)
@@ -139,14 +139,14 @@ void ContinueAlert::openCoinShop() {
 }
 
 void ContinueAlert::pay() const {
-    gameUser().totalCoins -= kPrice;
+    gameUser().setTotalCoins(gameUser().getTotalCoins() - kPrice);
     report("PlayOn");
     ZTUmengHelper::buy(kAnalyticsItem, kPrice, 1);
     ZTUmengHelper::use(kAnalyticsItem, kPrice, 1);
 }
 
 void ContinueAlert::takeFreeContinue() {
-    gameUser().giftContinueSended = true;
+    gameUser().setGiftContinueSended(true);
     if (m_guideLayer) m_guideLayer->removeFromParent();
     setShowShadowLayer(true);
 }
@@ -168,5 +168,5 @@ void ContinueAlert::dismissActionDone() {
 
 void ContinueAlert::report(const std::string& what) const {
     const std::string key = m_type == kContinueAlertCloseToWin ? what + "_Close" : what;
-    ZTUmengHelper::event("PlayOn", {{key, levelAnalyticsName(gameUser().playingLevel)}});
+    ZTUmengHelper::event("PlayOn", {{key, levelAnalyticsName(gameUser().getPlayingLevel())}});
 }

@@ -38,7 +38,7 @@ void ExitAlert::closeMenuItemAction() {
 
 void ExitAlert::exitMenuItemAction() {
     clickAndStopTouch();
-    const int level = gameUser().playingLevel;
+    const int level = gameUser().getPlayingLevel();
     if (m_isRestart)
         offerRestart(level);
     else
@@ -48,7 +48,7 @@ void ExitAlert::exitMenuItemAction() {
 
 void ExitAlert::leaveForMap() {
     const bool showsTips = showMissionTips();
-    gameUser().showingLevel = -1;
+    gameUser().setShowingLevel(-1);
     SceneRouter::goToLoading(showsTips ? kFadeWithTipsSeconds : kSceneFadeSeconds);
 }
 

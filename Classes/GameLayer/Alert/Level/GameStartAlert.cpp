@@ -38,8 +38,8 @@ int unlockLevelOf(int boosterId) {
 }
 
 bool wasTutorialShown(int level) {
-    const auto marker = gameUser().outGuideMarkerDic.find(level);
-    return marker != gameUser().outGuideMarkerDic.end() && marker->second;
+    const auto marker = gameUser().getOutGuideMarkerDic().find(level);
+    return marker != gameUser().getOutGuideMarkerDic().end() && marker->second;
 }
 
 /// The booster that unlocks at the level, while its tutorial is still to come.
@@ -176,7 +176,7 @@ void GameStartAlert::showActionDone() {
 
 void GameStartAlert::showBoosterGuide(int boosterId) {
     stopTouch();
-    gameUser().outGuideMarkerDic[m_level] = true;
+    gameUser().getOutGuideMarkerDic()[m_level] = true;
 
     Sprite* lock = std::exchange(slot(boosterId).lock, nullptr);
     lock->runAction(sequence(fadeOut(0.2f), removeSelf()));
@@ -205,7 +205,7 @@ void GameStartAlert::endGuide() {
 
 void GameStartAlert::playMenuItemAction() {
     playClick();
-    if (gameUser().totalLives < 1) return showBuyLiveAlert();
+    if (gameUser().getTotalLives() < 1) return showBuyLiveAlert();
     stopTouch();
 
     const std::vector<int> boosters = chosenBoosters();
@@ -229,7 +229,7 @@ void GameStartAlert::payForLevel(const std::vector<int>& boosters) const {
         user.addItemCount(id, -1);
         user.addActivityTargetCounts(ActivityTaskTypeUseBoosters);
     }
-    user.playingLevel = m_level;
+    user.setPlayingLevel(m_level);
     user.spendLife();  // Last, as it saves.
 }
 

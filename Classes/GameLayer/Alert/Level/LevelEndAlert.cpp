@@ -11,7 +11,7 @@ using namespace engine;
 LevelEndAlert::LevelEndAlert(std::string folder, int score)
     : Dialog(8, {"Alert/" + folder, "Font/EndLevelFont", "Font/EndScoreFont", "Font/GoalDetailScoreFont"}),
       m_folder(std::move(folder)),
-      m_level(gameUser().playingLevel),
+      m_level(gameUser().getPlayingLevel()),
       m_score(score) {}
 
 const LevelCfg& LevelEndAlert::getLevelCfg() const {

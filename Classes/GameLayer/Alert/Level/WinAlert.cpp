@@ -98,7 +98,7 @@ void WinAlert::addNextAndShare() {
         return iconCaptionFace("WinAlert/share_bg.png", "WinAlert/share_icon.png", "WinAlert/share");
     };
     addButton(button(Pressed::Faded, shareFace), at(785, 193), [this] { shareMenuItemAction(); });
-    if (gameUser().shareGiftSended) return;
+    if (gameUser().getShareGiftSended()) return;
     m_shareCoinsSprite =
         place(anchored(sprite("WinAlert/coins.png"), kAnchorBottomLeft), at(812, 242), kShareCoinsZOrder);
     m_shareCoinsSprite->runAction(bob());
@@ -151,7 +151,7 @@ void WinAlert::sunComeUp() {
 
 void WinAlert::nextMenuItemAction() {
     // The map opens that level's start dialog when it comes up.
-    gameUser().showingLevel = getLevel() + 1;
+    gameUser().setShowingLevel(getLevel() + 1);
     closeMenuItemAction();
 }
 

@@ -40,7 +40,7 @@ void ActivityOpenAnotherBoxAlert::setBoxAlert(ActivityOpenBoxAlert* chest) {
 
 void ActivityOpenAnotherBoxAlert::confirmMenuItemAction() {
     clickAndStopTouch();
-    m_useCoins = gameUser().totalCoins >= m_costCoins;
+    m_useCoins = gameUser().getTotalCoins() >= m_costCoins;
     m_useCoins ? dismiss(true) : openChild(BuyCoinAlert::create("BuyBooster"));
 }
 

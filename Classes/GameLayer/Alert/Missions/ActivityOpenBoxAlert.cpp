@@ -203,9 +203,9 @@ void ActivityOpenBoxAlert::openBox(int cell) {
 
     // The coins are taken only for a prize that is certain.
     const int cost = std::max(0, chest().getCurrentCost());
-    ActivityBonusItemInfo* prize = gameUser().totalCoins >= cost ? chest().randomABoxForBonus() : nullptr;
+    ActivityBonusItemInfo* prize = gameUser().getTotalCoins() >= cost ? chest().randomABoxForBonus() : nullptr;
     if (!prize) return;
-    gameUser().totalCoins -= cost;
+    gameUser().setTotalCoins(gameUser().getTotalCoins() - cost);
     if (cost > 0) shared<NotificationCenter>().post(kNotificationDidGetActivityBonus);
 
     stopTouch();

@@ -47,7 +47,7 @@ void BuyItemAlert::buyMenuItemAction() {
     const Booster* booster = GameConfig::sharedInstance().getBooster(m_boosterId);
     if (!booster) return;
     GameUser& user = gameUser();
-    if (user.totalCoins < booster->price) {
+    if (user.getTotalCoins() < booster->price) {
         clickAndStopTouch();
         return openChild(BuyCoinAlert::create("BuyBooster"));
     }
@@ -55,7 +55,7 @@ void BuyItemAlert::buyMenuItemAction() {
     user.addItemCount(m_boosterId, 1);
     ZTUmengHelper::buy(boosterAnalyticsName(m_boosterId), static_cast<float>(booster->price) / kReportedQuantity,
                        kReportedQuantity);
-    user.totalCoins -= booster->price;
+    user.setTotalCoins(user.getTotalCoins() - (booster->price));
 
     if (PlayHost* play = playHost()) play->refreshUI();
     refreshScene();

@@ -18,7 +18,7 @@ constexpr float kRefillRowY = 1031;
 constexpr float kPurchaseRowY = 711;
 
 bool areLivesFull() {
-    return gameUser().totalLives >= kFullLives;
+    return gameUser().getTotalLives() >= kFullLives;
 }
 
 }  // namespace
@@ -72,13 +72,13 @@ void BuyLiveAlert::buyFiveLive(IAPProduct* pack) const {
 void BuyLiveAlert::buyOneLive() {
     if (areLivesFull()) return;
     GameUser& user = gameUser();
-    if (user.totalCoins < kRefillPrice) {
+    if (user.getTotalCoins() < kRefillPrice) {
         clickAndStopTouch();
         return openChild(BuyCoinAlert::create("RefillLives"));
     }
 
-    user.totalLives = kFullLives;
-    user.totalCoins -= kRefillPrice;
+    user.setTotalLives(kFullLives);
+    user.setTotalCoins(user.getTotalCoins() - kRefillPrice);
     DataSource::saveDataSource();
     report("RefillLives");
     if (MapHost* map = mapHost()) map->refreshCoinAndLiveInfo();

@@ -41,6 +41,6 @@ void ActivityButton::refresh() {
 }
 
 void ActivityButton::updateForActivityButton() {
-    const ZTDate lastRefresh = ZTDate::createWithSecondsSince1970(gameUser().lastRefreshActivityCountsTime);
+    const ZTDate lastRefresh = ZTDate::createWithSecondsSince1970(gameUser().getLastRefreshActivityCountsTime());
     if (!ZTDate::checkIfInOneDay(ZTDate::now(), lastRefresh)) refresh();
 }

@@ -19,7 +19,7 @@ ChallengeButton::ChallengeButton()
                     resPoint({116, 42}, {62.64, 22.68}, {71.224, 25.788}, {78.3, 28.35}, {78.3, 28.35})),
       m_pChallengeDot(addLeftColumnDot("MapLayerUI/reddot.png")) {
     setRestPosition(inLeftColumn(resNumber(1294, 596.5625f, 717.7656f, 808.75f, 863.0879f)));
-    setVisible(gameUser().currentLevel >= kFirstLevelWithChallenges);
+    setVisible(gameUser().getCurrentLevel() >= kFirstLevelWithChallenges);
     refreshChallengeNum();
 }
 

@@ -100,13 +100,13 @@ void FeatureButtons::activityItemAction() {
 
 void FeatureButtons::showInviteSucAlert() {
     GameUser& user = gameUser();
-    if (user.inviteGiftSended) return;
+    if (user.getInviteGiftSended()) return;
 
     // Like that of a failure, this result leaves the back key to the map.
     ShareResultAlert::create(true, SocialResultAlertTypeInvite)->showInNode(&m_map, true);
     if (m_pInviteItem) m_pInviteItem->showRewardPaid();
-    user.totalCoins += kInviteRewardCoins;
-    user.inviteGiftSended = true;
+    user.setTotalCoins(user.getTotalCoins() + kInviteRewardCoins);
+    user.setInviteGiftSended(true);
     DataSource::saveDataSource();
     reportInvitation("RewardCoins");
 }

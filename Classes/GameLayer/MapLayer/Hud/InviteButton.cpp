@@ -16,7 +16,7 @@ InviteButton::InviteButton(bool isBelowChallenges)
                                                : resNumber(1234, 568.4375f, 684.4844f, 771.25f, 823.06836f)));
     m_pInviteCoins->setScale(0.7f);
     m_pInviteCoins->runAction(bob(1));
-    if (gameUser().inviteGiftSended) showRewardPaid();
+    if (gameUser().getInviteGiftSended()) showRewardPaid();
 }
 
 void InviteButton::showRewardPaid() {

@@ -83,7 +83,7 @@ ZTLabelSpriteFrame* MapHud::addLabel(std::string_view font, Point anchor, const 
 void MapHud::refreshCoinAndLiveInfo() {
     log("Lumentide==========refreshCoinAndLiveInfo");
     if (appInfo().didRemoveAd) ZTAdController::dismissBannerAd();
-    m_pTotalCoinsLabel->setString(std::to_string(gameUser().totalCoins));
+    m_pTotalCoinsLabel->setString(std::to_string(gameUser().getTotalCoins()));
 
     m_map.schedule(kCountdownStep, [this](float) { updateOneLivesLeftTime(); });
     updateOneLivesLeftTime();
@@ -91,7 +91,7 @@ void MapHud::refreshCoinAndLiveInfo() {
 
 void MapHud::updateOneLivesLeftTime() {
     const std::optional<double> untilNextLife = gameUser().regainLives();
-    m_pTotalLivesLabel->setString(std::to_string(gameUser().totalLives));
+    m_pTotalLivesLabel->setString(std::to_string(gameUser().getTotalLives()));
     m_pLiveCDLabel->setString(livesCountdownText(untilNextLife));
     if (!untilNextLife) m_map.unschedule(kCountdownStep);
 }

@@ -26,7 +26,7 @@ constexpr ScenePlace kStars[] = {
 std::string pictureOf(int level, const LevelInfo* info) {
     const LevelCfg* cfg = GameConfig::sharedInstance().getLevelCfg(level);
     if (!cfg || !info || info->stat == kLevelLocked) return std::string(kLockedPicture);
-    if (level == gameUser().currentLevel) return "MapLayerUI/levelbutton_current.png";
+    if (level == gameUser().getCurrentLevel()) return "MapLayerUI/levelbutton_current.png";
     return format("MapLayerUI/levelbutton_%d.png", static_cast<int>(cfg->levelType));
 }
 

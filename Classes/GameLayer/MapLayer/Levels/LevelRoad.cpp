@@ -35,7 +35,7 @@ Point headPositionOn(int level) {
 LevelRoad::LevelRoad(Node& strip, const LevelPressed& pressed)
     : m_strip(strip), m_pLevelMenu(placeOn(&strip, IgnoreMoveMenu::create(), {}, kStripZLevels)) {
     createLevelButtons(pressed);
-    gameUser().currentHeadLevel == gameUser().currentLevel ? addCurrentLevelBack() : lockCurrentLevel();
+    gameUser().getCurrentHeadLevel() == gameUser().getCurrentLevel() ? addCurrentLevelBack() : lockCurrentLevel();
     addHeadSprite();
 }
 
@@ -60,13 +60,13 @@ void LevelRoad::lockCurrentLevel() {
 }
 
 void LevelRoad::addCurrentLevelBack() {
-    placeOn(&m_strip, sprite("MapLayerUI/currentback.png"), positionOf(gameUser().currentLevel), kStripZHighlight)
+    placeOn(&m_strip, sprite("MapLayerUI/currentback.png"), positionOf(gameUser().getCurrentLevel()), kStripZHighlight)
         ->runAction(ripple());
 }
 
 void LevelRoad::addHeadSprite() {
-    m_pHeadSprite =
-        placeOn(&m_strip, sprite("MapLayerUI/icon.png"), headPositionOn(gameUser().currentHeadLevel), kStripZScenery);
+    m_pHeadSprite = placeOn(&m_strip, sprite("MapLayerUI/icon.png"), headPositionOn(gameUser().getCurrentHeadLevel()),
+                            kStripZScenery);
     m_pHeadSprite->runAction(breatheGently());
 }
 
@@ -79,7 +79,7 @@ void LevelRoad::showButtonsBetween(float bottom, float top) {
 
 void LevelRoad::walkHeadToCurrentLevel(std::function<void()> arrived) {
     m_pHeadSprite->runAction(
-        sequence(moveTo(kWalkSeconds, headPositionOn(gameUser().currentLevel)), call(std::move(arrived))));
+        sequence(moveTo(kWalkSeconds, headPositionOn(gameUser().getCurrentLevel())), call(std::move(arrived))));
 }
 
 void LevelRoad::revealCurrentLevel(std::function<void()> revealed) {
@@ -93,6 +93,6 @@ void LevelRoad::revealCurrentLevel(std::function<void()> revealed) {
 }
 
 LevelButton* LevelRoad::currentButton() const {
-    const auto button = m_buttons.find(gameUser().currentLevel);
+    const auto button = m_buttons.find(gameUser().getCurrentLevel());
     return button == m_buttons.end() ? nullptr : button->second;
 }

@@ -47,7 +47,7 @@ bool LevelDialogs::hasModal() const {
 }
 
 void LevelDialogs::showContinueAlert(ContinueAlertType type) {
-    if (gameUser().giftContinueSended) m_layer.showCoinInfo();
+    if (gameUser().getGiftContinueSended()) m_layer.showCoinInfo();
     auto* offer = ContinueAlert::create(type, m_layer.getGameData(), [this](bool accepted) {
         if (accepted)
             m_layer.rules().continueGame();

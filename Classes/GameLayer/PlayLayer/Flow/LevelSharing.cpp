@@ -20,7 +20,7 @@ constexpr int kRewardCoins = 20;
 constexpr int kLastLevelReportedByNumber = 500;
 
 void report(std::string_view stage) {
-    const int level = gameUser().playingLevel;
+    const int level = gameUser().getPlayingLevel();
     const std::string levelText = level > kLastLevelReportedByNumber ? "Level 500+" : format("Level %d", level);
     ZTUmengHelper::event("ShareLevel", {{stage, levelText}});
 }
@@ -41,10 +41,10 @@ void shareGame(const GameData& result) {
 
 void showShareSucAlert(Node& scene) {
     GameUser& player = gameUser();
-    if (!player.shareGiftSended) {
+    if (!player.getShareGiftSended()) {
         ShareResultAlert::create(true, SocialResultAlertTypeShare)->showInNode(&scene, true);
-        player.totalCoins += kRewardCoins;
-        player.shareGiftSended = true;
+        player.setTotalCoins(player.getTotalCoins() + kRewardCoins);
+        player.setShareGiftSended(true);
         DataSource::saveDataSource();
         report("Reward");
     }

@@ -23,14 +23,14 @@ int successorOf(const GuideCfg& step) {
 void Tutorial::prepare() {
     const LevelCfg& cfg = m_layer.getLevelCfg();
     GameUser& player = gameUser();
-    const auto marker = player.guideMarkerDic.find(cfg.level);
-    const bool wasSeen = marker != player.guideMarkerDic.end() && marker->second != 0;
+    const auto marker = player.getGuideMarkerDic().find(cfg.level);
+    const bool wasSeen = marker != player.getGuideMarkerDic().end() && marker->second != 0;
     const bool lacksItsBooster = cfg.level == stripe_tutorial::kLevel && !player.getPreItemChecked(kBoosterStripeDots);
 
     m_nWillShowGuideID = cfg.guideID;
     m_bGuide = !wasSeen && !lacksItsBooster;
     if (!m_bGuide) return;
-    player.guideMarkerDic[cfg.level] = 1;
+    player.getGuideMarkerDic()[cfg.level] = 1;
     collectHighlightedCells();
 }
 

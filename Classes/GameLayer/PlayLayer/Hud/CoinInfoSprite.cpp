@@ -13,5 +13,5 @@ CoinInfoSprite::CoinInfoSprite(const std::string& prefix)
 }
 
 void CoinInfoSprite::refreshCoins() {
-    m_coinsLabel->setString(std::to_string(gameUser().totalCoins));
+    m_coinsLabel->setString(std::to_string(gameUser().getTotalCoins()));
 }

@@ -27,9 +27,9 @@ void LiveInfoSprite::refreshLives() {
 
 void LiveInfoSprite::updateForCD() {
     GameUser& player = gameUser();
-    const bool wasShort = player.totalLives < kFullLives;
+    const bool wasShort = player.getTotalLives() < kFullLives;
     const std::optional<double> secondsToNext = player.regainLives();
-    m_livesLabel->setString(std::to_string(player.totalLives));
+    m_livesLabel->setString(std::to_string(player.getTotalLives()));
     m_countdownLabel->setString(livesCountdownText(secondsToNext));
     if (secondsToNext) return;
     if (wasShort) m_liveIsFull = true;

@@ -45,8 +45,8 @@ int ActivityBonusItemInfo::getValueForSort() const {
 void ActivityBonusItemInfo::claim(int cell) {
     getted = true;
     showIndex = cell;
-    if (type == kActivityBonusCoins) gameUser().totalCoins += number;
-    if (type == kActivityBonusLives) gameUser().totalLives += number;
+    if (type == kActivityBonusCoins) gameUser().setTotalCoins(gameUser().getTotalCoins() + number);
+    if (type == kActivityBonusLives) gameUser().setTotalLives(gameUser().getTotalLives() + number);
     gameUser().addItemCount(type, number);
     DataSource::saveDataSource();
 }

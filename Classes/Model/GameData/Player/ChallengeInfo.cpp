@@ -57,8 +57,8 @@ void ChallengeInfo::claim() {
     status = ChallengeStatusClaimed;
     if (const ChallengeCfg* cfg = GameConfig::sharedInstance().getChallengeCfg(id)) {
         for (const ChallengeBounsCfg& reward : cfg->bounsArray) {
-            if (reward.type == kChallengeBonusCoins) gameUser().totalCoins += reward.num;
-            if (reward.type == kChallengeBonusLives) gameUser().totalLives += reward.num;
+            if (reward.type == kChallengeBonusCoins) gameUser().setTotalCoins(gameUser().getTotalCoins() + reward.num);
+            if (reward.type == kChallengeBonusLives) gameUser().setTotalLives(gameUser().getTotalLives() + reward.num);
             if (reward.type == kChallengeBonusItem) gameUser().addItemCount(reward.itemID, reward.num);
         }
         DataSource::saveDataSource();

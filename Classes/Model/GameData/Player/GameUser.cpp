@@ -32,36 +32,40 @@ void GameUser::addItemCount(int id, int count) {
 
 template <class Self, class Visit>
 void GameUser::forEachSavedField(Self& user, const Visit& visit) {
-    visit("TotalCoins", user.totalCoins, 0);
-    visit("TotalLives", user.totalLives, 0);
-    visit("PlayingLevel", user.playingLevel, 0);
-    visit("CurrentLevel", user.currentLevel, 1);
-    visit("CurrentHeadLevel", user.currentHeadLevel, 1);
-    visit.asInteger("GiftCoinSended", user.giftCoinSended, false);
-    visit.asInteger("GiftContinueSended", user.giftContinueSended, false);
-    visit.asInteger("FirstStartGameMarker", user.firstStartGameMarker, true);
-    for (int i = 0; i < kPreLevelBoosterCount; ++i) {
-        visit(format("PreItem%dCount", i + 1), user.m_itemCounts[i], 0);
-        visit(format("PreItem%dChecked", i + 1), user.m_preItemChecked[i], false);
-    }
-    for (int i = kPreLevelBoosterCount; i < kBoosterCount; ++i)
-        visit(format("Item%dCount", i - kPreLevelBoosterCount + 1), user.m_itemCounts[i], 0);
-    visit("FirstVideoGift", user.firstVideoGift, false);
-    visit("VideoAvailableCount", user.videoAvailableCount, 0);
-    visit("Recharged", user.recharged, false);
-    visit("LastVideoRewardTime", user.lastVideoRewardTime, 0);
-    visit("ShareGiftSended", user.shareGiftSended, false);
-    visit("InviteGiftSended", user.inviteGiftSended, false);
-    visit("ChallengeItemGuideed", user.challengeItemGuideed, false);
-    visit("LastRefreshActivityCountsTime", user.lastRefreshActivityCountsTime, 0);
-    visit("ReviveTime", user.reviveTime, 0);
-    visit("LastDailyRewardTime", user.lastDailyRewardTime, 0);
-    visit("DailyRewardStep", user.dailyRewardStep, 0);
+    visit("TotalCoins", user.m_totalCoins, 0);
+    visit("TotalLives", user.m_totalLives, 0);
+    visit("PlayingLevel", user.m_playingLevel, 0);
+    visit("CurrentLevel", user.m_currentLevel, 1);
+    visit("CurrentHeadLevel", user.m_currentHeadLevel, 1);
+    visit.asInteger("GiftCoinSended", user.m_giftCoinSended, false);
+    visit.asInteger("GiftContinueSended", user.m_giftContinueSended, false);
+    visit.asInteger("FirstStartGameMarker", user.m_firstStartGameMarker, true);
+    visit("PreItem1Count", user.m_itemCounts[0], 0);
+    visit("PreItem1Checked", user.m_preItemChecked[0], false);
+    visit("PreItem2Count", user.m_itemCounts[1], 0);
+    visit("PreItem2Checked", user.m_preItemChecked[1], false);
+    visit("PreItem3Count", user.m_itemCounts[2], 0);
+    visit("PreItem3Checked", user.m_preItemChecked[2], false);
+    visit("Item1Count", user.m_itemCounts[3], 0);
+    visit("Item2Count", user.m_itemCounts[4], 0);
+    visit("Item3Count", user.m_itemCounts[5], 0);
+    visit("Item4Count", user.m_itemCounts[6], 0);
+    visit("FirstVideoGift", user.m_firstVideoGift, false);
+    visit("VideoAvailableCount", user.m_videoAvailableCount, 0);
+    visit("Recharged", user.m_recharged, false);
+    visit("LastVideoRewardTime", user.m_lastVideoRewardTime, 0);
+    visit("ShareGiftSended", user.m_shareGiftSended, false);
+    visit("InviteGiftSended", user.m_inviteGiftSended, false);
+    visit("ChallengeItemGuideed", user.m_challengeItemGuideed, false);
+    visit("LastRefreshActivityCountsTime", user.m_lastRefreshActivityCountsTime, 0);
+    visit("ReviveTime", user.m_reviveTime, 0);
+    visit("LastDailyRewardTime", user.m_lastDailyRewardTime, 0);
+    visit("DailyRewardStep", user.m_dailyRewardStep, 0);
 
     visit("LevelInfos", user.m_levelInfos);
-    visit("GuideMarkerDic", user.guideMarkerDic);
-    visit("OutGuideMarkerDic", user.outGuideMarkerDic);
-    visit("ChallengePopedDic", user.challengePopedDic);
+    visit("GuideMarkerDic", user.m_guideMarkerDic);
+    visit("OutGuideMarkerDic", user.m_outGuideMarkerDic);
+    visit("ChallengePopedDic", user.m_challengePopedDic);
     visit("ChallengeInfos", user.m_challengeInfos);
     visit("ActivityTaskInfos", user.m_taskInfos);
     visit("ActivityBoxInfos", user.m_boxInfos);
@@ -80,8 +84,8 @@ void GameUser::initWithCoder(const ZTCoder& coder) {
 
 /// A player who had passed the last level of an earlier release finds the next one open.
 void GameUser::unlockLevelAfterPassed() {
-    if (!hasPassed(currentLevel) || currentLevel >= kLastLevel) return;
-    showingLevel = ++currentLevel;
-    m_levelInfos[currentLevel] = LevelInfo(currentLevel);
-    ZTUmengHelper::setUserLevel(currentLevel);
+    if (!hasPassed(m_currentLevel) || m_currentLevel >= kLastLevel) return;
+    m_showingLevel = ++m_currentLevel;
+    m_levelInfos[m_currentLevel] = LevelInfo(m_currentLevel);
+    ZTUmengHelper::setUserLevel(m_currentLevel);
 }

@@ -62,7 +62,7 @@ public:
     /// Pays the day, drawing a lucky one first, moves the cycle on and saves. Gives the day as it was paid.
     DailyBonusCfg claimDailyBonus();
     void didReceiveServerTime(engine::Object* date);
-    void requestServerTimeFailed() { didLoadServerTime = false; }
+    void requestServerTimeFailed() { m_didLoadServerTime = false; }
 
     // Challenges.
     Records<ChallengeInfo>& getChallengeInfos() { return m_challengeInfos; }
@@ -95,48 +95,76 @@ public:
     void encodeWithCoder(zentar::ZTCoder& coder) const override;
     void initWithCoder(const zentar::ZTCoder& coder) override;
 
-    int totalCoins = 0;
-    /// Gifts and purchases may raise them above full.
-    int totalLives = kFullLives;
-    /// From when lost lives are regained.
-    double reviveTime = 0;
-    int playingLevel = 0;
-    /// The highest that is unlocked.
-    int currentLevel = 1;
-    /// Where the player's head stands on the map.
-    int currentHeadLevel = 1;
-
-    /// By level: how far its tutorial has come.
-    std::map<int, int> guideMarkerDic;
-    /// By level: whether the booster that it unlocks has been introduced.
-    std::map<int, bool> outGuideMarkerDic;
-    /// By challenge: the map has announced it.
-    std::map<int, int> challengePopedDic;
-    bool challengeItemGuideed = false;
-    /// The very first start has not yet gone straight into level 1.
-    bool firstStartGameMarker = true;
-
-    bool giftCoinSended = false;
-    bool giftContinueSended = false;
-    bool shareGiftSended = false;
-    bool inviteGiftSended = false;
-    /// Has bought something.
-    bool recharged = false;
-
-    bool firstVideoGift = true;
-    double lastVideoRewardTime = 0;
-    int videoAvailableCount = kVideoGiftsPerDay;
-    double lastDailyRewardTime = 0;
-    int dailyRewardStep = 0;
-    double lastRefreshActivityCountsTime = 0;
-
-    // Not saved.
-    /// A newly unlocked level for the map to animate, and the level for it to open next; -1 for none.
-    int showingLevel = -1;
-    int nextLevel = -1;
-    bool didLoadServerTime = false;
-    /// The local clock less the server's.
-    double localTimeOffset = 0;
+    // The saved fields, and the few that last only for the run.
+    int getTotalCoins() const { return m_totalCoins; }
+    void setTotalCoins(int coins) { m_totalCoins = coins; }
+    int getTotalLives() const { return m_totalLives; }
+    void setTotalLives(int lives) { m_totalLives = lives; }
+    int getPlayingLevel() const { return m_playingLevel; }
+    void setPlayingLevel(int level) { m_playingLevel = level; }
+    int getCurrentLevel() const { return m_currentLevel; }
+    void setCurrentLevel(int level) { m_currentLevel = level; }
+    int getPreItem1Count() const { return m_itemCounts[0]; }
+    void setPreItem1Count(int count) { m_itemCounts[0] = count; }
+    int getPreItem2Count() const { return m_itemCounts[1]; }
+    void setPreItem2Count(int count) { m_itemCounts[1] = count; }
+    int getPreItem3Count() const { return m_itemCounts[2]; }
+    void setPreItem3Count(int count) { m_itemCounts[2] = count; }
+    int getItem1Count() const { return m_itemCounts[3]; }
+    void setItem1Count(int count) { m_itemCounts[3] = count; }
+    int getItem2Count() const { return m_itemCounts[4]; }
+    void setItem2Count(int count) { m_itemCounts[4] = count; }
+    int getItem3Count() const { return m_itemCounts[5]; }
+    void setItem3Count(int count) { m_itemCounts[5] = count; }
+    int getItem4Count() const { return m_itemCounts[6]; }
+    void setItem4Count(int count) { m_itemCounts[6] = count; }
+    double getReviveTime() const { return m_reviveTime; }
+    void setReviveTime(double time) { m_reviveTime = time; }
+    bool getPreItem1Checked() const { return m_preItemChecked[0]; }
+    void setPreItem1Checked(bool checked) { m_preItemChecked[0] = checked; }
+    bool getPreItem2Checked() const { return m_preItemChecked[1]; }
+    void setPreItem2Checked(bool checked) { m_preItemChecked[1] = checked; }
+    bool getPreItem3Checked() const { return m_preItemChecked[2]; }
+    void setPreItem3Checked(bool checked) { m_preItemChecked[2] = checked; }
+    int getShowingLevel() const { return m_showingLevel; }
+    void setShowingLevel(int level) { m_showingLevel = level; }
+    int getNextLevel() const { return m_nextLevel; }
+    void setNextLevel(int level) { m_nextLevel = level; }
+    int getCurrentHeadLevel() const { return m_currentHeadLevel; }
+    void setCurrentHeadLevel(int level) { m_currentHeadLevel = level; }
+    std::map<int, int>& getGuideMarkerDic() { return m_guideMarkerDic; }
+    std::map<int, bool>& getOutGuideMarkerDic() { return m_outGuideMarkerDic; }
+    std::map<int, int>& getChallengePopedDic() { return m_challengePopedDic; }
+    bool getGiftCoinSended() const { return m_giftCoinSended; }
+    void setGiftCoinSended(bool sent) { m_giftCoinSended = sent; }
+    bool getGiftContinueSended() const { return m_giftContinueSended; }
+    void setGiftContinueSended(bool sent) { m_giftContinueSended = sent; }
+    bool getFirstStartGameMarker() const { return m_firstStartGameMarker; }
+    void setFirstStartGameMarker(bool first) { m_firstStartGameMarker = first; }
+    bool getShareGiftSended() const { return m_shareGiftSended; }
+    void setShareGiftSended(bool sent) { m_shareGiftSended = sent; }
+    bool getInviteGiftSended() const { return m_inviteGiftSended; }
+    void setInviteGiftSended(bool sent) { m_inviteGiftSended = sent; }
+    bool getFirstVideoGift() const { return m_firstVideoGift; }
+    void setFirstVideoGift(bool first) { m_firstVideoGift = first; }
+    double getLastVideoRewardTime() const { return m_lastVideoRewardTime; }
+    void setLastVideoRewardTime(double time) { m_lastVideoRewardTime = time; }
+    bool getRecharged() const { return m_recharged; }
+    void setRecharged(bool recharged) { m_recharged = recharged; }
+    int getVideoAvailableCount() const { return m_videoAvailableCount; }
+    void setVideoAvailableCount(int count) { m_videoAvailableCount = count; }
+    bool getDidLoadServerTime() const { return m_didLoadServerTime; }
+    void setDidLoadServerTime(bool loaded) { m_didLoadServerTime = loaded; }
+    double getLocalTimeOffset() const { return m_localTimeOffset; }
+    void setLocalTimeOffset(double offset) { m_localTimeOffset = offset; }
+    double getLastDailyRewardTime() const { return m_lastDailyRewardTime; }
+    void setLastDailyRewardTime(double time) { m_lastDailyRewardTime = time; }
+    int getDailyRewardStep() const { return m_dailyRewardStep; }
+    void setDailyRewardStep(int step) { m_dailyRewardStep = step; }
+    bool getChallengeItemGuideed() const { return m_challengeItemGuideed; }
+    void setChallengeItemGuideed(bool shown) { m_challengeItemGuideed = shown; }
+    double getLastRefreshActivityCountsTime() const { return m_lastRefreshActivityCountsTime; }
+    void setLastRefreshActivityCountsTime(double time) { m_lastRefreshActivityCountsTime = time; }
 
 private:
     static bool isBooster(int id) { return id >= 1 && id <= kBoosterCount; }
@@ -151,6 +179,49 @@ private:
     static void forEachSavedField(Self& user, const Visit& visit);
 
     void unlockLevelAfterPassed();
+
+    int m_totalCoins = 0;
+    /// Gifts and purchases may raise them above full.
+    int m_totalLives = kFullLives;
+    /// From when lost lives are regained.
+    double m_reviveTime = 0;
+    int m_playingLevel = 0;
+    /// The highest that is unlocked.
+    int m_currentLevel = 1;
+    /// Where the player's head stands on the map.
+    int m_currentHeadLevel = 1;
+
+    /// By level: how far its tutorial has come.
+    std::map<int, int> m_guideMarkerDic;
+    /// By level: whether the booster that it unlocks has been introduced.
+    std::map<int, bool> m_outGuideMarkerDic;
+    /// By challenge: the map has announced it.
+    std::map<int, int> m_challengePopedDic;
+    bool m_challengeItemGuideed = false;
+    /// The very first start has not yet gone straight into level 1.
+    bool m_firstStartGameMarker = true;
+
+    bool m_giftCoinSended = false;
+    bool m_giftContinueSended = false;
+    bool m_shareGiftSended = false;
+    bool m_inviteGiftSended = false;
+    /// Has bought something.
+    bool m_recharged = false;
+
+    bool m_firstVideoGift = true;
+    double m_lastVideoRewardTime = 0;
+    int m_videoAvailableCount = kVideoGiftsPerDay;
+    double m_lastDailyRewardTime = 0;
+    int m_dailyRewardStep = 0;
+    double m_lastRefreshActivityCountsTime = 0;
+
+    // Not saved.
+    /// A newly unlocked level for the map to animate, and the level for it to open next; -1 for none.
+    int m_showingLevel = -1;
+    int m_nextLevel = -1;
+    bool m_didLoadServerTime = false;
+    /// The local clock less the server's.
+    double m_localTimeOffset = 0;
 
     std::array<int, kBoosterCount> m_itemCounts{3, 3, 3, 3, 3, 3, 3};
     std::array<bool, kPreLevelBoosterCount> m_preItemChecked{};

@@ -15,80 +15,80 @@
 using namespace zentar;
 
 std::optional<double> GameUser::regainLives() {
-    if (totalLives >= kFullLives) return std::nullopt;
-    if (reviveTime == 0) reviveTime = localNow();
-    const double elapsed = std::max(0.0, localNow() - reviveTime);
+    if (m_totalLives >= kFullLives) return std::nullopt;
+    if (m_reviveTime == 0) m_reviveTime = localNow();
+    const double elapsed = std::max(0.0, localNow() - m_reviveTime);
     const double regained = std::floor(elapsed / kSecondsPerLife);
-    if (totalLives + regained >= kFullLives) {
-        totalLives = kFullLives;
+    if (m_totalLives + regained >= kFullLives) {
+        m_totalLives = kFullLives;
         return std::nullopt;
     }
-    totalLives = static_cast<int>(totalLives + regained);
-    reviveTime += regained * kSecondsPerLife;
+    m_totalLives = static_cast<int>(m_totalLives + regained);
+    m_reviveTime += regained * kSecondsPerLife;
     return (regained + 1) * kSecondsPerLife - elapsed;
 }
 
 void GameUser::spendLife() {
-    if (totalLives == kFullLives) reviveTime = localNow();
-    --totalLives;
+    if (m_totalLives == kFullLives) m_reviveTime = localNow();
+    --m_totalLives;
     DataSource::saveDataSource();
 }
 
 VideoStats GameUser::checkVideoStats() {
     if (ZTUmengHelper::getConfigParams("VideoAdEnable") == "0") return VideoStats::Disabled;
     refreshVideoAvailableCount();
-    if (videoAvailableCount <= 0) return VideoStats::NoneLeft;
+    if (m_videoAvailableCount <= 0) return VideoStats::NoneLeft;
     if (getTimeFromLastVideo() < kSecondsBetweenVideoGifts) return VideoStats::Waiting;
     return ZTAdController::isVideoAdAvailable() ? VideoStats::Available : VideoStats::Loading;
 }
 
 void GameUser::refreshVideoAvailableCount() {
-    if (getTimeFromLastVideo() > 0 && !isToday(lastVideoRewardTime)) videoAvailableCount = kVideoGiftsPerDay;
+    if (getTimeFromLastVideo() > 0 && !isToday(m_lastVideoRewardTime)) m_videoAvailableCount = kVideoGiftsPerDay;
 }
 
 double GameUser::getTimeFromLastVideo() const {
-    return localNow() - lastVideoRewardTime;
+    return localNow() - m_lastVideoRewardTime;
 }
 
 void GameUser::takeVideoGift() {
     // Midnight may have passed during the video; once the gift is dated today, the new day could not be told.
     refreshVideoAvailableCount();
-    lastVideoRewardTime = localNow();
-    --videoAvailableCount;
-    firstVideoGift = false;
+    m_lastVideoRewardTime = localNow();
+    --m_videoAvailableCount;
+    m_firstVideoGift = false;
     DataSource::saveDataSource();
 }
 
 double GameUser::getCurrentServerTime() const {
-    return localNow() - localTimeOffset;
+    return localNow() - m_localTimeOffset;
 }
 
 void GameUser::didReceiveServerTime(engine::Object* date) {
     const auto* serverTime = dynamic_cast<const ZTBoxedDate*>(date);
     if (!serverTime) return;
-    localTimeOffset = localNow() - serverTime->value().getSecondsSince1970();
-    didLoadServerTime = true;
+    m_localTimeOffset = localNow() - serverTime->value().getSecondsSince1970();
+    m_didLoadServerTime = true;
 }
 
 bool GameUser::canCollectDailyBonus() const {
-    return didLoadServerTime && !ZTDateKitHelper::sharedDateKitHelper().isLoadingServerTime() &&
-           getCurrentServerTime() - lastDailyRewardTime > kSecondsPerDay;
+    return m_didLoadServerTime && !ZTDateKitHelper::sharedDateKitHelper().isLoadingServerTime() &&
+           getCurrentServerTime() - m_lastDailyRewardTime > kSecondsPerDay;
 }
 
 void GameUser::checkDailyBonusStep() {
     const bool missedADay =
-        lastDailyRewardTime <= 0 || getCurrentServerTime() - lastDailyRewardTime > 2 * kSecondsPerDay;
-    if (missedADay || dailyRewardStep < 0 || dailyRewardStep >= kDailyBonusDays) dailyRewardStep = 0;
+        m_lastDailyRewardTime <= 0 || getCurrentServerTime() - m_lastDailyRewardTime > 2 * kSecondsPerDay;
+    if (missedADay || m_dailyRewardStep < 0 || m_dailyRewardStep >= kDailyBonusDays) m_dailyRewardStep = 0;
 }
 
 DailyBonusCfg GameUser::claimDailyBonus() {
-    const DailyBonusCfg* configured = GameConfig::sharedInstance().getDailyBonusCfg(dailyRewardStep);
+    const DailyBonusCfg* configured = GameConfig::sharedInstance().getDailyBonusCfg(m_dailyRewardStep);
     DailyBonusCfg day = configured ? *configured : DailyBonusCfg{};
     day.randomLuckyGift();
-    if (day.getGiftType() == kDailyBonusCoins) totalCoins += day.getGiftNumber();
-    if (day.getGiftType() == kDailyBonusLives) totalLives += day.getGiftNumber();
-    lastDailyRewardTime = getCurrentServerTime();
-    if (++dailyRewardStep >= kDailyBonusDays) dailyRewardStep = 0;
+    if (day.getGiftType() == kDailyBonusCoins) m_totalCoins += day.getGiftNumber();
+    if (day.getGiftType() == kDailyBonusLives) m_totalLives += day.getGiftNumber();
+    m_lastDailyRewardTime = getCurrentServerTime();
+    if (++m_dailyRewardStep >= kDailyBonusDays) m_dailyRewardStep = 0;
     DataSource::saveDataSource();
     return day;
 }
@@ -98,7 +98,7 @@ void GameUser::refreshChallengeInfoes() {
     std::erase_if(m_challengeInfos, [&challenges](const auto& record) { return !challenges.contains(record.first); });
 
     // Passing the last level unlocks none, yet must complete the last challenge.
-    const int reached = currentLevel == kLastLevel && hasPassed(kLastLevel) ? kLastLevel + 1 : currentLevel;
+    const int reached = m_currentLevel == kLastLevel && hasPassed(kLastLevel) ? kLastLevel + 1 : m_currentLevel;
     for (const auto& [id, cfg] : challenges) {
         if (ChallengeInfo* info = getChallengeInfo(id))
             info->refreshByLevel(cfg, reached);
@@ -114,12 +114,12 @@ void GameUser::refreshChallengeStatsByTime() {
 }
 
 void GameUser::refreshActivityTargetCounts() {
-    if (isToday(lastRefreshActivityCountsTime)) return;
+    if (isToday(m_lastRefreshActivityCountsTime)) return;
     m_targetCounts.clear();
     if (m_boxInfos.empty())
         for (int id = 1; id <= std::ssize(kActivityBoxPoints); ++id) m_boxInfos[id].id = id;
     for (auto& [id, box] : m_boxInfos) box.reset();
-    lastRefreshActivityCountsTime = localNow();
+    m_lastRefreshActivityCountsTime = localNow();
 }
 
 void GameUser::refreshTodayActivityTasks() {

@@ -32,7 +32,7 @@ void BoosterUse::doPreItem2(int cell) {
 
 DotExtType BoosterUse::chooseStripe(int cell) const {
     const auto drawn = static_cast<DotExtType>(ZTRandomHelper::randomIntBetween(kDotExtColumn, kDotExtBomb));
-    if (!view().getGuide() || gameUser().playingLevel != stripe_tutorial::kLevel) return drawn;
+    if (!view().getGuide() || gameUser().getPlayingLevel() != stripe_tutorial::kLevel) return drawn;
     if (cell == stripe_tutorial::kRowStripeCell) return kDotExtRow;
     return cell == stripe_tutorial::kColumnStripeCell ? kDotExtColumn : drawn;
 }

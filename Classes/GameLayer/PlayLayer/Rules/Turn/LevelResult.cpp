@@ -14,7 +14,7 @@ void LevelResult::gameWin() {
     const int stars = board().getCfg().getStarsFor(board().score);
     const bool newRecord = recordWin(stars);
     unlockNextLevel();
-    if (!view().getLiveIsFull()) ++gameUser().totalLives;
+    if (!view().getLiveIsFull()) gameUser().setTotalLives(gameUser().getTotalLives() + 1);
     countForMission(ActivityTaskTypeEarnStars, stars);
     countForMission(ActivityTaskTypeWinLevels);
     DataSource::saveDataSource();
@@ -29,7 +29,7 @@ void LevelResult::gameFail() {
 }
 
 bool LevelResult::recordWin(int stars) {
-    const int level = gameUser().playingLevel;
+    const int level = gameUser().getPlayingLevel();
     const auto [entry, isFirst] = gameUser().getLevelInfos().try_emplace(level, level);
     LevelInfo& record = entry->second;
     const bool newRecord = isFirst || board().score > record.highscore;
@@ -42,10 +42,10 @@ bool LevelResult::recordWin(int stars) {
 
 void LevelResult::unlockNextLevel() {
     GameUser& user = gameUser();
-    const int next = user.currentLevel + 1;
-    if (user.playingLevel != user.currentLevel || !GameConfig::sharedInstance().getLevelCfg(next)) return;
+    const int next = user.getCurrentLevel() + 1;
+    if (user.getPlayingLevel() != user.getCurrentLevel() || !GameConfig::sharedInstance().getLevelCfg(next)) return;
     user.getLevelInfos()[next] = LevelInfo(next);
-    user.currentLevel = next;
+    user.setCurrentLevel(next);
     ZTUmengHelper::setUserLevel(next);
     countForMission(ActivityTaskTypeUnlockLevels);
 }
