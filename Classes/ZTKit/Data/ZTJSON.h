@@ -7,9 +7,10 @@
 namespace zentar {
 
 /// On a failure `error` gets the outermost error; on a success it is left alone.
-class ZTJSON : public ZTJsonBase {
+class ZTJSON : public ZTJsonBase, public ZTJsonParserInterface, public ZTJsonWriterInterface {
 public:
-    engine::Object* objectWithString(const char* text, ZTError* error = nullptr) {
+    engine::Object* objectWithString(const char* text) override { return objectWithString(text, nullptr); }
+    engine::Object* objectWithString(const char* text, ZTError* error) {
         engine::Object* object = m_parser.objectWithString(text);
         if (!object) takeErrors(m_parser, error);
         return object;
@@ -20,14 +21,17 @@ public:
         return dynamic_cast<engine::Dictionary*>(ZTJSON().objectWithString(text.c_str()));
     }
 
-    std::optional<std::string> stringWithObject(const engine::Object* object, ZTError* error = nullptr) {
+    std::optional<std::string> stringWithObject(const engine::Object* object) override {
+        return stringWithObject(object, nullptr);
+    }
+    std::optional<std::string> stringWithObject(const engine::Object* object, ZTError* error) {
         auto text = m_writer.stringWithObject(object);
         if (!text) takeErrors(m_writer, error);
         return text;
     }
 
-    bool humanReadable() const { return m_writer.humanReadable(); }
-    void setHumanReadable(bool readable) { m_writer.setHumanReadable(readable); }
+    bool humanReadable() const override { return m_writer.humanReadable(); }
+    void setHumanReadable(bool readable) override { m_writer.setHumanReadable(readable); }
 
 private:
     void takeErrors(const ZTJsonBase& failed, ZTError* error) {

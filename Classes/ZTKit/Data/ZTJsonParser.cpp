@@ -21,11 +21,17 @@ bool isDigit(char character) {
     return character >= '0' && character <= '9';
 }
 
-bool endsPlainRun(char character) {
-    return character == '"' || character == '\\' || static_cast<unsigned char>(character) < 0x20;
-}
-
 }  // namespace
+
+char ZTJsonParser::m_ctrl[0x20 + 2];
+
+void ZTJsonParser::initialize() {
+    char* next = m_ctrl;
+    *next++ = '"';
+    *next++ = '\\';
+    for (char control = 0x01; control < 0x20; ++control) *next++ = control;
+    *next = '\0';
+}
 
 Object* ZTJsonParser::objectWithString(const char* text) {
     const Value root = scanText(text);
@@ -54,19 +60,30 @@ ZTJsonParser::Value ZTJsonParser::scanObject() {
         std::string text;
         return scanRestOfString(text) ? RefPtr<String>::make(std::move(text)) : nullptr;
     }
-    switch (*m_next) {
-        case 't': return scanLiteral("true", RefPtr<ZTNumber>::make(true));
-        case 'f': return scanLiteral("false", RefPtr<ZTNumber>::make(false));
-        case 'n': return scanLiteral("null", RefPtr<ZTNull>::make());
-        case '+': return addError(BadNumber, "Leading + disallowed in number");
-        default: return addError(Parse, "Unrecognised leading character");
-    }
+    if (accept('t')) return scanRestOfTrue();
+    if (accept('f')) return scanRestOfFalse();
+    if (accept('n')) return scanRestOfNull();
+    if (*m_next == '+') return addError(BadNumber, "Leading + disallowed in number");
+    return addError(Parse, "Unrecognised leading character");
+}
+
+ZTJsonParser::Value ZTJsonParser::scanRestOfTrue() {
+    return scanLiteral("true", RefPtr<ZTNumber>::make(true));
+}
+
+ZTJsonParser::Value ZTJsonParser::scanRestOfFalse() {
+    return scanLiteral("false", RefPtr<ZTNumber>::make(false));
+}
+
+ZTJsonParser::Value ZTJsonParser::scanRestOfNull() {
+    return scanLiteral("null", RefPtr<ZTNull>::make());
 }
 
 ZTJsonParser::Value ZTJsonParser::scanLiteral(std::string_view word, Value value) {
-    if (std::strncmp(m_next, word.data(), word.size()) != 0)
+    const std::string_view rest = word.substr(1);
+    if (std::strncmp(m_next, rest.data(), rest.size()) != 0)
         return addError(Parse, "Expected '" + std::string(word) + "'");
-    m_next += word.size();
+    m_next += rest.size();
     return value;
 }
 
@@ -117,9 +134,9 @@ bool ZTJsonParser::scanTrailingComma(char closing) {
 
 bool ZTJsonParser::scanRestOfString(std::string& text) {
     do {
-        const char* run = m_next;
-        while (!endsPlainRun(*m_next)) ++m_next;
-        text.append(run, m_next);
+        const std::size_t run = std::strcspn(m_next, m_ctrl);
+        text.append(m_next, run);
+        m_next += run;
         if (accept('"')) return true;
         if (!accept('\\')) return addError(Control, format("Unescaped control character '0x%x'", *m_next));
         if (!scanEscape(text)) return false;

@@ -2,13 +2,17 @@
 #pragma once
 
 #include "ZTKit/Data/ZTJsonBase.h"
+#include "ZTKit/Data/ZTJsonParserInterface.h"
 
 namespace zentar {
 
-class ZTJsonParser : public ZTJsonBase {
+class ZTJsonParser : public ZTJsonBase, public ZTJsonParserInterface {
 public:
-    /// An autoreleased dictionary or array, or null.
-    engine::Object* objectWithString(const char* text);
+    ZTJsonParser() { initialize(); }
+
+    engine::Object* objectWithString(const char* text) override;
+    /// Fills the stop set, which ends a run of characters that a string takes as they are.
+    static void initialize();
 
 private:
     using Value = engine::RefPtr<engine::Object>;
@@ -18,6 +22,10 @@ private:
     Value scanRestOfDictionary();
     Value scanRestOfArray();
     Value scanNumber();
+    Value scanRestOfTrue();
+    Value scanRestOfFalse();
+    Value scanRestOfNull();
+    /// The word's first letter has been read.
     Value scanLiteral(std::string_view word, Value value);
     bool scanRestOfString(std::string& text);
     bool scanEscape(std::string& text);
@@ -30,6 +38,8 @@ private:
     bool accept(char expected);
     void skipWhitespace();
 
+    /// The quotation mark, the backslash and the control characters.
+    static char m_ctrl[0x20 + 2];
     const char* m_next = nullptr;
 };
 

@@ -24,7 +24,7 @@ bool ZTJsonWriter::appendObject(const Object* object) {
     if (const auto* text = dynamic_cast<const String*>(object))
         appendString(text->value());
     else if (dynamic_cast<const ZTNull*>(object))
-        m_text += "null";
+        appendNull();
     else
         return addError(Unsupported, "JSON serialisation not supported");
     return true;
@@ -38,7 +38,7 @@ bool ZTJsonWriter::appendDictionary(const Dictionary& dictionary) {
     for (const auto& [key, value] : dictionary) {
         beginMember(std::exchange(first, false));
         appendString(key);
-        m_text += m_humanReadable ? " : " : ":";
+        m_text += humanReadable() ? " : " : ":";
         if (!appendObject(value)) return addError(Unsupported, "Unsupported value for key " + key + " in object");
     }
     close('}', dictionary.empty());
@@ -73,15 +73,14 @@ bool ZTJsonWriter::appendNumber(const ZTNumber& number) {
 }
 
 void ZTJsonWriter::appendString(std::string_view text) {
-    constexpr std::string_view kEscaped = "\"\\\b\f\n\r\t";
-    constexpr std::string_view kLetters = "\"\\bfnrt";
+    constexpr std::string_view kLetters = "\"nt\\rbf";
     m_text += '"';
     std::size_t runStart = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (static_cast<unsigned char>(text[i]) >= 0x20 && text[i] != '"' && text[i] != '\\') continue;
+        const std::size_t known = m_escapeChars.find(text[i]);
+        if (static_cast<unsigned char>(text[i]) >= 0x20 && known == std::string_view::npos) continue;
         m_text += text.substr(runStart, i - runStart);
         runStart = i + 1;
-        const std::size_t known = kEscaped.find(text[i]);
         m_text += known == std::string_view::npos ? format("\\u%04x", text[i]) : std::string{'\\', kLetters[known]};
     }
     m_text += text.substr(runStart);
@@ -100,7 +99,7 @@ void ZTJsonWriter::close(char bracket, bool empty) {
 }
 
 void ZTJsonWriter::indent() {
-    if (m_humanReadable) m_text += '\n' + std::string(2 * std::size_t{m_depth}, ' ');
+    if (humanReadable()) m_text += '\n' + std::string(2 * std::size_t{m_depth}, ' ');
 }
 
 }  // namespace zentar

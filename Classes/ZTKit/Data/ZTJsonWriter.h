@@ -2,17 +2,15 @@
 #pragma once
 
 #include "ZTKit/Data/ZTJsonBase.h"
+#include "ZTKit/Data/ZTJsonWriterInterface.h"
 #include "ZTKit/Data/ZTNumber.h"
 #include "engine/core/Array.h"
 
 namespace zentar {
 
-class ZTJsonWriter : public ZTJsonBase {
+class ZTJsonWriter : public ZTJsonBase, public ZTJsonWriterInterface {
 public:
-    /// Of a dictionary or an array; nothing when it holds what JSON cannot.
-    std::optional<std::string> stringWithObject(const engine::Object* object);
-    bool humanReadable() const { return m_humanReadable; }
-    void setHumanReadable(bool readable) { m_humanReadable = readable; }
+    std::optional<std::string> stringWithObject(const engine::Object* object) override;
 
 private:
     bool appendObject(const engine::Object* object);
@@ -20,12 +18,14 @@ private:
     bool appendArray(const engine::Array& array);
     bool appendNumber(const ZTNumber& number);
     void appendString(std::string_view text);
+    void appendNull() { m_text += "null"; }
     void beginMember(bool first);
     void close(char bracket, bool empty);
     void indent();
 
+    /// The characters that have escapes of two characters.
+    static constexpr std::string_view m_escapeChars = "\"\n\t\\\r\b\f";
     std::string m_text;
-    bool m_humanReadable = false;
 };
 
 }  // namespace zentar
