@@ -31,6 +31,12 @@ std::string ZTBase64Encode::encode(std::string_view bytes) {
 
 std::optional<std::string> ZTBase64Encode::decode(std::string_view text) {
     std::string bytes;
+    if (decodeBase64(text, bytes) == 0) return bytes;
+    engine::logWarning("Base64Utils: error decoding");
+    return std::nullopt;
+}
+
+int ZTBase64Encode::decodeBase64(std::string_view text, std::string& bytes) {
     std::uint32_t bits = 0;
     int pending = 0;
     const auto flush = [&] {
@@ -46,14 +52,13 @@ std::optional<std::string> ZTBase64Encode::decode(std::string_view text) {
         bits = bits << 6 | static_cast<std::uint32_t>(value);
         if (++pending == 4) flush();
     }
-    if (padding == std::string_view::npos) return bytes;
+    if (padding == std::string_view::npos) return 0;
     if (pending == 1) {
         engine::logWarning("base64Decode: encoding incomplete: at least 2 bits missing");
-        engine::logWarning("Base64Utils: error decoding");
-        return std::nullopt;
+        return 1;
     }
     flush();
-    return bytes;
+    return 0;
 }
 
 }  // namespace zentar

@@ -15,6 +15,8 @@ public:
     /// Passes over foreign characters and drops a last group that is neither whole nor padded. Nothing when the
     /// padding follows a single character.
     static std::optional<std::string> decode(std::string_view text);
+    /// Appends the bytes to `bytes`; 1 when the padding follows a single character, else 0.
+    static int decodeBase64(std::string_view text, std::string& bytes);
 };
 
 }  // namespace zentar

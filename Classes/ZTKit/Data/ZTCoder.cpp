@@ -28,10 +28,9 @@ Array* convert(const Array* source, Conversion conversion) {
     return converted;
 }
 
-Object* encodeValue(Object* value) {
+/// The coded form of a value that is neither an array nor a dictionary; null for what JSON cannot hold.
+Object* encodeLeaf(Object* value) {
     if (dynamic_cast<ZTNumber*>(value) || dynamic_cast<String*>(value) || dynamic_cast<ZTNull*>(value)) return value;
-    if (const auto* dictionary = dynamic_cast<Dictionary*>(value)) return ZTCoder::getEncodeDictionary(dictionary);
-    if (const auto* array = dynamic_cast<Array*>(value)) return ZTCoder::getEncodeArray(array);
     if (const auto* integer = dynamic_cast<Integer*>(value)) return ZTNumber::create(integer->value());
     if (const auto* real = dynamic_cast<Float*>(value)) return ZTNumber::create(real->value());
     if (const auto* flag = dynamic_cast<Bool*>(value)) return ZTNumber::create(flag->value());
@@ -58,14 +57,6 @@ void ZTCoder::encodeObjectForKey(const ZTCoding* record, Key key) {
     if (record) m_dictionary->set(key, getObjectDictionary(record));
 }
 
-void ZTCoder::encodeArrayForKey(const Array* array, Key key) {
-    if (array) m_dictionary->set(key, getEncodeArray(array));
-}
-
-void ZTCoder::encodeDictionaryForKey(const Dictionary* dictionary, Key key) {
-    if (dictionary) m_dictionary->set(key, getEncodeDictionary(dictionary));
-}
-
 Dictionary* ZTCoder::decodeDictionaryForKey(Key key, Dictionary* fallback) const {
     auto* dictionary = m_dictionary->get<Dictionary>(key);
     return dictionary ? dictionary : fallback;
@@ -77,11 +68,47 @@ Array* ZTCoder::decodeArrayForKey(Key key, Array* fallback) const {
 }
 
 Dictionary* ZTCoder::getEncodeDictionary(const Dictionary* dictionary) {
-    return convert(dictionary, encodeValue);
+    if (!dictionary) return nullptr;
+    auto* converted = Dictionary::create();
+    for (const auto& [key, value] : *dictionary) {
+        if (const auto* array = dynamic_cast<Array*>(value.get()))
+            encodeArrayForKeyTo(array, key, converted);
+        else if (const auto* nested = dynamic_cast<Dictionary*>(value.get()))
+            encodeDictionaryForKeyTo(nested, key, converted);
+        else
+            converted->set(key, encodeLeaf(value));
+    }
+    return converted;
 }
 
 Array* ZTCoder::getEncodeArray(const Array* array) {
-    return convert(array, encodeValue);
+    if (!array) return nullptr;
+    auto* converted = Array::create();
+    for (Object* item : *array) {
+        if (const auto* nested = dynamic_cast<Array*>(item))
+            encodeArrayToArray(nested, converted);
+        else if (const auto* dictionary = dynamic_cast<Dictionary*>(item))
+            encodeDictionaryToArray(dictionary, converted);
+        else
+            converted->add(encodeLeaf(item));
+    }
+    return converted;
+}
+
+void ZTCoder::encodeArrayToArray(const Array* array, Array* target) {
+    if (array && target) target->add(getEncodeArray(array));
+}
+
+void ZTCoder::encodeDictionaryToArray(const Dictionary* dictionary, Array* target) {
+    if (dictionary && target) target->add(getEncodeDictionary(dictionary));
+}
+
+void ZTCoder::encodeArrayForKeyTo(const Array* array, Key key, Dictionary* target) {
+    if (array && target) target->set(key, getEncodeArray(array));
+}
+
+void ZTCoder::encodeDictionaryForKeyTo(const Dictionary* dictionary, Key key, Dictionary* target) {
+    if (dictionary && target) target->set(key, getEncodeDictionary(dictionary));
 }
 
 Dictionary* ZTCoder::getObjectDictionary(const ZTCoding* record) {

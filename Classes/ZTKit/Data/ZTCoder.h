@@ -41,8 +41,10 @@ public:
     void encodeStringForKey(std::string_view value, Key key) { m_dictionary->setString(key, value); }
     // These store nothing for null.
     void encodeObjectForKey(const ZTCoding* record, Key key);
-    void encodeArrayForKey(const engine::Array* array, Key key);
-    void encodeDictionaryForKey(const engine::Dictionary* dictionary, Key key);
+    void encodeArrayForKey(const engine::Array* array, Key key) { encodeArrayForKeyTo(array, key, m_dictionary); }
+    void encodeDictionaryForKey(const engine::Dictionary* dictionary, Key key) {
+        encodeDictionaryForKeyTo(dictionary, key, m_dictionary);
+    }
 
     // Each gives the fallback when the key is missing or holds another kind.
     int decodeIntForKey(Key key, int fallback = 0) const { return decodeNumber(key, &ZTNumber::intValue, fallback); }
@@ -70,6 +72,11 @@ public:
     static engine::Dictionary* getEncodeDictionary(const engine::Dictionary* dictionary);
     static engine::Array* getEncodeArray(const engine::Array* array);
     static engine::Dictionary* getObjectDictionary(const ZTCoding* record);
+    // These add the coded copy to the target, and do nothing when either is null.
+    static void encodeArrayToArray(const engine::Array* array, engine::Array* target);
+    static void encodeDictionaryToArray(const engine::Dictionary* dictionary, engine::Array* target);
+    static void encodeArrayForKeyTo(const engine::Array* array, Key key, engine::Dictionary* target);
+    static void encodeDictionaryForKeyTo(const engine::Dictionary* dictionary, Key key, engine::Dictionary* target);
     static engine::Dictionary* getDecodeDictionary(const engine::Dictionary* dictionary);
     static engine::Array* getDecodeArray(const engine::Array* array);
     static ZTCoder* getDecodeObject(const engine::Dictionary* codingValue);

@@ -1,12 +1,16 @@
 #include "ZTKit/Data/ZTEncryptRC4.h"
 
 #include <array>
-#include <cstdint>
 #include <numeric>
+#include <utility>
 
 #include "ZTKit/Data/ZTBase64Encode.h"
 
 namespace zentar {
+
+void ZTEncryptRC4Swap(std::uint8_t& a, std::uint8_t& b) {
+    std::swap(a, b);
+}
 
 std::optional<std::string> ZTEncryptRC4RC4(std::string bytes, std::string_view key) {
     if (key.empty()) return std::nullopt;
@@ -15,14 +19,14 @@ std::optional<std::string> ZTEncryptRC4RC4(std::string bytes, std::string_view k
     std::uint8_t j = 0;
     for (std::size_t i = 0; i < state.size(); ++i) {
         j += state[i] + key[i % key.size()];
-        std::swap(state[i], state[j]);
+        ZTEncryptRC4Swap(state[i], state[j]);
     }
 
     std::uint8_t i = 0;
     j = 0;
     for (char& byte : bytes) {
         j += state[++i];
-        std::swap(state[i], state[j]);
+        ZTEncryptRC4Swap(state[i], state[j]);
         byte = static_cast<char>(byte ^ state[static_cast<std::uint8_t>(state[i] + state[j])]);
     }
     return bytes;

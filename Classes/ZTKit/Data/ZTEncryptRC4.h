@@ -1,12 +1,15 @@
 /// The RC4 stream cipher, with its output in Base64.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace zentar {
 
+/// Swaps two bytes of the cipher's state.
+void ZTEncryptRC4Swap(std::uint8_t& a, std::uint8_t& b);
 /// Enciphers or deciphers the bytes. Nothing for an empty key.
 std::optional<std::string> ZTEncryptRC4RC4(std::string bytes, std::string_view key);
 

@@ -15,6 +15,11 @@ namespace {
 
 constexpr std::string_view kZTKeyedArchiverKey = "kZTKeyedArchiverKey";
 
+bool copyFileBytes(const std::string& from, const std::string& to) {
+    const auto bytes = shared<FileSystem>().readFile(from);
+    return bytes && FileSystem::writeFile(to, *bytes);
+}
+
 std::string backupOf(const std::string& path) {
     return path + ".bk";
 }
@@ -83,8 +88,7 @@ Dictionary* ZTKeyedArchiver::unarchiveFromFile(std::string_view key, const std::
 }
 
 bool ZTKeyedArchiver::copyFile(const std::string& from, const std::string& to) {
-    const auto bytes = shared<FileSystem>().readFile(from);
-    return bytes && FileSystem::writeFile(to, *bytes);
+    return !from.empty() && !to.empty() && copyFileBytes(from, to);
 }
 
 std::optional<std::string> ZTKeyedArchiver::archiveToText(const Dictionary& dictionary, std::string_view key) {
