@@ -11,7 +11,8 @@ public:
 
     /// Whether the player has bought the removal of advertising.
     virtual bool didRemoveAds() const = 0;
-    /// Adds to the player's coins, without saving.
+    /// Adds to the player's coins and saves them at once: whoever pays them has noted them as paid, and never pays
+    /// them again.
     virtual void creditCoins(int coins) = 0;
 
     /// Null until the game has set one, which it keeps alive for the run.
