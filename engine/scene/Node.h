@@ -32,7 +32,7 @@ public:
     void setAnchorPoint(Point anchor) { m_anchor = anchor; }
     /// When on, the position is that of the bottom-left corner; the anchor is still the pivot of scale and rotation.
     void setIgnoreAnchorForPosition(bool ignore) { m_ignoresAnchor = ignore; }
-    Size getContentSize() const { return m_size; }
+    virtual Size getContentSize() const { return m_size; }
     virtual void setContentSize(Size size) { m_size = size; }
     float getScale() const { return m_scaleX; }
     float getScaleX() const { return m_scaleX; }

@@ -46,6 +46,8 @@ public:
 
     bool getClipTopBounds() const { return clipsToBounds(); }
 
+    /// The size of the container, not of the view.
+    engine::Size getContentSize() const override { return getContainer()->getContentSize(); }
     /// Sets the size of the container.
     void setContentSize(engine::Size size) override;
     void setBoundSize(engine::Size size);

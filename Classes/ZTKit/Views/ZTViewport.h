@@ -24,7 +24,7 @@ inline float along(const engine::Size& size, Axis axis) {
 class ZTViewport : public engine::Layer {
 public:
     engine::Node* getContainer() const { return m_container; }
-    engine::Size getBoundSize() const { return getContentSize(); }
+    engine::Size getBoundSize() const { return Node::getContentSize(); }
     /// Adds a node that does not scroll.
     void addChildToBound(engine::Node* node) { adopt(node); }
 

@@ -117,6 +117,14 @@ TEST_F(ScrollView, AnAnimatedOffsetTakesItsTimeAndYieldsToATouch) {
     EXPECT_EQ(x(), -50);
 }
 
+TEST_F(ScrollView, AnswersTheContainersSizeAsItsOwn) {
+    const Node& node = *m_view;
+    EXPECT_EQ(node.getContentSize(), Size(2000, 300));
+    m_view->setContentSize({0, 500});
+    EXPECT_EQ(node.getContentSize(), Size(1, 500));
+    EXPECT_EQ(m_view->getBoundSize(), Size(400, 300));
+}
+
 using ClippedView = PixelTest;
 
 TEST_F(ClippedView, ShowsAndTakesOnlyWhatIsInside) {
