@@ -46,6 +46,8 @@ GameRecord playLevel(Table& table, const LevelCfg& level, const GamePlan& plan) 
             --record.movesLeft;
             if (standing == Standing::PlayersMove && board.moves != record.movesLeft)
                 standing = table.stuck(engine::format("the swap of cells %d and %d was not kept", move.from, move.to));
+            record.goalsMetBelowOneStar |=
+                board.getCurrentTargetProgress() >= 1 && board.score <= level.getOneStarScore();
         }
     }
 

@@ -23,6 +23,9 @@ struct GameRecord {
     int shuffles = 0;
     /// Towards the goals, from 0 to 1.
     float progress = 0;
+    /// At the end of some move every goal was met while the score had not yet passed the one-star score, which a win
+    /// must pass, so the level went on.
+    bool goalsMetBelowOneStar = false;
 };
 
 GameRecord playLevel(Table& table, const LevelCfg& level, const GamePlan& plan);

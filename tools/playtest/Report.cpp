@@ -45,7 +45,7 @@ std::string reportHeading() {
     for (const int percent : kScorePercentiles) heading += format(",score_p%d", percent);
     heading += ",one_star,two_stars,three_stars,moves_left";
     for (const int percent : kMovePercentiles) heading += format(",moves_used_p%d", percent);
-    return heading + ",lost_progress,lost_score_p50,shuffles_per_game";
+    return heading + ",lost_progress,lost_score_p50,shuffles_per_game,goals_met_below_one_star";
 }
 
 std::string reportLine(int level, Games games) {
@@ -59,5 +59,5 @@ std::string reportLine(int level, Games games) {
     line += mean(won, &GameRecord::movesLeft);
     for (const int percent : kMovePercentiles) line += percentile(won, &GameRecord::movesUsed, percent);
     return line + mean(lost, &GameRecord::progress) + percentile(lost, &GameRecord::score, 50) +
-           mean(games, &GameRecord::shuffles);
+           mean(games, &GameRecord::shuffles) + mean(games, &GameRecord::goalsMetBelowOneStar);
 }
