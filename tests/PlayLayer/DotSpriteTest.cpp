@@ -28,9 +28,11 @@ protected:
 
     void strike(int cell) { scene().rules().strikeWithCrayon(cell); }
 
+    /// Of the level as it stands now.
     std::vector<std::string> rimOfPit(int cell) const {
+        GameConfig::sharedInstance().setLevelCfg(kLevel, level);
         std::vector<std::string> names;
-        for (const auto& child : make<KengSprite>(level, cell)->getChildren()) {
+        for (const auto& child : KengSprite::createWithType(kLevel, cell)->getChildren()) {
             const std::string picture(static_cast<const Sprite&>(*child).getPictureName());
             const std::size_t start = picture.find('_') + 1;
             names.push_back(picture.substr(start, picture.find('.') - start));

@@ -44,25 +44,34 @@ BalloonBunch::BalloonBunch(DotType type) {
         Sprite* balloon = addChild(anchored(sprite(format("Dots/balloon%d.png", i + 1)), kKnot));
         balloon->setScale(kPoses[spares][i].scale);
         balloon->setRotation(kPoses[spares][i].rotation);
-        m_balloons.push_back(balloon);
+        if (i == 0) setBalloon1Sprite(balloon);
+        if (i == 1) setBalloon2Sprite(balloon);
+        if (i == 2) setBalloon3Sprite(balloon);
     }
 }
 
+int BalloonBunch::count() const {
+    return m_balloon3Sprite ? 3 : m_balloon2Sprite ? 2 : m_balloon1Sprite ? 1 : 0;
+}
+
 void BalloonBunch::letOneGo(Node& sky, const Rect& cell) {
-    if (m_balloons.empty()) return;
-    const RefPtr<Node> leaving = m_balloons.back();
-    m_balloons.pop_back();
+    const int left = count() - 1;
+    if (left < 0) return;
+    const RefPtr<Node> leaving = left == 2 ? m_balloon3Sprite : left == 1 ? m_balloon2Sprite : m_balloon1Sprite;
+    if (left == 2) setBalloon3Sprite(nullptr);
+    if (left == 1) setBalloon2Sprite(nullptr);
+    if (left == 0) setBalloon1Sprite(nullptr);
     leaving->detach();
     placeOn(&sky, leaving.get(), cell.origin + cell.size.at(kAnchorBottom), play_z::kEffect);
 
     const Point aloft = cell.centre() + Point{0, 2 * cell.size.height};
-    if (m_balloons.size() == 1) {
+    if (left == 1) {
         // Of a pair, both straighten up first.
-        m_balloons[0]->runAction(turn(15, 1));
+        m_balloon1Sprite->runAction(turn(15, 1));
         return leaving->runAction(sequence(turn(-15, 1), floatAway(kFlightSeconds - kTurnSeconds, aloft)));
     }
     leaving->runAction(floatAway(kFlightSeconds, aloft));
-    if (m_balloons.empty()) return;
-    m_balloons[0]->runAction(turn(20, 1));
-    m_balloons[1]->runAction(turn(-15, 0.85f));
+    if (left == 0) return;
+    m_balloon1Sprite->runAction(turn(20, 1));
+    m_balloon2Sprite->runAction(turn(-15, 0.85f));
 }

@@ -54,12 +54,13 @@ void DotFall::orderToMove(int from, int to) {
 }
 
 void DotFall::transportTo(int entrance, int exit) {
-    m_entranceClip = addCellClip(entrance, play_z::kUnderDots);
-    m_mirror = centreOn(m_entranceClip, Sprite::create(m_sprite.getFrame()));
+    setMaskNode(addCellClip(entrance, play_z::kUnderDots));
+    setMirrorSprite(centreOn(getMaskNode(), Sprite::create(m_sprite.getFrame())));
 
+    setTransportting(true);
     orderToMove(entrance, exit);
-    m_exitClip = addCellClip(exit, play_z::kDot);
-    moveInto(*m_exitClip, m_sprite, destination() + Point{0, m_layer.geometry().getCellSize()});
+    setClippingNode(addCellClip(exit, play_z::kDot));
+    moveInto(*getClippingNode(), m_sprite, destination() + Point{0, m_layer.geometry().getCellSize()});
 }
 
 void DotFall::moveToDes(float dt) {
@@ -107,12 +108,13 @@ bool DotFall::waitsForItsTarget() {
 void DotFall::advance(float distance) {
     const Point step = direction() * distance;
     m_sprite.setPosition(m_sprite.getPosition() + step);
-    if (m_mirror) m_mirror->setPosition(m_mirror->getPosition() + step);
+    if (m_mirrorSprite) m_mirrorSprite->setPosition(m_mirrorSprite->getPosition() + step);
 }
 
 void DotFall::arrive(float overshoot) {
     m_sprite.setPosition(destination());
-    if (m_mirror) m_mirror->setVisible(false);
+    if (m_mirrorSprite) m_mirrorSprite->setVisible(false);
+    setTransportting(false);
     const int next = m_layer.rules().checkAndFall(m_desIndex);
     if (next == kNoCell) return land();
 
@@ -136,12 +138,12 @@ void DotFall::jumpCallback() {
 }
 
 Point DotFall::direction() const {
-    const int sideways = m_exitClip ? 0 : m_desIndex - m_srcIndex - kColumnCount;
+    const int sideways = m_transportting ? 0 : m_desIndex - m_srcIndex - kColumnCount;
     return sideways == 0 ? kDown : Point{sideways, -1} * kDiagonal;
 }
 
 Point DotFall::destination() const {
-    return m_exitClip ? m_exitClip->getContentSize().centre() : m_layer.geometry().getLocation(m_desIndex);
+    return m_transportting ? m_clippingNode->getContentSize().centre() : m_layer.geometry().getLocation(m_desIndex);
 }
 
 /// No dot falls into a spawn cell but the one that is born there.
@@ -159,9 +161,9 @@ Node* DotFall::addCellClip(int cell, int zOrder) {
 }
 
 void DotFall::leavePortal() {
-    if (!m_exitClip) return;
+    if (!m_clippingNode) return;
     moveInto(m_layer, m_sprite, m_layer.geometry().getLocation(m_sprite.getIndex()));
-    std::exchange(m_exitClip, nullptr)->removeFromParent();
-    std::exchange(m_entranceClip, nullptr)->removeFromParent();
-    m_mirror = nullptr;
+    std::exchange(m_clippingNode, nullptr)->removeFromParent();
+    std::exchange(m_maskNode, nullptr)->removeFromParent();
+    m_mirrorSprite = nullptr;
 }

@@ -23,7 +23,26 @@ public:
     void transportTo(int entrance, int exit);
     /// One frame of the fall. A resting sprite sets off by itself as soon as its dot can fall.
     void moveToDes(float dt);
+
+    int getSrcIndex() const { return m_srcIndex; }
+    void setSrcIndex(int srcIndex) { m_srcIndex = srcIndex; }
+    /// `kNoCell` while it rests.
+    int getDesIndex() const { return m_desIndex; }
+    void setDesIndex(int desIndex) { m_desIndex = desIndex; }
+    /// A spawned sprite, which fades in when it first moves.
+    bool getJustEnter() const { return m_justEnter; }
     void setJustEnter(bool justEnter) { m_justEnter = justEnter; }
+
+    // A portal pass: the copy that slides out of view at the entrance, the clip around it, and the clip around the
+    // sprite at the exit, which stays until the sprite has bounced there.
+    bool getTransportting() const { return m_transportting; }
+    void setTransportting(bool transportting) { m_transportting = transportting; }
+    engine::Node* getMirrorSprite() const { return m_mirrorSprite; }
+    void setMirrorSprite(engine::Node* mirrorSprite) { m_mirrorSprite = mirrorSprite; }
+    engine::Node* getMaskNode() const { return m_maskNode; }
+    void setMaskNode(engine::Node* maskNode) { m_maskNode = maskNode; }
+    engine::Node* getClippingNode() const { return m_clippingNode; }
+    void setClippingNode(engine::Node* clippingNode) { m_clippingNode = clippingNode; }
 
 private:
     void orderLegTo(int cell);
@@ -47,9 +66,9 @@ private:
     int m_desIndex = kNoCell;
     float m_speed;  // In window heights a second.
     bool m_justEnter = false;
+    bool m_transportting = false;
 
-    // While it passes a portal, and while it bounces at the end of one.
-    engine::WeakPtr<engine::Node> m_entranceClip;
-    engine::WeakPtr<engine::Node> m_exitClip;
-    engine::WeakPtr<engine::Node> m_mirror;
+    engine::WeakPtr<engine::Node> m_mirrorSprite;
+    engine::WeakPtr<engine::Node> m_maskNode;
+    engine::WeakPtr<engine::Node> m_clippingNode;
 };

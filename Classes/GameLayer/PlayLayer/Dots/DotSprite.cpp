@@ -44,18 +44,25 @@ Action whirl() {
 
 }  // namespace
 
-DotSprite::DotSprite(const DotInfo& dot, PlayLayer& layer)
-    : m_layer(layer),
-      m_fall(*this, layer),
-      m_index(dot.getIndex()),
-      m_type(dot.getType()),
-      m_extType(dot.getExtType()),
-      m_frozenLevel(dot.getFrozenLevel()) {
+DotSprite::DotSprite(PlayLayer& layer) : m_layer(layer), m_fall(*this, layer) {}
+
+DotSprite* DotSprite::createWithType(const DotInfo& dot, PlayLayer& layer) {
+    auto* created = make<DotSprite>(layer);
+    created->initWithType(dot);
+    return created;
+}
+
+void DotSprite::initWithType(const DotInfo& dot) {
+    m_index = dot.getIndex();
+    m_type = dot.getType();
+    m_extType = dot.getExtType();
+    m_frozenLevel = dot.getFrozenLevel();
+    setChainned(dot.getChained());
     setCascadeOpacityEnabled(true);
     if (m_type != kDotNone) showPicture();
     if (dot.isBalloon()) m_balloons = placeOn(this, make<BalloonBunch>(m_type), getContentSize().at(kAnchorBottom));
     if (dot.isPuzzle()) refreshPuzzle(dot);
-    if (dot.getChained()) m_lockOverlay = centreOn(this, sprite("GameRes/lock.png"), kOverlayZOrder);
+    if (m_chainned) m_lockOverlay = centreOn(this, sprite("GameRes/lock.png"), kOverlayZOrder);
     if (dot.isFrozen()) m_frozenCover = centreOn(this, sprite(frozenImagePath(m_frozenLevel)), kOverlayZOrder);
 }
 
@@ -263,7 +270,7 @@ void DotSprite::disappearWithBigbombEffect() {
 void DotSprite::disappearForFullscreen(bool centre, float wait, bool spin) {
     if (!beginDisappearing()) return;
     if (m_frozenCover) return runAction(after(wait, [this] { disappearForFrozen(); }));
-    if (m_lockOverlay) return runAction(after(wait, [this] { disappearForChainned(); }));
+    if (m_chainned) return runAction(after(wait, [this] { disappearForChainned(); }));
 
     if (centre) runAction(scaleTo(0.2f, 1.2f));
     if (centre && spin) runAction(whirl());
@@ -292,7 +299,8 @@ void DotSprite::disappearForFrozen() {
 }
 
 void DotSprite::disappearForChainned() {
-    if (!m_lockOverlay) return;
+    if (!m_chainned) return;
+    setChainned(false);
     std::exchange(m_lockOverlay, nullptr)->removeFromParent();
     m_layer.effects().showChainDisEffect(m_index);
     endDisappearing();

@@ -12,10 +12,8 @@ class PlayLayer;
 
 class DotSprite : public engine::Sprite, public DotView {
 public:
-    DotSprite(const DotInfo& dot, PlayLayer& layer);
-    static DotSprite* createWithType(const DotInfo& dot, PlayLayer& layer) {
-        return engine::make<DotSprite>(dot, layer);
-    }
+    explicit DotSprite(PlayLayer& layer);
+    static DotSprite* createWithType(const DotInfo& dot, PlayLayer& layer);
     /// The frame of a piece's picture; a coloured dot with an effect has one of its own.
     static std::string frameNameOf(DotType type, DotExtType ext = kDotExtNone);
 
@@ -23,7 +21,8 @@ public:
     void setIndex(int index) { m_index = index; }
     DotType getType() const { return m_type; }
     DotExtType getExtType() const { return m_extType; }
-    bool getChainned() const { return m_lockOverlay != nullptr; }
+    bool getChainned() const { return m_chainned; }
+    void setChainned(bool chainned) { m_chainned = chainned; }
     int getFrozenLevel() const { return m_frozenLevel; }
     /// The frozen cover, or null.
     engine::Sprite* getFronzenSprite() const { return m_frozenCover; }
@@ -79,6 +78,8 @@ public:
     void moveTo(engine::Point point);
 
 private:
+    /// Takes the dot's look: its kind, its balloons or colours, and its chain and cover.
+    void initWithType(const DotInfo& dot);
     void showPicture();
     void blink(std::function<void()> change);
     void slideTo(engine::Point point, std::function<void()> then);
@@ -96,11 +97,12 @@ private:
 
     PlayLayer& m_layer;
     DotFall m_fall;
-    int m_index;
-    DotType m_type;
-    DotExtType m_extType;
+    int m_index = kNoCell;
+    DotType m_type = kDotNone;
+    DotExtType m_extType = kDotExtNone;
     DotType m_disappearSrcType = kDotGreen;
-    int m_frozenLevel;
+    int m_frozenLevel = 0;
+    bool m_chainned = false;
     bool m_locked = false;
     bool m_disappearing = false;
     bool m_rainbowExt = false;

@@ -44,11 +44,16 @@ constexpr std::array<Edge, 4> kEdges{{
 }  // namespace
 
 KengSprite* KengSprite::createWithType(int level, int index) {
-    const LevelCfg* cfg = GameConfig::sharedInstance().getLevelCfg(level);
-    return cfg && cfg->getTerrain(index) == kTerrainKeng ? make<KengSprite>(*cfg, index) : nullptr;
+    auto* created = make<KengSprite>();
+    return created->initWithType(level, index) ? created : nullptr;
 }
 
-KengSprite::KengSprite(const LevelCfg& level, int index) : m_level(level.level), m_index(index) {
+bool KengSprite::initWithType(int levelNumber, int index) {
+    const LevelCfg* cfg = GameConfig::sharedInstance().getLevelCfg(levelNumber);
+    if (!cfg || cfg->getTerrain(index) != kTerrainKeng) return false;
+    const LevelCfg& level = *cfg;
+    m_level = level.level;
+    m_index = index;
     setFrameName("GameRes/keng_middle.png");
     const auto isPit = [&](int right, int down) {
         return level.getTerrain(cellBeside(index, right, down)) == kTerrainKeng;
@@ -87,4 +92,5 @@ KengSprite::KengSprite(const LevelCfg& level, int index) : m_level(level.level),
         if (isPit(corner.right, 0) && isPit(0, corner.down) && isGround(corner.right, corner.down))
             addPiece(corner.name, "1", corner.anchor);
     }
+    return true;
 }

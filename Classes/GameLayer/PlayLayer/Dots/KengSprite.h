@@ -3,18 +3,17 @@
 
 #include "engine/sprites/Sprite.h"
 
-struct LevelCfg;
-
 class KengSprite : public engine::Sprite {
 public:
-    KengSprite(const LevelCfg& level, int index);
     /// Null when the cell is not a pit.
     static KengSprite* createWithType(int level, int index);
+    /// False when the level has no such cell, or the cell is not a pit.
+    bool initWithType(int level, int index);
 
     int getLevel() const { return m_level; }
     int getIndex() const { return m_index; }
 
 private:
-    int m_level;
-    int m_index;
+    int m_level = 0;
+    int m_index = -1;
 };
