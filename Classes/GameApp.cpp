@@ -103,7 +103,7 @@ void GameApp::onEnterForeground() {
 }
 
 bool GameApp::didRemoveAds() const {
-    return appInfo().didRemoveAd;
+    return appInfo().getDidRemoveAd();
 }
 
 void GameApp::creditCoins(int coins) {

@@ -80,7 +80,7 @@ std::string_view GameSound::fileWithSoundEffect(SoundEffect effect) {
 
 void GameSound::playBackground(SoundBackground track) {
     if (track == SoundBackground::None) return stopBackground();
-    if (!appSetting().isBackgroundSoundOn || track == m_currentBackground) return;
+    if (!appSetting().getIsBackgroundSoundOn() || track == m_currentBackground) return;
     m_lastBackground = track;
     startTrack(track);
 }
@@ -98,7 +98,7 @@ void GameSound::stopBackground() {
 }
 
 void GameSound::playLastBackgroundSound() {
-    if (appSetting().isBackgroundSoundOn && !audio().isMusicPlaying()) startTrack(m_lastBackground);
+    if (appSetting().getIsBackgroundSoundOn() && !audio().isMusicPlaying()) startTrack(m_lastBackground);
 }
 
 void GameSound::fadeToBackground(SoundBackground track, float volume) {
@@ -127,7 +127,7 @@ void GameSound::pauseGameSound() {
 }
 
 void GameSound::resumeGameSound() {
-    if (appSetting().isBackgroundSoundOn) audio().resumeMusic();
+    if (appSetting().getIsBackgroundSoundOn()) audio().resumeMusic();
 }
 
 void GameSound::preloadBackground(SoundBackground track) {
@@ -136,7 +136,7 @@ void GameSound::preloadBackground(SoundBackground track) {
 
 unsigned GameSound::playEffect(SoundEffect effect, bool loop) {
     const auto file = fileWithSoundEffect(effect);
-    return appSetting().isEffectSoundOn && !file.empty() ? audio().playEffect(file, loop) : 0;
+    return appSetting().getIsEffectSoundOn() && !file.empty() ? audio().playEffect(file, loop) : 0;
 }
 
 unsigned GameSound::playSoundEffectWithoutRepeat(SoundEffect effect) {

@@ -90,7 +90,7 @@ void IAPCallback::didPurchaseProduct(IAPProduct* product) {
     if (!cfg) return;
 
     isLivesPack(*cfg) ? grantLives(*cfg) : grantCoins(*cfg);
-    if (cfg->isRemoveAds) appInfo().didRemoveAd = true;
+    if (cfg->isRemoveAds) appInfo().setDidRemoveAd(true);
     gameUser().setRecharged(true);
     DataSource::saveDataSource();
     shared<NotificationCenter>().post(kNotificationDidPurchaseProduct, product);

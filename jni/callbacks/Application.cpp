@@ -19,13 +19,13 @@ JNIEXPORT jint Java_com_zentar_Lumentide_ZTJniHelper_getCurrentLanguage(JNIEnv*,
 }
 
 JNIEXPORT void Java_com_zentar_Lumentide_ZTJniHelper_didPressRateButton(JNIEnv*, jclass) {
-    appInfo().didRate = true;
+    appInfo().setDidRate(true);
 }
 
 JNIEXPORT void Java_com_zentar_Lumentide_ZTJniHelper_didPressRateLaterButton(JNIEnv*, jclass) {
     constexpr int kMoreGamesBeforeAskingAgain = 5;
     appInfo().setShowRatePlayTimes(appInfo().getShowRatePlayTimes() + kMoreGamesBeforeAskingAgain);
-    appInfo().playGameTimes = 0;
+    appInfo().setPlayGameTimes(0);
 }
 
 }  // extern "C"

@@ -226,12 +226,12 @@ TEST_F(LevelDialogs, ThePauseDialogSwitchesMusicAndSoundApart) {
     enterLevel();
     pause();
     press("PauseAlert/btn_music_on.png");
-    EXPECT_FALSE(appSetting().isBackgroundSoundOn);
-    EXPECT_TRUE(appSetting().isEffectSoundOn);
+    EXPECT_FALSE(appSetting().getIsBackgroundSoundOn());
+    EXPECT_TRUE(appSetting().getIsEffectSoundOn());
     press("PauseAlert/btn_sound_on.png");
     press("PauseAlert/btn_music_off.png");
-    EXPECT_TRUE(appSetting().isBackgroundSoundOn);
-    EXPECT_FALSE(appSetting().isEffectSoundOn);
+    EXPECT_TRUE(appSetting().getIsBackgroundSoundOn());
+    EXPECT_FALSE(appSetting().getIsEffectSoundOn());
 }
 
 TEST_F(LevelDialogs, ABoosterIsIntroducedOnceAndComesChosen) {

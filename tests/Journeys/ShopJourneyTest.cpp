@@ -97,7 +97,7 @@ TEST_F(ShopJourney, CoinsAreGrantedOnceAndAFailedPurchaseGrantsNothing) {
 
     crashAndStartAgain();
     EXPECT_EQ(gameUser().getTotalCoins(), 7 + kLargestPack);
-    EXPECT_TRUE(appInfo().didRemoveAd);
+    EXPECT_TRUE(appInfo().getDidRemoveAd());
 }
 
 TEST_F(ShopJourney, ARefillTakesExactlyItsPriceAndCannotBeBoughtWithFullLives) {
@@ -222,7 +222,7 @@ TEST_F(ShopJourney, HelpAndRatingSlideBackIntoTheSettings) {
     press(game, "SettingAlert/icon_rate.png");
     press(game, "RateAlert/btn_ratenow.png");
     EXPECT_FALSE(game.find<RateAlert>());
-    EXPECT_TRUE(appInfo().didRate);
+    EXPECT_TRUE(appInfo().getDidRate());
     EXPECT_EQ(appInfo().getShowRatePlayTimes(), gamesBeforePrompt + 1);
 
     goBack();

@@ -35,13 +35,13 @@ TEST_F(Sound, AGuardedEffectPlaysOnceInATenthOfASecond) {
 }
 
 TEST_F(Sound, TheSwitchesSilenceMusicAndEffectsApart) {
-    appSetting().isBackgroundSoundOn = false;
+    appSetting().setIsBackgroundSoundOn(false);
     gameSound().playBackground(SoundBackground::Main);
     EXPECT_FALSE(m_audio.isMusicPlaying());
     EXPECT_NE(gameSound().playEffect(SoundEffect::Eat), 0u);
 
-    appSetting().isBackgroundSoundOn = true;
-    appSetting().isEffectSoundOn = false;
+    appSetting().setIsBackgroundSoundOn(true);
+    appSetting().setIsEffectSoundOn(false);
     gameSound().playBackground(SoundBackground::Main);
     EXPECT_TRUE(m_audio.isMusicPlaying());
     EXPECT_EQ(gameSound().playEffect(SoundEffect::Eat), 0u);

@@ -93,7 +93,7 @@ TEST_F(Save, EveryFieldSurvivesARestartUnderItsKey) {
                          user.getCurrentHeadLevel()),
               std::tuple(120, 2, 8, 9, 7));
     for (int booster = 1; booster <= kBoosterCount; ++booster) EXPECT_EQ(user.getItemCount(booster), 10 + booster);
-    EXPECT_FALSE(appInfo().isUmengGuideNewUser);
+    EXPECT_FALSE(appInfo().getIsUmengGuideNewUser());
 
     DataSource::sharedDataSource().getIAPInfo().lastEndDiscountDate = ZTDate::createWithSecondsSince1970(77);
     DataSource::saveDataSource();
@@ -110,7 +110,7 @@ TEST_F(Save, AMissingRecordIsANewOneButAMissingFieldTakesItsOwnDefault) {
         GameUser& user = gameUser();
         return std::tuple(user.getTotalLives(), user.getItemCount(kBoosterBomb), user.getVideoAvailableCount(),
                           user.getFirstVideoGift(), user.getCurrentLevel(), user.getFirstStartGameMarker(),
-                          appInfo().isUmengGuideNewUser);
+                          appInfo().getIsUmengGuideNewUser());
     };
     launchWith(R"({"gameUser": 5})");
     EXPECT_EQ(standing(), std::tuple(5, 3, 5, true, 1, true, true));
@@ -122,7 +122,7 @@ TEST_F(Save, AMissingRecordIsANewOneButAMissingFieldTakesItsOwnDefault) {
     EXPECT_EQ(standing(), std::tuple(0, 0, 0, false, 1, true, false));
     EXPECT_EQ(appInfo().getShowRatePlayTimes(), 5);
     EXPECT_EQ(appInfo().localAppVersion(), AppInfo::currentAppVersion());
-    EXPECT_TRUE(appSetting().isEffectSoundOn);
+    EXPECT_TRUE(appSetting().getIsEffectSoundOn());
 }
 
 TEST_F(Save, APassedTopLevelOpensTheNextUnlessItIsTheLast) {
@@ -191,7 +191,7 @@ TEST_F(Save, InterstitialsArePacedByWinsAndLosses) {
         {"0", "WWW", 0}, {"", "WWW", 0}, {"1", "WLL", 1}, {"1", "LLL", 1}, {"3", "WWLL", 0}, {"3", "WWLLLWWW", 2}};
     for (const auto& [threshold, games, shown] : cases) {
         m_java->setService("online.InterstitialAd", threshold);
-        appInfo().interstitialAd = 0;
+        appInfo().setInterstitialAd(0);
         m_boxes.clear();
         for (const char game : games) {
             appInfo().showInterstitialAD(game == 'W');

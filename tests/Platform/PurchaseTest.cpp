@@ -57,14 +57,14 @@ TEST_F(Purchase, TheTestStoreSellsCoinsAndLives) {
     EXPECT_EQ(m_boxes.back().message, "PurchasedSuccessfully");
     EXPECT_EQ(logged("event [BuySmall]"), 2);
     EXPECT_EQ(logged("event [CoinsStore, {Map=Paid_200_$1.99}]"), 2);
-    EXPECT_FALSE(appInfo().didRemoveAd);
+    EXPECT_FALSE(appInfo().getDidRemoveAd());
 
     const int lives = gameUser().getTotalLives();
     buy(store().getLiveProduct(0));
     buy(store().getCoinProduct(1));
     EXPECT_EQ(gameUser().getTotalLives(), lives + 5);
     EXPECT_EQ(gameUser().getTotalCoins(), 1600);
-    EXPECT_TRUE(appInfo().didRemoveAd && gameUser().getRecharged());
+    EXPECT_TRUE(appInfo().getDidRemoveAd() && gameUser().getRecharged());
 }
 
 TEST_F(Purchase, ATransactionPaysOnceEvenAcrossARestart) {
@@ -147,17 +147,17 @@ TEST_F(Purchase, ADiscountLastsHalfAnHourAndThenRestsForADay) {
 }
 
 TEST_F(Purchase, TheRateAlertRecordsTheAnswer) {
-    appInfo().playGameTimes = 6;
+    appInfo().setPlayGameTimes(6);
     m_buttonToPress = 1;
     ZTGameCommon::showRateAlert();
     settle();
-    EXPECT_EQ(std::tuple(appInfo().didRate, appInfo().playGameTimes, appInfo().getShowRatePlayTimes()),
+    EXPECT_EQ(std::tuple(appInfo().getDidRate(), appInfo().getPlayGameTimes(), appInfo().getShowRatePlayTimes()),
               std::tuple(false, 0, 10));
 
     m_buttonToPress = 0;
     ZTGameCommon::showRateAlert();
     settle();
-    EXPECT_TRUE(appInfo().didRate);
+    EXPECT_TRUE(appInfo().getDidRate());
 }
 
 }  // namespace

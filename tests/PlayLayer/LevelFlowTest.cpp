@@ -143,19 +143,19 @@ TEST_F(LevelFlow, OnlyLevelsFromTheSixthCountTowardsAnInterstitial) {
         level.level = number;
         start();
         scene().dialogs().showFail(0);
-        EXPECT_EQ(appInfo().interstitialAd > 0, number == 6);
+        EXPECT_EQ(appInfo().getInterstitialAd() > 0, number == 6);
     }
 }
 
 TEST_F(LevelFlow, ANewPlayersFunnelReportsEachLevelOnce) {
     level.level = 2;
     start();
-    appInfo().isUmengGuideNewUser = true;
-    appInfo().umengGuideStep = 3;
+    appInfo().setIsUmengGuideNewUser(true);
+    appInfo().setUmengGuideStep(3);
     start();
     start();
     EXPECT_EQ(game.logged("EnterLevel2"), 1);
-    EXPECT_EQ(appInfo().umengGuideStep, 4);
+    EXPECT_EQ(appInfo().getUmengGuideStep(), 4);
 }
 
 }  // namespace

@@ -65,13 +65,14 @@ namespace {
 class InterruptedSave : public EngineTest {
 protected:
     static void saveProgress(int progress) {
-        gameUser().setTotalCoins(appInfo().playGameTimes = progress);
+        appInfo().setPlayGameTimes(progress);
+        gameUser().setTotalCoins(progress);
         DataSource::saveDataSource();
     }
 
     int progressAtNextStart() {
         restart();
-        EXPECT_EQ(gameUser().getTotalCoins(), appInfo().playGameTimes);
+        EXPECT_EQ(gameUser().getTotalCoins(), appInfo().getPlayGameTimes());
         return gameUser().getTotalCoins();
     }
 };

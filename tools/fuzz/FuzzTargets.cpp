@@ -100,7 +100,7 @@ bool readArchive(const std::string& bytes) {
     FileSystem::writeFile(savePath(), bytes);
     DataSource::sharedDataSource();
     // A player who came from a save is not a new one.
-    return !appInfo().isUmengGuideNewUser;
+    return !appInfo().getIsUmengGuideNewUser();
 }
 
 Seeds saveSeeds() {

@@ -95,7 +95,7 @@ void showFail(GameDriver& game, LevelType type) {
 void showPause(GameDriver& game) {
     PlayLayer& play = playAt(game, 5);
     play.getGameData().playerStarted = true;
-    appSetting().isBackgroundSoundOn = false;
+    appSetting().setIsBackgroundSoundOn(false);
     show(game, play, PauseAlert::create());
 }
 

@@ -9,24 +9,26 @@ namespace {
 constexpr int kLastFunnelLevel = 10;
 
 void reachStep(int step, std::string_view name) {
-    appInfo().umengGuideStep = step;
+    appInfo().setUmengGuideStep(step);
     zentar::ZTUmengHelper::event("NewUser", {{"NewUser", name}});
 }
 
 }  // namespace
 
 void reportNewUserLaunch() {
-    if (appInfo().isUmengGuideNewUser && appInfo().umengGuideStep <= 0) reachStep(1, "EnterMainMenu");
+    if (appInfo().getIsUmengGuideNewUser() && appInfo().getUmengGuideStep() <= 0) reachStep(1, "EnterMainMenu");
 }
 
 void reportUmengNewUserGuide(int level) {
-    if (!appInfo().isUmengGuideNewUser || level > kLastFunnelLevel || appInfo().umengGuideStep != 2 * level - 1) return;
+    if (!appInfo().getIsUmengGuideNewUser() || level > kLastFunnelLevel ||
+        appInfo().getUmengGuideStep() != 2 * level - 1)
+        return;
     reachStep(2 * level, engine::format("EnterLevel%d", level));
 }
 
 void reportUmengNewUserGuide() {
-    const int step = appInfo().umengGuideStep;
+    const int step = appInfo().getUmengGuideStep();
     const int level = step / 2;
-    if (!appInfo().isUmengGuideNewUser || step % 2 != 0 || level < 1 || level >= kLastFunnelLevel) return;
+    if (!appInfo().getIsUmengGuideNewUser() || step % 2 != 0 || level < 1 || level >= kLastFunnelLevel) return;
     reachStep(step + 1, engine::format("MapFromLevel%d", level));
 }

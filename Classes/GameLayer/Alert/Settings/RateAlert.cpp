@@ -46,6 +46,6 @@ void RateAlert::closeMenuItemAction() {
 void RateAlert::rateMenuItemAction() {
     clickAndStopTouch();
     ZTGameCommon::openRateUrl();
-    appInfo().didRate = true;
+    appInfo().setDidRate(true);
     closeMenuItemAction();
 }

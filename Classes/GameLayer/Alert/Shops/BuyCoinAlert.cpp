@@ -40,7 +40,7 @@ bool BuyCoinAlert::createView() {
     for (int row = 0; row < rows; ++row)
         place(localizedSprite("BuyCoinAlert/coins_store"), Point{clearOfAmounts, 0} + at(26, rowY(row)));
 
-    if (!appInfo().didRemoveAd) place(localizedSprite("BuyCoinAlert/noads"), at(61, 1277));
+    if (!appInfo().getDidRemoveAd()) place(localizedSprite("BuyCoinAlert/noads"), at(61, 1277));
     return true;
 }
 

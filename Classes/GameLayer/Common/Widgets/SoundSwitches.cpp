@@ -10,8 +10,8 @@ namespace {
 void musicMenuItemAction(SoundBackground track) {
     GameSound& sound = gameSound();
     sound.playEffect(SoundEffect::ButtonClick);
-    appSetting().isBackgroundSoundOn = !appSetting().isBackgroundSoundOn;
-    if (appSetting().isBackgroundSoundOn)
+    appSetting().setIsBackgroundSoundOn(!appSetting().getIsBackgroundSoundOn());
+    if (appSetting().getIsBackgroundSoundOn())
         sound.playBackground(track);
     else
         sound.stopBackground();
@@ -19,22 +19,22 @@ void musicMenuItemAction(SoundBackground track) {
 
 void soundMenuItemAction() {
     // In this order the click is heard only when the sound has just come on.
-    appSetting().isEffectSoundOn = !appSetting().isEffectSoundOn;
+    appSetting().setIsEffectSoundOn(!appSetting().getIsEffectSoundOn());
     gameSound().playEffect(SoundEffect::ButtonClick);
 }
 
 }  // namespace
 
 MenuItem* musicSwitch(const std::string& folder, SoundBackground track) {
-    MenuItem* item =
-        switchButton(folder + "/btn_music_on.png", folder + "/btn_music_off.png", appSetting().isBackgroundSoundOn);
+    MenuItem* item = switchButton(folder + "/btn_music_on.png", folder + "/btn_music_off.png",
+                                  appSetting().getIsBackgroundSoundOn());
     item->setCallback([track] { musicMenuItemAction(track); });
     return item;
 }
 
 MenuItem* soundSwitch(const std::string& folder) {
     MenuItem* item =
-        switchButton(folder + "/btn_sound_on.png", folder + "/btn_sound_off.png", appSetting().isEffectSoundOn);
+        switchButton(folder + "/btn_sound_on.png", folder + "/btn_sound_off.png", appSetting().getIsEffectSoundOn());
     item->setCallback(soundMenuItemAction);
     return item;
 }

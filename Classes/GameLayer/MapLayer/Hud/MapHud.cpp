@@ -82,7 +82,7 @@ ZTLabelSpriteFrame* MapHud::addLabel(std::string_view font, Point anchor, const 
 
 void MapHud::refreshCoinAndLiveInfo() {
     log("Lumentide==========refreshCoinAndLiveInfo");
-    if (appInfo().didRemoveAd) ZTAdController::dismissBannerAd();
+    if (appInfo().getDidRemoveAd()) ZTAdController::dismissBannerAd();
     m_pTotalCoinsLabel->setString(std::to_string(gameUser().getTotalCoins()));
 
     m_map.schedule(kCountdownStep, [this](float) { updateOneLivesLeftTime(); });

@@ -38,20 +38,20 @@ void AppInfo::setShowRatePlayTimes(int games) {
 void AppInfo::showInterstitialAD(bool won) {
     const int threshold = engine::parseInt(ZTUmengHelper::getConfigParams("InterstitialAd").value_or("1"));
     if (threshold < 1) return;
-    interstitialAd += won ? kPaceOfAWin : kPaceOfALoss;
-    if (interstitialAd < static_cast<float>(threshold)) return;
-    interstitialAd = 0;
+    m_interstitialAd += won ? kPaceOfAWin : kPaceOfALoss;
+    if (m_interstitialAd < static_cast<float>(threshold)) return;
+    m_interstitialAd = 0;
     ZTAdController::showInterstitialAd();
 }
 
 template <class Self, class Visit>
 void AppInfo::forEachSavedField(Self& info, const Visit& visit) {
     visit("localAppVersion", info.m_localAppVersion, "1.0.0");
-    visit("didRate", info.didRate, false);
+    visit("didRate", info.m_didRate, false);
     visit("showRatePlayTimes", info.m_showRatePlayTimes, kFirstRatePrompt);
-    visit("playGameTimes", info.playGameTimes, 0);
-    visit("didRemoveAd", info.didRemoveAd, false);
-    visit("InterstitialAd", info.interstitialAd, 0);
+    visit("playGameTimes", info.m_playGameTimes, 0);
+    visit("didRemoveAd", info.m_didRemoveAd, false);
+    visit("InterstitialAd", info.m_interstitialAd, 0);
 }
 
 void AppInfo::encodeWithCoder(ZTCoder& coder) const {
@@ -60,5 +60,5 @@ void AppInfo::encodeWithCoder(ZTCoder& coder) const {
 
 void AppInfo::initWithCoder(const ZTCoder& coder) {
     forEachSavedField(*this, SavedFieldReader(coder));
-    isUmengGuideNewUser = false;
+    m_isUmengGuideNewUser = false;
 }

@@ -4,7 +4,8 @@
 #include "Model/GameData/Player/SavedFields.h"
 #include "ZTKit/Text/ZTLanguageHelper.h"
 
-struct AppSetting final : zentar::ZTCoding {
+class AppSetting final : public zentar::ZTCoding {
+public:
     /// The social network's buttons are not shown in simplified Chinese.
     static bool ifShowFaceBook() {
         return zentar::ZTLanguageHelper::getCurrentLanguage() != zentar::kZTLanguageChinese;
@@ -13,15 +14,22 @@ struct AppSetting final : zentar::ZTCoding {
     void encodeWithCoder(zentar::ZTCoder& coder) const override { forEachSavedField(*this, SavedFieldWriter(coder)); }
     void initWithCoder(const zentar::ZTCoder& coder) override { forEachSavedField(*this, SavedFieldReader(coder)); }
 
-    bool isBackgroundSoundOn = true;
-    bool isEffectSoundOn = true;
-    bool isLocalNotificationOn = true;
+    bool getIsBackgroundSoundOn() const { return m_isBackgroundSoundOn; }
+    void setIsBackgroundSoundOn(bool on) { m_isBackgroundSoundOn = on; }
+    bool getIsEffectSoundOn() const { return m_isEffectSoundOn; }
+    void setIsEffectSoundOn(bool on) { m_isEffectSoundOn = on; }
+    bool getIsLocalNotificationOn() const { return m_isLocalNotificationOn; }
+    void setIsLocalNotificationOn(bool on) { m_isLocalNotificationOn = on; }
 
 private:
     template <class Self, class Visit>
     static void forEachSavedField(Self& setting, const Visit& visit) {
-        visit("isBackgroundSoundOn", setting.isBackgroundSoundOn, true);
-        visit("isEffectSoundOn", setting.isEffectSoundOn, true);
-        visit("isLocalNotificationOn", setting.isLocalNotificationOn, true);
+        visit("isBackgroundSoundOn", setting.m_isBackgroundSoundOn, true);
+        visit("isEffectSoundOn", setting.m_isEffectSoundOn, true);
+        visit("isLocalNotificationOn", setting.m_isLocalNotificationOn, true);
     }
+
+    bool m_isBackgroundSoundOn = true;
+    bool m_isEffectSoundOn = true;
+    bool m_isLocalNotificationOn = true;
 };
