@@ -208,7 +208,7 @@ TEST_F(Challenges, TimeRunsOutOnceAcrossAMidnightAndARestart) {
 TEST_F(Challenges, PassingTheLastLevelSucceedsEvenIfSeenLateAndTheClaimPays) {
     statusAt(kLastLevel);
     gameUser().getLevelInfos()[kLastLevel] = LevelInfo(kLastLevel);
-    gameUser().getLevelInfo(kLastLevel)->stat = kLevelPassed;
+    gameUser().getLevelInfo(kLastLevel)->setStat(kLevelPassed);
     wait(kSecondsPerDay);
     ASSERT_EQ(statusAt(kLastLevel), ChallengeStatusSuccess);
 

@@ -115,7 +115,7 @@ TEST_F(Save, AMissingRecordIsANewOneButAMissingFieldTakesItsOwnDefault) {
     launchWith(R"({"gameUser": 5})");
     EXPECT_EQ(standing(), std::tuple(5, 3, 5, true, 1, true, true));
     EXPECT_EQ(gameUser().getLevelInfo(1), nullptr);
-    EXPECT_EQ(gameUser().getLevelInfos().at(1).stat, kLevelUnlocked);
+    EXPECT_EQ(gameUser().getLevelInfos().at(1).getStat(), kLevelUnlocked);
 
     launchWith(R"({"gameUser": <"TotalLives": "many", "LevelInfos": [], "ActivityTargetCounts": {"1": {}}>,
                    "appInfo": <>, "appSetting": <>, "iapInfo": <"purchasedProducts": {"t": 1}>})");
@@ -129,7 +129,7 @@ TEST_F(Save, APassedTopLevelOpensTheNextUnlessItIsTheLast) {
     const char* save = R"({"gameUser": <"CurrentLevel": %d, "LevelInfos": {"1": 0, "5": <"Level": %d, "Stat": 2>}>})";
     launchWith(format(save, 10, 10));
     EXPECT_EQ(std::pair(gameUser().getCurrentLevel(), gameUser().getShowingLevel()), std::pair(11, 11));
-    EXPECT_EQ(gameUser().getLevelInfo(11)->stat, kLevelUnlocked);
+    EXPECT_EQ(gameUser().getLevelInfo(11)->getStat(), kLevelUnlocked);
     EXPECT_EQ(gameUser().getLevelInfo(5), nullptr) << "a record goes under its own level";
     EXPECT_EQ(logged("setUserLevel [11]"), 1);
 

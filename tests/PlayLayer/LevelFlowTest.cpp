@@ -47,7 +47,7 @@ TEST_F(LevelFlow, AWinTurnsTheMovesLeftIntoABonusAndUnlocksTheNextLevel) {
     game.kill();
     game.launch();
     EXPECT_EQ(gameUser().getCurrentLevel(), kLevel + 1);
-    EXPECT_EQ(gameUser().getLevelInfo(kLevel)->star, 2);
+    EXPECT_EQ(gameUser().getLevelInfo(kLevel)->getStar(), 2);
 }
 
 TEST_F(LevelFlow, TheFirstContinueIsFreeAndCannotBeRefused) {

@@ -136,7 +136,7 @@ TEST_F(Turn, AWinKeepsTheBestResultAndUnlocksOnlyFromTheCurrentLevel) {
 
     restart();
     const LevelInfo& record = *gameUser().getLevelInfo(1);
-    EXPECT_THAT((std::array{record.star, record.highscore, record.playtimes}), ElementsAre(2, 200, 2));
+    EXPECT_THAT((std::array{record.getStar(), record.getHighscore(), record.getPlaytimes()}), ElementsAre(2, 200, 2));
     EXPECT_EQ(gameUser().getCurrentLevel(), 2);
     EXPECT_EQ(gameUser().getTotalLives(), 2);
     EXPECT_EQ(missionCount(ActivityTaskTypeEarnStars), 3);

@@ -31,11 +31,11 @@ void walk(Node& node, const std::function<void(Node&)>& visit) {
 void advanceTo(GameUser& user, int level) {
     for (int passed = 1; passed < level; ++passed) {
         LevelInfo& info = user.getLevelInfos()[passed] = LevelInfo(passed);
-        info.stat = kLevelPassed;
-        info.playtimes = 1;
-        info.star = 3 - passed % 3;
+        info.setStat(kLevelPassed);
+        info.setPlaytimes(1);
+        info.setStar(3 - passed % 3);
         const LevelCfg* cfg = GameConfig::sharedInstance().getLevelCfg(passed);
-        info.highscore = cfg ? cfg->stars[info.star - 1].score + 1 : 0;
+        info.setHighscore(cfg ? cfg->stars[info.getStar() - 1].score + 1 : 0);
         user.getGuideMarkerDic()[passed] = 1;
         user.getOutGuideMarkerDic()[passed] = true;
     }

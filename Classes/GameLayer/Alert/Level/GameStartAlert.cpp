@@ -97,7 +97,7 @@ void GameStartAlert::addStars() {
         {"GameStartAlert/smallstar", at(767, 1060)},
     };
     const LevelInfo* record = gameUser().getLevelInfo(m_level);
-    int toLight = record ? record->star : 0;
+    int toLight = record ? record->getStar() : 0;
     for (const auto& [stem, position] : stars) {
         place(sprite(stem + ".png"), position);
         if (toLight-- > 0) place(sprite(stem + "_on.png"), position);

@@ -70,7 +70,7 @@ void WinAlert::addScores() {
     score->setTargetCount(getScore(), true);
 
     const LevelInfo* record = gameUser().getLevelInfo(getLevel());
-    const int best = std::max(record ? record->highscore : 0, getScore());
+    const int best = std::max(record ? record->getHighscore() : 0, getScore());
     placeRowOnWholePoint({localizedSprite("WinAlert/highscore"), numberLabel(best, kDetailFont)}, centredAt(511),
                          scaled(20));
 }

@@ -25,7 +25,7 @@ constexpr ScenePlace kStars[] = {
 
 std::string pictureOf(int level, const LevelInfo* info) {
     const LevelCfg* cfg = GameConfig::sharedInstance().getLevelCfg(level);
-    if (!cfg || !info || info->stat == kLevelLocked) return std::string(kLockedPicture);
+    if (!cfg || !info || info->getStat() == kLevelLocked) return std::string(kLockedPicture);
     if (level == gameUser().getCurrentLevel()) return "MapLayerUI/levelbutton_current.png";
     return format("MapLayerUI/levelbutton_%d.png", static_cast<int>(cfg->levelType));
 }
@@ -49,7 +49,7 @@ LevelButton::LevelButton(int level) : m_level(level) {
     setEnabled(info != nullptr);
 
     addNumber(this, level);
-    if (info && info->stat == kLevelPassed) addStars(info->star);
+    if (info && info->getStat() == kLevelPassed) addStars(info->getStar());
 }
 
 Node* LevelButton::createLock(int level) {

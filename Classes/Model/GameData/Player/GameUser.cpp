@@ -23,7 +23,7 @@ GameUser::Records<LevelInfo>& GameUser::getLevelInfos() {
 }
 
 bool GameUser::hasPassed(int level) const {
-    return m_levelInfos.contains(level) && m_levelInfos.at(level).stat == kLevelPassed;
+    return m_levelInfos.contains(level) && m_levelInfos.at(level).getStat() == kLevelPassed;
 }
 
 void GameUser::addItemCount(int id, int count) {

@@ -32,11 +32,11 @@ bool LevelResult::recordWin(int stars) {
     const int level = gameUser().getPlayingLevel();
     const auto [entry, isFirst] = gameUser().getLevelInfos().try_emplace(level, level);
     LevelInfo& record = entry->second;
-    const bool newRecord = isFirst || board().score > record.highscore;
-    record.stat = kLevelPassed;
-    record.star = std::max(record.star, stars);
-    record.highscore = std::max(record.highscore, board().score);
-    ++record.playtimes;
+    const bool newRecord = isFirst || board().score > record.getHighscore();
+    record.setStat(kLevelPassed);
+    record.setStar(std::max(record.getStar(), stars));
+    record.setHighscore(std::max(record.getHighscore(), board().score));
+    record.setPlaytimes(record.getPlaytimes() + 1);
     return newRecord;
 }
 
