@@ -76,12 +76,14 @@ TEST_F(Calendar, TwelveDaysArePaidOnceEachAndThenBeginAgain) {
         game.tapPicture("DailyBonusAlert/bonus_on.png");
         game.pass(1);
         const int paid = gameUser().getTotalCoins() + gameUser().getTotalLives() - before;
-        if (day.bonusType == kDailyBonusLucky) {
-            const auto holdsPaid = [paid](const DailyGiftCfg& gift) { return gift.min <= paid && paid <= gift.max; };
-            EXPECT_TRUE(std::any_of(day.luckyArray.begin(), day.luckyArray.end(), holdsPaid)) << paid;
+        if (day.getBonusType() == kDailyBonusLucky) {
+            const auto holdsPaid = [paid](const DailyGiftCfg& gift) {
+                return gift.getMin() <= paid && paid <= gift.getMax();
+            };
+            EXPECT_TRUE(std::any_of(day.getLuckyArray().begin(), day.getLuckyArray().end(), holdsPaid)) << paid;
             press(game, "DailyBonusGiftAlert/btn_great_bg.png");
         } else {
-            EXPECT_EQ(paid, day.number);
+            EXPECT_EQ(paid, day.getNumber());
         }
         EXPECT_TRUE(game.passUntil([this] { return !game.find<Dialog>(); }));
         EXPECT_EQ(game.logged(format("{DailyBonus=Day%d}", step)), 1);
@@ -126,7 +128,7 @@ TEST_F(Calendar, NothingIsClaimedOrLostWhileTheServerIsDown) {
     setTimeServers("success");
     press(game, "DailyBonusAlert/retry_bg.png");
     press(game, "DailyBonusAlert/claim_bg.png");
-    EXPECT_EQ(gameUser().getTotalCoins(), GameConfig::sharedInstance().getDailyBonusCfg(2)->number);
+    EXPECT_EQ(gameUser().getTotalCoins(), GameConfig::sharedInstance().getDailyBonusCfg(2)->getNumber());
 }
 
 TEST_F(Calendar, AWonChallengeIsPaidOnce) {
@@ -139,7 +141,7 @@ TEST_F(Calendar, AWonChallengeIsPaidOnce) {
     EXPECT_EQ(game.logged("{Collect=Misson_1}"), 1);
 
     restartAfter(0);
-    EXPECT_EQ(gameUser().getChallengeInfo(1)->status, ChallengeStatusClaimed);
+    EXPECT_EQ(gameUser().getChallengeInfo(1)->getStatus(), ChallengeStatusClaimed);
     EXPECT_EQ(gameUser().getTotalCoins(), 50);
     EXPECT_EQ(gameUser().getTotalLives(), kFullLives + 2);
 }
@@ -152,7 +154,8 @@ TEST_F(Calendar, AChallengeRunsOutWhileItsRowShows) {
     EXPECT_TRUE(game.findPicture("ChallengeAlert/failed_bg.png"));
 
     restartAfter(-kSecondsPerDay / 2.0);
-    EXPECT_EQ(gameUser().getChallengeInfo(1)->status, ChallengeStatusFailed) << "a clock set back does not revive it";
+    EXPECT_EQ(gameUser().getChallengeInfo(1)->getStatus(), ChallengeStatusFailed)
+        << "a clock set back does not revive it";
 }
 
 TEST_F(Calendar, TheChallengeTutorialLeavesNoOverlayBehind) {

@@ -21,7 +21,7 @@ void follow(const GuideCfg& step, GameDriver& game, LevelDriver& level) {
     level.followTutorial();
     game.pass(1);
     ASSERT_TRUE(level.settle());
-    if (step.continueType == kGuideContinueSwap) {
+    if (step.getGuideContinueType() == kGuideContinueSwap) {
         EXPECT_LT(level.board().moves, moves) << "the scripted swap made no match";
     }
 }
@@ -50,11 +50,11 @@ TEST_P(Tutorials, EachCanBeFollowedToItsEnd) {
             ASSERT_TRUE(shown);
             ASSERT_EQ(shown->getID(), next);
             const GuideCfg& step = *GameConfig::sharedInstance().getGuideCfg(next);
-            if (step.nextTurnGuide != 0) {
-                EXPECT_EQ(step.nextGuide, 0) << "the next step would not wait for the turn";
+            if (step.getNextTurnGuide() != 0) {
+                EXPECT_EQ(step.getNextGuide(), 0) << "the next step would not wait for the turn";
             }
             ASSERT_NO_FATAL_FAILURE(follow(step, game, level));
-            next = step.nextGuide != 0 ? step.nextGuide : step.nextTurnGuide;
+            next = step.getNextGuide() != 0 ? step.getNextGuide() : step.getNextTurnGuide();
         }
         EXPECT_FALSE(game.find<GuideLayer>()) << "level " << number;
     }

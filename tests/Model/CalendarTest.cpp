@@ -164,7 +164,7 @@ protected:
     static int statusAt(int level) {
         gameUser().setCurrentLevel(level);
         gameUser().refreshChallengeInfoes();
-        return gameUser().getChallengeInfo(1)->status;
+        return gameUser().getChallengeInfo(1)->getStatus();
     }
 };
 
@@ -177,9 +177,9 @@ TEST_F(Challenges, EachStatusMovesWithThePlayersLevel) {
         for (int before = -1; before <= ChallengeStatusClaimed; ++before) {
             auto& records = gameUser().getChallengeInfos() = {};
             if (before >= 0) {
-                records[1].id = 1;
-                records[1].startTime = now();
-                records[1].status = static_cast<ChallengeStatus>(before);
+                records[1].setID(1);
+                records[1].setStartTime(now());
+                records[1].setStatus(static_cast<ChallengeStatus>(before));
             }
             const std::size_t reported = events("Challenges").size();
             outcomes += " " + std::to_string(statusAt(level));

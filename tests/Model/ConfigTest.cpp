@@ -93,13 +93,14 @@ TEST_F(Config, ATutorialStepKeepsThePlacesOfThisLayout) {
         "ID": 4, "GuideContinueType": 1, "NextGuide": 0, "HandStartIndex": 30, "Shadow": 2, "HighLightIndex": "{30,31}",
         "DialogPos": {"1536x2048": "{1,1}", "768x1280": "{160,320}", "768x1366": "{2,2}"},
         "HighLightArea": {"768x1280": "{{16,32},{48,96}}"}, "TouchAbleArea": {"640x960": "{{1,1},{1,1}}"}})"));
-    EXPECT_EQ(std::tuple(step.continueType, step.nextGuide, step.nextTurnGuide, step.handStartIndex, step.handEndIndex),
+    EXPECT_EQ(std::tuple(step.getGuideContinueType(), step.getNextGuide(), step.getNextTurnGuide(),
+                         step.getHandStartIndex(), step.getHandEndIndex()),
               std::tuple(kGuideContinueSwap, 0, -1, 30, -1));
-    EXPECT_TRUE(step.shadow && !step.useIndex);
-    EXPECT_THAT(step.highLightIndex, ElementsAre(30, 31));
-    EXPECT_EQ(step.dialogPos.getPoint(), Point(100, 200));
-    EXPECT_EQ(step.highLightArea.getRect(), Rect(10, 20, 30, 60));
-    EXPECT_EQ(step.touchAbleArea.getRect(), Rect());
+    EXPECT_TRUE(step.getShadow() && !step.getUseIndex());
+    EXPECT_THAT(step.getHighLightIndexArray(), ElementsAre(30, 31));
+    EXPECT_EQ(step.getDialogPos().getPoint(), Point(100, 200));
+    EXPECT_EQ(step.getHighLightArea().getRect(), Rect(10, 20, 30, 60));
+    EXPECT_EQ(step.getTouchAbleArea().getRect(), Rect());
 }
 
 TEST_F(Config, TheExportShipsEveryTableAndTheLevelsUpToTheFirstGap) {

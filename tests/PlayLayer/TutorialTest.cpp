@@ -13,22 +13,23 @@ constexpr int kNoStep = 0;
 class Lesson : public PlayTest {
 protected:
     static GuideCfg step(int id, GuideContinueType endsBy) {
-        GuideCfg cfg{.id = id,
-                     .continueType = endsBy,
-                     .nextGuide = 0,
-                     .nextTurnGuide = 0,
-                     .shadow = true,
-                     .content_en = "Look here."};
-        cfg.continueIgnoreTouchArea = endsBy == kGuideContinueTap;
-        cfg.dialogPos.setPoint({10, 10}, zentar::kZTResolution768x1280);
-        cfg.highLightArea.setRect({}, zentar::kZTResolution768x1280);
-        cfg.touchAbleArea.setRect({}, zentar::kZTResolution768x1280);
+        GuideCfg cfg;
+        cfg.setID(id);
+        cfg.setGuideContinueType(endsBy);
+        cfg.setNextGuide(0);
+        cfg.setNextTurnGuide(0);
+        cfg.setShadow(true);
+        cfg.setContent_en("Look here.");
+        cfg.setContinueIgnoreTouchArea(endsBy == kGuideContinueTap);
+        cfg.getDialogPos().setPoint({10, 10}, zentar::kZTResolution768x1280);
+        cfg.getHighLightArea().setRect({}, zentar::kZTResolution768x1280);
+        cfg.getTouchAbleArea().setRect({}, zentar::kZTResolution768x1280);
         return cfg;
     }
 
     void startWith(const std::vector<GuideCfg>& steps) {
         for (const GuideCfg& each : steps) GameConfig::sharedInstance().setGuideCfg(each);
-        level.guideID = steps.front().id;
+        level.guideID = steps.front().getID();
         start();
     }
 
@@ -42,9 +43,9 @@ protected:
 TEST_F(Lesson, ASwapStepLetsThroughOnlyItsSwapAndTheNextStepWaitsForTheTurn) {
     putPurple({0, 1, 11, 72, 73, 65});
     GuideCfg swap = step(101, kGuideContinueSwap);
-    swap.handStartIndex = 2;
-    swap.handEndIndex = 11;
-    swap.nextTurnGuide = 102;
+    swap.setHandStartIndex(2);
+    swap.setHandEndIndex(11);
+    swap.setNextTurnGuide(102);
     startWith({swap, step(102, kGuideContinueTap)});
 
     play.swap({65, 74});
@@ -70,9 +71,9 @@ TEST_F(Lesson, ASwapStepLetsThroughOnlyItsSwapAndTheNextStepWaitsForTheTurn) {
 TEST_F(Lesson, BoosterStepsEndByChoosingAndByUsing) {
     GuideCfg choose = step(101, kGuideContinueChooseItem);
     GuideCfg use = step(102, kGuideContinueUseItem);
-    choose.nextGuide = use.id;
+    choose.setNextGuide(use.getID());
     for (GuideCfg* each : {&choose, &use})
-        each->touchAbleArea.setRect({0, 0, 768, 1000}, zentar::kZTResolution768x1280);
+        each->getTouchAbleArea().setRect({0, 0, 768, 1000}, zentar::kZTResolution768x1280);
     startWith({choose, use});
 
     play.armBooster(kBoosterCrayon);
@@ -85,7 +86,7 @@ TEST_F(Lesson, BoosterStepsEndByChoosingAndByUsing) {
 
 TEST_F(Lesson, ABoosterStepWithNoStockOpensAShopThatCanBeClosed) {
     GuideCfg choose = step(101, kGuideContinueChooseItem);
-    choose.touchAbleArea.setRect({0, 0, 768, 200}, zentar::kZTResolution768x1280);
+    choose.getTouchAbleArea().setRect({0, 0, 768, 200}, zentar::kZTResolution768x1280);
     gameUser().addItemCount(kBoosterCrayon, -gameUser().getItemCount(kBoosterCrayon));
     startWith({choose});
 
@@ -105,8 +106,8 @@ TEST_F(Lesson, ABoosterStepWithNoStockOpensAShopThatCanBeClosed) {
 TEST_F(Lesson, AChainThatLoopsEnds) {
     GuideCfg first = step(101, kGuideContinueTap);
     GuideCfg second = step(102, kGuideContinueTap);
-    first.nextGuide = second.id;
-    second.nextGuide = first.id;
+    first.setNextGuide(second.getID());
+    second.setNextGuide(first.getID());
     startWith({first, second});
     for (const int expected : {101, 102}) {
         game.pass(1.5f);
@@ -119,7 +120,7 @@ TEST_F(Lesson, AChainThatLoopsEnds) {
 
 TEST_F(Lesson, SkippingFreesTheBoardForGood) {
     GuideCfg first = step(101, kGuideContinueTap);
-    first.nextTurnGuide = 102;
+    first.setNextTurnGuide(102);
     startWith({first, step(102, kGuideContinueTap)});
     press(game, "Guide/btn_skip_en.png");
     ASSERT_TRUE(play.playAMove());

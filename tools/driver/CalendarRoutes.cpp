@@ -14,15 +14,15 @@ void claimedHoursAgo(GameUser& user, int step, double hours) {
 
 void beganChallengeHoursAgo(GameUser& user, double hours) {
     ChallengeInfo& challenge = user.getChallengeInfos()[1];
-    challenge.id = 1;
-    challenge.status = ChallengeStatusOpening;
-    challenge.startTime = localNow() - hours * kSecondsPerHour;
+    challenge.setID(1);
+    challenge.setStatus(ChallengeStatusOpening);
+    challenge.setStartTime(localNow() - hours * kSecondsPerHour);
 }
 
 void finishMissions(GameUser& user, bool claimed) {
     user.refreshTodayActivityTasks();
     for (auto& [id, mission] : user.getActivityTaskInfos()) {
-        user.setActivityTargetCounts(mission.getCfg()->type, mission.getCfg()->targetNum);
+        user.setActivityTargetCounts(mission.getCfg()->getType(), mission.getCfg()->getTargetNum());
         mission.status = claimed ? ActivityTaskStatusClaimed : ActivityTaskStatusCompleted;
     }
 }

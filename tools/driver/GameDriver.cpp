@@ -47,7 +47,7 @@ void advanceTo(GameUser& user, int level) {
     user.setGiftCoinSended(true);
     user.setChallengeItemGuideed(true);
     for (const auto& [id, challenge] : GameConfig::sharedInstance().getChallengeCfgs())
-        if (challenge.startLevel <= level) user.getChallengePopedDic()[id] = 1;
+        if (challenge.getStartLevel() <= level) user.getChallengePopedDic()[id] = 1;
 }
 
 }  // namespace

@@ -106,11 +106,11 @@ bool LevelDriver::followTutorial() {
     const GuideLayer* shown = m_game.find<GuideLayer>();
     if (!shown) return false;
     const GuideCfg& step = *GameConfig::sharedInstance().getGuideCfg(shown->getID());
-    switch (step.continueType) {
+    switch (step.getGuideContinueType()) {
         case kGuideContinueTap: m_game.tap(engine::winSize().centre()); break;
-        case kGuideContinueSwap: swap({step.handStartIndex, step.handEndIndex}); break;
-        case kGuideContinueChooseItem: m_game.tap(step.highLightArea.getRect().centre()); break;
-        case kGuideContinueUseItem: tapCell(step.handStartIndex); break;
+        case kGuideContinueSwap: swap({step.getHandStartIndex(), step.getHandEndIndex()}); break;
+        case kGuideContinueChooseItem: m_game.tap(step.getHighLightArea().getRect().centre()); break;
+        case kGuideContinueUseItem: tapCell(step.getHandStartIndex()); break;
     }
     return true;
 }

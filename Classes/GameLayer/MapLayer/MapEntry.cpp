@@ -35,8 +35,8 @@ bool noteChallengeNews() {
     bool hasNews = false;
     for (const auto& [id, challenge] : gameUser().getChallengeInfos()) {
         const bool isKnown = announcedAsWon.contains(id);
-        const bool hasStarted = challenge.status == ChallengeStatusOpening && !isKnown;
-        const bool isWon = challenge.status == ChallengeStatusSuccess && isKnown && !announcedAsWon[id];
+        const bool hasStarted = challenge.getStatus() == ChallengeStatusOpening && !isKnown;
+        const bool isWon = challenge.getStatus() == ChallengeStatusSuccess && isKnown && !announcedAsWon[id];
         if (!hasStarted && !isWon) continue;
         announcedAsWon[id] = isWon;
         hasNews = true;

@@ -43,7 +43,7 @@ void ChallengeAlert::selectShowInfo() {
 void ChallengeAlert::scrollToMostRelevantRow(ZTTableLayer& table) {
     std::optional<int> claimable;
     for (int row = 0; row < std::ssize(m_sortedIds); ++row) {
-        const ChallengeStatus status = gameUser().getChallengeInfo(m_sortedIds[row])->status;
+        const ChallengeStatus status = gameUser().getChallengeInfo(m_sortedIds[row])->getStatus();
         if (status == ChallengeStatusSuccess) claimable = row;
         if (status != ChallengeStatusOpening) continue;
         if (claimable == row - 1) break;

@@ -34,30 +34,30 @@ Sprite* failedStamp() {
 
 ChallengeDetailItem::ChallengeDetailItem(const Dialog& dialog, const ChallengeCfg& challenge, ChallengeInfo& info,
                                          GetReward getReward)
-    : DialogRow(dialog, info.status == ChallengeStatusLocked ? kClosedRow : kOpenRow),
+    : DialogRow(dialog, info.getStatus() == ChallengeStatusLocked ? kClosedRow : kOpenRow),
       m_challenge(challenge),
       m_info(info),
       m_getReward(std::move(getReward)) {
-    if (info.status == ChallengeStatusLocked) {
+    if (info.getStatus() == ChallengeStatusLocked) {
         showLock();
         return;
     }
     place(anchored(localizedSprite("ChallengeAlert/rewards"), kAnchorBottomLeft), at(55, 202));
     placeRewards(*this, challenge, at(208, 101), scaled(35));
-    place(ZTLabelBMFont::create(framed("Challenge1", challenge.endLevel, "Challenge2"), kTitleFont, scaled(412)),
+    place(ZTLabelBMFont::create(framed("Challenge1", challenge.getEndLevel(), "Challenge2"), kTitleFont, scaled(412)),
           at(670, 202));
     refreshUI();
 }
 
 int ChallengeDetailItem::getIndex() const {
-    return m_challenge.id;
+    return m_challenge.getID();
 }
 
 void ChallengeDetailItem::showLock() {
     const float middle = getPictureSize().width / 2;
     place(ZTLabelBMFont::create(localized("Challenge3"), kTextFont, scaled(890)), {middle, scaled(187)});
-    place(ZTLabelBMFont::create(framed("Challenge4", m_challenge.startLevel - 1, "Challenge5"), kTextFont, scaled(890),
-                                TextAlignment::Centre),
+    place(ZTLabelBMFont::create(framed("Challenge4", m_challenge.getStartLevel() - 1, "Challenge5"), kTextFont,
+                                scaled(890), TextAlignment::Centre),
           {middle, scaled(96)});
 }
 
@@ -65,7 +65,7 @@ void ChallengeDetailItem::refreshUI() {
     if (m_status) std::exchange(m_status, nullptr)->removeFromParent();
     unschedule("updateForLeftTime");
     const Point position = at(670, 92);
-    switch (m_info.status) {
+    switch (m_info.getStatus()) {
         case ChallengeStatusOpening:
             m_status = place(timePanel(), position);
             schedule("updateForLeftTime", [this](float) { updateForLeftTime(); });
@@ -90,10 +90,10 @@ Node* ChallengeDetailItem::timePanel() {
 }
 
 void ChallengeDetailItem::updateForLeftTime() {
-    const double left = m_challenge.seconds + m_info.startTime - localNow();
+    const double left = m_challenge.getSeconds() + m_info.getStartTime() - localNow();
     m_timeLabel->setString(clockText(left));
     if (left > 0) return;
-    m_info.status = ChallengeStatusFailed;
+    m_info.setStatus(ChallengeStatusFailed);
     DataSource::saveDataSource();
     refreshUI();
 }

@@ -16,10 +16,10 @@ constexpr const char* kCoinsPicture = "ChallengeAlert/coins.png";
 constexpr int kOverlayTouchPriority = -256;
 
 Sprite* pictureOf(const ChallengeBounsCfg& reward) {
-    switch (reward.type) {
+    switch (reward.getType()) {
         case kChallengeBonusCoins: return sprite(kCoinsPicture);
         case kChallengeBonusLives: return sprite("ChallengeAlert/lives.png");
-        case kChallengeBonusItem: return sprite(format("ChallengeAlert/item_%d.png", reward.itemID));
+        case kChallengeBonusItem: return sprite(format("ChallengeAlert/item_%d.png", reward.getItemID()));
     }
     return nullptr;
 }
@@ -35,14 +35,14 @@ void celebrate(Node& picture, float wait) {
 
 std::vector<Node*> placeRewards(Node& parent, const ChallengeCfg& challenge, Point centre, float gap) {
     const float step = sprite(kCoinsPicture)->getContentSize().width + gap;
-    float x = centre.x - step * (static_cast<float>(challenge.bounsArray.size()) - 1) / 2;
+    float x = centre.x - step * (static_cast<float>(challenge.getBounsArray().size()) - 1) / 2;
     std::vector<Node*> pictures;
-    for (const ChallengeBounsCfg& reward : challenge.bounsArray) {
+    for (const ChallengeBounsCfg& reward : challenge.getBounsArray()) {
         Sprite* picture = pictureOf(reward);
         pictures.push_back(picture);
         if (picture) {
             placeOn(&parent, picture, {x, centre.y});
-            placeOn(picture, anchored(numberLabel(reward.num, "ChallengeNumFont"), kAnchorBottom),
+            placeOn(picture, anchored(numberLabel(reward.getNum(), "ChallengeNumFont"), kAnchorBottom),
                     picture->getContentSize().at({5.f / 6, 1.f / 30}));
         }
         x += step;

@@ -131,7 +131,7 @@ void DailyBonusAlert::getRewardMenuItemAction() {
     if (!day) return;
 
     ZTUmengHelper::event("DailyBonus", {{"DailyBonus", format("Day%d", step)}});
-    if (day->bonusType == kDailyBonusLucky) {
+    if (day->getBonusType() == kDailyBonusLucky) {
         m_giftStep = step;
         dismiss(true);
     } else {

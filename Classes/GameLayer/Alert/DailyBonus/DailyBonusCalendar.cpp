@@ -18,13 +18,13 @@ constexpr const char* kClaimedCell = "DailyBonusAlert/bonus_had.png";
 
 /// Puts the day's icon, and its amount unless that is left to luck, on the cell.
 Node* showingDay(Node* cell, const DailyBonusCfg& day) {
-    Sprite* icon = sprite("DailyBonusAlert/" + day.iconName);
+    Sprite* icon = sprite("DailyBonusAlert/" + day.getIconName());
     const Size size = cell->getContentSize();
-    if (day.bonusType == kDailyBonusLucky) {
+    if (day.getBonusType() == kDailyBonusLucky) {
         centreOn(cell, icon);
     } else {
         placeOn(cell, anchored(icon, kAnchorTop), size.at({0.5f, 0.5f + kContentReach}));
-        placeOn(cell, anchored(numberLabel(format("x%d", day.number), "DailyBonusCountFont"), kAnchorBottom),
+        placeOn(cell, anchored(numberLabel(format("x%d", day.getNumber()), "DailyBonusCountFont"), kAnchorBottom),
                 size.at({0.5f, 0.5f - kContentReach}));
     }
     return cell;
@@ -60,7 +60,7 @@ DailyBonusCalendar::DailyBonusCalendar(const Dialog& dialog, int today) : m_dial
         Node* cell = step < today ? claimedDay(day) : step > today ? comingDay(day) : glow();
         placeOn(this, cell, getLocation(step));
         const bool isNextLuckyDay =
-            step >= today && day.bonusType == kDailyBonusLucky && std::exchange(luckyDayIsAhead, false);
+            step >= today && day.getBonusType() == kDailyBonusLucky && std::exchange(luckyDayIsAhead, false);
         if (isNextLuckyDay && step != today) cell->runAction(bob());
     }
 }

@@ -22,10 +22,10 @@ bool DailyBonusGiftAlert::createView() {
     if (!AlertBase::createView()) return false;
     const Sprite* bar = place(anchored(sprite("DailyBonusGiftAlert/title_bg.png"), kAnchorBottom), centredAt(1032));
     const DailyBonusCfg* day = GameConfig::sharedInstance().getDailyBonusCfg(m_giftStep);
-    if (!day || day->bonusType != kDailyBonusLucky) return true;
+    if (!day || day->getBonusType() != kDailyBonusLucky) return true;
 
     m_paid = gameUser().claimDailyBonus();
-    placeRow({sprite("DailyBonusGiftAlert/" + day->iconName), localizedSprite("DailyBonusGiftAlert/title")},
+    placeRow({sprite("DailyBonusGiftAlert/" + day->getIconName()), localizedSprite("DailyBonusGiftAlert/title")},
              bar->boundingBox().centre(), scaled(13));
     showGift(*m_paid);
     addCloseButton(

@@ -26,7 +26,7 @@ Sprite* inactiveClaimButton() {
 ActivityTaskItem::ActivityTaskItem(const Dialog& dialog, const ActivityTaskCfg& mission, bool firstShow,
                                    std::function<void()> getReward)
     : DialogRow(dialog, "ActivityAlert/activitytaskback.png"), m_mission(&mission), m_getReward(std::move(getReward)) {
-    place(sprite(format("ActivityAlert/mission%d.png", mission.type)), at(113, 154));
+    place(sprite(format("ActivityAlert/mission%d.png", mission.getType())), at(113, 154));
     m_descriptionLabel =
         place(anchored(ZTLabelBMFont::create("", "Font/ChallengeFont2.fnt"), kAnchorBottomLeft), at(214, 148));
     m_descriptionLabel->setScale(0.74f);
@@ -49,18 +49,18 @@ ActivityTaskItem::ActivityTaskItem(const Dialog& dialog, const ActivityTaskCfg& 
 }
 
 int ActivityTaskItem::getID() const {
-    return m_mission->id;
+    return m_mission->getID();
 }
 
 void ActivityTaskItem::refreshUI() {
     m_descriptionLabel->setString(gameUser().getActivityTaskInfo(getID())->getDes());
-    m_rewardLabel->setString(std::to_string(m_mission->activityReward));
+    m_rewardLabel->setString(std::to_string(m_mission->getActivityReward()));
     m_valuePicture->setPositionX(m_rewardLabel->boundingBox().maxX() + scaled(kWordGap));
 
     // What goes beyond a lower tier counts towards the next.
-    int count = gameUser().getActivityTargetCounts(m_mission->type);
-    if (m_mission->level == kActivityTierCount) count = std::min(count, m_mission->targetNum);
-    m_progressLabel->setString(format("%d/%d", count, m_mission->targetNum));
+    int count = gameUser().getActivityTargetCounts(m_mission->getType());
+    if (m_mission->getLevel() == kActivityTierCount) count = std::min(count, m_mission->getTargetNum());
+    m_progressLabel->setString(format("%d/%d", count, m_mission->getTargetNum()));
     refreshStatus();
 }
 
@@ -82,9 +82,9 @@ void ActivityTaskItem::updateProgress() {
 }
 
 float ActivityTaskItem::targetBarWidth() const {
-    const int count = gameUser().getActivityTargetCounts(m_mission->type);
+    const int count = gameUser().getActivityTargetCounts(m_mission->getType());
     if (count <= 0) return 0;
-    const float share = static_cast<float>(count) / static_cast<float>(std::max(1, m_mission->targetNum));
+    const float share = static_cast<float>(count) / static_cast<float>(std::max(1, m_mission->getTargetNum()));
     return std::min(std::max(share * m_fullBar.width, narrowestBar()), m_fullBar.width);
 }
 
@@ -96,7 +96,7 @@ void ActivityTaskItem::setBarWidth(float width) {
 void ActivityTaskItem::claimMenuItemAction() {
     gameUser().getActivityTaskInfo(getID())->claim();
     m_getReward();
-    if (const ActivityTaskInfo* next = gameUser().getCurrentActivityTask(m_mission->type);
+    if (const ActivityTaskInfo* next = gameUser().getCurrentActivityTask(m_mission->getType());
         next && next->id != getID()) {
         m_mission = next->getCfg();
         setBarWidth(0);

@@ -24,12 +24,12 @@ bool takeNewsOf(ActivityTaskType type) {
     for (auto& [id, mission] : gameUser().getActivityTaskInfos()) {
         mission.refreshStats();
         const ActivityTaskCfg* config = mission.getCfg();
-        if (!config || config->type != type) continue;
+        if (!config || config->getType() != type) continue;
         if (mission.status == ActivityTaskStatusCompleted) {
             if (mission.tipCanClaim) hasNews = false;
             mission.tipCanClaim = true;
         }
-        if (mission.status == ActivityTaskStatusClaimed && config->level == kActivityTierCount) hasNews = false;
+        if (mission.status == ActivityTaskStatusClaimed && config->getLevel() == kActivityTierCount) hasNews = false;
     }
     return hasNews;
 }

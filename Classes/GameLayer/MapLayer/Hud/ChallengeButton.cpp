@@ -28,8 +28,8 @@ void ChallengeButton::refreshChallengeNum() {
     int running = 0;
     int claimable = 0;
     for (const auto& [id, challenge] : gameUser().getChallengeInfos()) {
-        running += challenge.status == ChallengeStatusOpening;
-        claimable += challenge.status == ChallengeStatusSuccess;
+        running += challenge.getStatus() == ChallengeStatusOpening;
+        claimable += challenge.getStatus() == ChallengeStatusSuccess;
     }
 
     m_pChallengeDot->removeAllChildren();

@@ -31,9 +31,9 @@ Rect spanOf(const Rect& first, const Rect& second) {
 }  // namespace
 
 GuideLayer::GuideLayer(GuideCfg step, PlayLayer& playLayer)
-    : m_step(std::move(step)), m_playLayer(playLayer), m_touchArea(m_step.touchAbleArea.getRect()) {
-    if (m_step.shadow) addShadow();
-    typeInBubble(m_step.getContent(), m_step.dialogPos.getPoint());
+    : m_step(std::move(step)), m_playLayer(playLayer), m_touchArea(m_step.getTouchAbleArea().getRect()) {
+    if (m_step.getShadow()) addShadow();
+    typeInBubble(m_step.getContent(), m_step.getDialogPos().getPoint());
     addHand();
     addSkipButton();
     addFixedArrow();
@@ -42,28 +42,29 @@ GuideLayer::GuideLayer(GuideCfg step, PlayLayer& playLayer)
 
 void GuideLayer::addShadow() {
     const BoardGeometry& board = m_playLayer.geometry();
-    Rect highlight = m_step.highLightArea.getRect();
-    if (m_step.handStartIndex != kNoCell && m_step.handEndIndex != kNoCell) {
-        const Rect cells = spanOf(board.getCellRect(m_step.handStartIndex), board.getCellRect(m_step.handEndIndex));
+    Rect highlight = m_step.getHighLightArea().getRect();
+    if (m_step.getHandStartIndex() != kNoCell && m_step.getHandEndIndex() != kNoCell) {
+        const Rect cells =
+            spanOf(board.getCellRect(m_step.getHandStartIndex()), board.getCellRect(m_step.getHandEndIndex()));
         if (highlight.maxX() == 0) highlight = cells;
         // A finger on the very edge is over the next cell, and would make a swap that the step did not ask for.
         m_touchArea = Rect::around(cells.centre(), {cells.size.width - 1, cells.size.height - 1});
     }
 
     std::vector<Rect> holes{highlight};
-    if (m_step.useIndex)
-        for (const int cell : m_step.highLightIndex) holes.push_back(board.getCellRect(cell));
+    if (m_step.getUseIndex())
+        for (const int cell : m_step.getHighLightIndexArray()) holes.push_back(board.getCellRect(cell));
     dimAllBut(holes);
 }
 
 void GuideLayer::addHand() {
-    if (m_step.handStartIndex == kNoCell) return;
-    const Point start = m_playLayer.geometry().getLocation(m_step.handStartIndex);
+    if (m_step.getHandStartIndex() == kNoCell) return;
+    const Point start = m_playLayer.geometry().getLocation(m_step.getHandStartIndex());
     Sprite* hand = placeOn(this, anchored(sprite("Guide/hand.png"), {0.42, 1}), start);
-    if (m_step.handEndIndex == kNoCell) return;
+    if (m_step.getHandEndIndex() == kNoCell) return;
 
     hand->setOpacity(0);
-    const Point end = m_playLayer.geometry().getLocation(m_step.handEndIndex);
+    const Point end = m_playLayer.geometry().getLocation(m_step.getHandEndIndex());
     hand->runAction(repeatForever(sequence(fadeIn(0.2f), moveTo(0.6f, end), fadeOut(0.2f), placeAt(start))));
 }
 
@@ -81,7 +82,7 @@ void GuideLayer::addFixedArrow() {
     if (includes(kStepsPointingAtTheExit, getID())) {
         arrow = addArrow(board.getLocation(kPointedExitCell), ArrowDirection::Down);
     } else if (includes(kStepsPointingAtTheHighlight, getID())) {
-        const Rect highlight = m_step.highLightArea.getRect();
+        const Rect highlight = m_step.getHighLightArea().getRect();
         arrow = addArrow({}, ArrowDirection::Up);
         arrow->setPosition({highlight.centre().x, highlight.minY() - arrow->getContentSize().height * 2 / 3});
     } else {
@@ -100,7 +101,7 @@ bool GuideLayer::onTouchBegan(const Touch& touch) {
     // The shop that a booster with no stock opens lies over the step, and would otherwise never close.
     if (m_playLayer.dialogs().hasModal()) return false;
     const bool inside = m_touchArea.contains(touch.location);
-    if (m_step.continueType == kGuideContinueTap && (inside || m_step.continueIgnoreTouchArea)) {
+    if (m_step.getGuideContinueType() == kGuideContinueTap && (inside || m_step.getContinueIgnoreTouchArea())) {
         if (isTyping())
             finishTyping();
         else

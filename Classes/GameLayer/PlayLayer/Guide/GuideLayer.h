@@ -13,7 +13,7 @@ public:
         return engine::make<GuideLayer>(step, playLayer);
     }
 
-    int getID() const { return m_step.id; }
+    int getID() const { return m_step.getID(); }
     /// Whether the bubble slides in when the layer enters.
     void setAnimated(bool animated) { m_animated = animated; }
     /// Where touches reach the board.

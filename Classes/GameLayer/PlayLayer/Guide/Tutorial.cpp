@@ -15,7 +15,7 @@ const GuideCfg* stepWithId(int id) {
 
 /// 0 when it is the last.
 int successorOf(const GuideCfg& step) {
-    return step.nextGuide != 0 ? step.nextGuide : step.nextTurnGuide;
+    return step.getNextGuide() != 0 ? step.getNextGuide() : step.getNextTurnGuide();
 }
 
 }  // namespace
@@ -37,8 +37,8 @@ void Tutorial::prepare() {
 void Tutorial::collectHighlightedCells() {
     std::set<int> visited;
     const GuideCfg* step = stepWithId(m_nWillShowGuideID);
-    while (step && visited.insert(step->id).second) {
-        m_highlightedCells.insert(step->highLightIndex.begin(), step->highLightIndex.end());
+    while (step && visited.insert(step->getID()).second) {
+        m_highlightedCells.insert(step->getHighLightIndexArray().begin(), step->getHighLightIndexArray().end());
         step = successorOf(*step) != 0 ? stepWithId(successorOf(*step)) : nullptr;
     }
 }
@@ -46,12 +46,12 @@ void Tutorial::collectHighlightedCells() {
 void Tutorial::showGuide() {
     removeGuideLayer();
     const GuideCfg* step = stepWithId(m_nWillShowGuideID);
-    if (!step || m_finishedSteps.contains(step->id)) {
+    if (!step || m_finishedSteps.contains(step->getID())) {
         m_bGuide = false;
         return;
     }
     m_pGuideLayer = GuideLayer::create(*step, m_layer);
-    m_pGuideLayer->setAnimated(step->id == m_layer.getLevelCfg().guideID);
+    m_pGuideLayer->setAnimated(step->getID() == m_layer.getLevelCfg().guideID);
     m_layer.addChild(m_pGuideLayer, play_z::kGuide);
 }
 
@@ -59,18 +59,18 @@ void Tutorial::nextGuide() {
     removeGuideLayer();
     const GuideCfg* step = stepWithId(m_nWillShowGuideID);
     if (!step) return;
-    m_finishedSteps.insert(step->id);
+    m_finishedSteps.insert(step->getID());
     if (successorOf(*step) == 0) {
         m_bGuide = false;
         return;
     }
     m_nWillShowGuideID = successorOf(*step);
-    if (step->nextGuide != 0) showGuide();
+    if (step->getNextGuide() != 0) showGuide();
 }
 
 void Tutorial::endStepIfItAwaits(GuideContinueType deed) {
     const GuideCfg* step = stepWithId(m_nWillShowGuideID);
-    if (m_bGuide && step && step->continueType == deed) nextGuide();
+    if (m_bGuide && step && step->getGuideContinueType() == deed) nextGuide();
 }
 
 void Tutorial::skipGuide() {

@@ -48,7 +48,7 @@ GameConfig::Table<Row> readRows(const Dictionary* source) {
     forEachEntry(source, [&table](int, const Dictionary* entry) {
         if (!entry) return;
         Row row = Row::create(*entry);
-        table[row.id] = std::move(row);
+        table[row.getID()] = std::move(row);
     });
     return table;
 }
@@ -114,7 +114,7 @@ bool GameConfig::encryptGameCfg() {
     readTables(archive);
 
     std::string guideText;
-    for (const auto& [id, step] : m_guides) guideText += step.content_cn;
+    for (const auto& [id, step] : m_guides) guideText += step.getContent_cn();
     log("guideText=====%s", guideText.c_str());
 
     const std::string path = shared<FileSystem>().getWritablePath() + "GameCfg.bin";

@@ -44,7 +44,7 @@ public:
     const Booster* getBooster(int id) const { return find(m_boosters, id); }
     const Table<GuideCfg>& getGuideCfgs() const { return m_guides; }
     const GuideCfg* getGuideCfg(int id) const { return find(m_guides, id); }
-    void setGuideCfg(const GuideCfg& step) { m_guides[step.id] = step; }
+    void setGuideCfg(const GuideCfg& step) { m_guides[step.getID()] = step; }
     const std::vector<DailyBonusCfg>& getDailyBonusArray() const { return m_dailyBonus; }
     const DailyBonusCfg* getDailyBonusCfg(int step) const;
     const Table<ChallengeCfg>& getChallengeCfgs() const { return m_challenges; }

@@ -22,24 +22,29 @@ void readPerLayout(ZTResValue<T>& value, const Dictionary* layouts, T (*parse)(s
 
 GuideCfg GuideCfg::create(const Dictionary& row) {
     GuideCfg step;
-    step.id = row.getInt("ID");
-    step.nextGuide = row.getInt("NextGuide", -1);
-    step.nextTurnGuide = row.getInt("NextTurnGuide", -1);
-    step.handStartIndex = row.getInt("HandStartIndex", kNoCell);
-    step.handEndIndex = row.getInt("HandEndIndex", kNoCell);
-    step.content_cn = row.getString("Content_cn");
-    step.content_en = row.getString("Content_en");
-    step.shadow = row.getInt("Shadow") != 0;
-    step.useIndex = row.getInt("UseIndex") != 0;
-    step.continueType = static_cast<GuideContinueType>(row.getInt("GuideContinueType"));
-    step.continueIgnoreTouchArea = row.getInt("ContinueIgnoreTouchArea") != 0;
-    step.highLightIndex = LevelCfg::getNumberArrayFromString(row.getString("HighLightIndex"));
-    readPerLayout(step.dialogPos, row.get<Dictionary>("DialogPos"), pointFromString);
-    readPerLayout(step.highLightArea, row.get<Dictionary>("HighLightArea"), rectFromString);
-    readPerLayout(step.touchAbleArea, row.get<Dictionary>("TouchAbleArea"), rectFromString);
+    step.m_id = row.getInt("ID");
+    step.m_nextGuide = row.getInt("NextGuide", -1);
+    step.m_nextTurnGuide = row.getInt("NextTurnGuide", -1);
+    step.m_handStartIndex = row.getInt("HandStartIndex", kNoCell);
+    step.m_handEndIndex = row.getInt("HandEndIndex", kNoCell);
+    step.m_content_cn = row.getString("Content_cn");
+    step.m_content_en = row.getString("Content_en");
+    step.m_shadow = row.getInt("Shadow") != 0;
+    step.m_useIndex = row.getInt("UseIndex") != 0;
+    step.m_guideContinueType = static_cast<GuideContinueType>(row.getInt("GuideContinueType"));
+    step.m_continueIgnoreTouchArea = row.getInt("ContinueIgnoreTouchArea") != 0;
+    step.tryToGetHighLightIndexArray(row, "HighLightIndex");
+    readPerLayout(step.m_dialogPos, row.get<Dictionary>("DialogPos"), pointFromString);
+    readPerLayout(step.m_highLightArea, row.get<Dictionary>("HighLightArea"), rectFromString);
+    readPerLayout(step.m_touchAbleArea, row.get<Dictionary>("TouchAbleArea"), rectFromString);
     return step;
 }
 
+void GuideCfg::tryToGetHighLightIndexArray(const Dictionary& row, std::string_view key) {
+    const std::vector<int> cells = LevelCfg::getNumberArrayFromString(row.getString(key));
+    m_highLightIndexArray.insert(m_highLightIndexArray.end(), cells.begin(), cells.end());
+}
+
 const std::string& GuideCfg::getContent() const {
-    return ZTLanguageHelper::isChinese() ? content_cn : content_en;
+    return ZTLanguageHelper::isChinese() ? m_content_cn : m_content_en;
 }

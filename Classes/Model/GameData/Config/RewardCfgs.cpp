@@ -31,50 +31,63 @@ std::vector<ActivityBonusItem> readPrizes(const Dictionary& row, std::string_vie
 }  // namespace
 
 DailyBonusCfg DailyBonusCfg::create(const Dictionary& row) {
-    DailyBonusCfg day{stringAtPath(row, "icon_name"), static_cast<DailyBonusType>(intAtPath(row, "type"))};
-    if (day.bonusType != kDailyBonusLucky) {
-        day.number = intAtPath(row, "giftnumber");
+    DailyBonusCfg day;
+    day.m_iconName = stringAtPath(row, "icon_name");
+    day.m_bonusType = static_cast<DailyBonusType>(intAtPath(row, "type"));
+    if (day.m_bonusType != kDailyBonusLucky) {
+        day.m_number = intAtPath(row, "giftnumber");
         return day;
     }
     for (const Dictionary* gift : itemsOf<Dictionary>(row, "lucky"))
-        day.luckyArray.push_back(
-            {static_cast<DailyBonusType>(intAtPath(*gift, "type")), intAtPath(*gift, "min"), intAtPath(*gift, "max")});
+        day.m_luckyArray.emplace_back(static_cast<DailyBonusType>(intAtPath(*gift, "type")), intAtPath(*gift, "min"),
+                                      intAtPath(*gift, "max"));
     return day;
 }
 
 void DailyBonusCfg::randomLuckyGift() {
-    if (bonusType != kDailyBonusLucky || luckyArray.empty()) return;
-    const DailyGiftCfg gift = zentar::ZTRandomHelper::randomElement(luckyArray);
-    giftType = gift.type;
-    giftNumber = RandomUtil::randomRangeInt(gift.min, gift.max);
+    if (m_bonusType != kDailyBonusLucky || m_luckyArray.empty()) return;
+    const DailyGiftCfg gift = zentar::ZTRandomHelper::randomElement(m_luckyArray);
+    m_giftType = gift.getType();
+    m_giftNumber = RandomUtil::randomRangeInt(gift.getMin(), gift.getMax());
 }
 
 ChallengeCfg ChallengeCfg::create(const Dictionary& row) {
-    ChallengeCfg cfg{intAtPath(row, "ID"), intAtPath(row, "StartLevel"), intAtPath(row, "EndLevel"),
-                     intAtPath(row, "Seconds")};
+    ChallengeCfg cfg;
+    cfg.m_id = intAtPath(row, "ID");
+    cfg.m_startLevel = intAtPath(row, "StartLevel");
+    cfg.m_endLevel = intAtPath(row, "EndLevel");
+    cfg.m_seconds = intAtPath(row, "Seconds");
     const Dictionary& rewards = tableOf(row, "Bonus");
+    std::vector<ChallengeBounsCfg> bounsArray;
     for (const auto& entry : rewards) {
         const Dictionary& reward = tableOf(rewards, entry.key);
-        cfg.bounsArray.push_back({static_cast<ChallengeBonusType>(intAtPath(reward, "Type")), intAtPath(reward, "Num"),
-                                  intAtPath(reward, "ItemID")});
+        ChallengeBounsCfg& bonus = bounsArray.emplace_back();
+        bonus.setType(static_cast<ChallengeBonusType>(intAtPath(reward, "Type")));
+        bonus.setNum(intAtPath(reward, "Num"));
+        bonus.setItemID(intAtPath(reward, "ItemID"));
     }
+    cfg.setBounsArray(std::move(bounsArray));
     return cfg;
 }
 
 ActivityTaskCfg ActivityTaskCfg::create(const Dictionary& row) {
-    return {intAtPath(row, "ID"),
-            intAtPath(row, "Level"),
-            static_cast<ActivityTaskType>(intAtPath(row, "Type")),
-            intAtPath(row, "TargetNum"),
-            intAtPath(row, "ActivityReward"),
-            stringAtPath(row, "Des_en"),
-            stringAtPath(row, "Des_en1"),
-            stringAtPath(row, "Des_cn"),
-            stringAtPath(row, "Des_cn1")};
+    ActivityTaskCfg cfg;
+    cfg.m_id = intAtPath(row, "ID");
+    cfg.m_level = intAtPath(row, "Level");
+    cfg.m_type = static_cast<ActivityTaskType>(intAtPath(row, "Type"));
+    cfg.m_targetNum = intAtPath(row, "TargetNum");
+    cfg.m_activityReward = intAtPath(row, "ActivityReward");
+    cfg.m_desen = stringAtPath(row, "Des_en");
+    cfg.m_desen1 = stringAtPath(row, "Des_en1");
+    cfg.m_descn = stringAtPath(row, "Des_cn");
+    cfg.m_descn1 = stringAtPath(row, "Des_cn1");
+    return cfg;
 }
 
 ActivityBoxCfg ActivityBoxCfg::create(const Dictionary& row) {
-    ActivityBoxCfg cfg{intAtPath(row, "ID"), readPrizes(row, "NR")};
+    ActivityBoxCfg cfg;
+    cfg.m_id = intAtPath(row, "ID");
+    cfg.noRandomArray = readPrizes(row, "NR");
     const Dictionary& draws = tableOf(row, "RNum");
     for (const auto& group : draws)
         cfg.randomGroups.push_back({draws.getInt(group.key), readPrizes(tableOf(row, "RBonus"), group.key)});

@@ -9,46 +9,83 @@
 
 enum DailyBonusType : int { kDailyBonusCoins = 1, kDailyBonusLives, kDailyBonusLucky };
 
-struct DailyGiftCfg {
-    DailyBonusType type = kDailyBonusCoins;
-    int min = 0;
-    int max = 0;
+class DailyGiftCfg {
+public:
+    DailyGiftCfg() = default;
+    DailyGiftCfg(DailyBonusType type, int min, int max) : m_type(type), m_min(min), m_max(max) {}
+
+    DailyBonusType getType() const { return m_type; }
+    void setType(DailyBonusType type) { m_type = type; }
+    int getMin() const { return m_min; }
+    void setMin(int min) { m_min = min; }
+    int getMax() const { return m_max; }
+    void setMax(int max) { m_max = max; }
+
+private:
+    DailyBonusType m_type = kDailyBonusCoins;
+    int m_min = 0;
+    int m_max = 0;
 };
 
 /// One day of the cycle. A lucky day is drawn on a copy.
-struct DailyBonusCfg {
+class DailyBonusCfg {
+public:
     static DailyBonusCfg create(const engine::Dictionary& row);
+
+    const std::string& getIconName() const { return m_iconName; }
+    DailyBonusType getBonusType() const { return m_bonusType; }
+    int getNumber() const { return m_number; }
+    const std::vector<DailyGiftCfg>& getLuckyArray() const { return m_luckyArray; }
 
     /// Draws one of a lucky day's choices, and its amount.
     void randomLuckyGift();
-    DailyBonusType getGiftType() const { return bonusType == kDailyBonusLucky ? giftType : bonusType; }
-    int getGiftNumber() const { return bonusType == kDailyBonusLucky ? giftNumber : number; }
+    DailyBonusType getGiftType() const { return m_bonusType == kDailyBonusLucky ? m_giftType : m_bonusType; }
+    int getGiftNumber() const { return m_bonusType == kDailyBonusLucky ? m_giftNumber : m_number; }
 
-    std::string iconName;
-    DailyBonusType bonusType = kDailyBonusCoins;
-    int number = 0;
-    std::vector<DailyGiftCfg> luckyArray;
-    DailyBonusType giftType = kDailyBonusCoins;
-    int giftNumber = 0;
+private:
+    std::string m_iconName;
+    DailyBonusType m_bonusType = kDailyBonusCoins;
+    int m_number = 0;
+    std::vector<DailyGiftCfg> m_luckyArray;
+    DailyBonusType m_giftType = kDailyBonusCoins;
+    int m_giftNumber = 0;
 };
 
 enum ChallengeBonusType : int { kChallengeBonusCoins = 1, kChallengeBonusLives, kChallengeBonusItem };
 
-struct ChallengeBounsCfg {
-    ChallengeBonusType type{};
-    int num = 0;
-    int itemID = 0;
+class ChallengeBounsCfg {
+public:
+    ChallengeBonusType getType() const { return m_type; }
+    void setType(ChallengeBonusType type) { m_type = type; }
+    int getNum() const { return m_num; }
+    void setNum(int num) { m_num = num; }
+    int getItemID() const { return m_itemID; }
+    void setItemID(int id) { m_itemID = id; }
+
+private:
+    ChallengeBonusType m_type{};
+    int m_num = 0;
+    int m_itemID = 0;
 };
 
 /// Pass the levels from start to end within the seconds.
-struct ChallengeCfg {
+class ChallengeCfg {
+public:
     static ChallengeCfg create(const engine::Dictionary& row);
 
-    int id = 0;
-    int startLevel = 1;
-    int endLevel = 107;
-    int seconds = 0;
-    std::vector<ChallengeBounsCfg> bounsArray;
+    int getID() const { return m_id; }
+    int getStartLevel() const { return m_startLevel; }
+    int getEndLevel() const { return m_endLevel; }
+    int getSeconds() const { return m_seconds; }
+    const std::vector<ChallengeBounsCfg>& getBounsArray() const { return m_bounsArray; }
+    void setBounsArray(std::vector<ChallengeBounsCfg> rewards) { m_bounsArray = std::move(rewards); }
+
+private:
+    int m_id = 0;
+    int m_startLevel = 1;
+    int m_endLevel = 107;
+    int m_seconds = 0;
+    std::vector<ChallengeBounsCfg> m_bounsArray;
 };
 
 enum ActivityTaskType : int {
@@ -64,17 +101,29 @@ enum ActivityTaskType : int {
 
 inline constexpr int kActivityTierCount = 3;
 
-struct ActivityTaskCfg {
+class ActivityTaskCfg {
+public:
     static ActivityTaskCfg create(const engine::Dictionary& row);
 
-    int id = 0;
+    int getID() const { return m_id; }
     /// The tier within its type.
-    int level = 1;
-    ActivityTaskType type{};
-    int targetNum = 0;
-    int activityReward = 0;
+    int getLevel() const { return m_level; }
+    ActivityTaskType getType() const { return m_type; }
+    int getTargetNum() const { return m_targetNum; }
+    int getActivityReward() const { return m_activityReward; }
     /// The second parts follow the colour's name in a mission that has one.
-    std::string desen, desen1, descn, descn1;
+    const std::string& getDesen() const { return m_desen; }
+    const std::string& getDesen1() const { return m_desen1; }
+    const std::string& getDescn() const { return m_descn; }
+    const std::string& getDescn1() const { return m_descn1; }
+
+private:
+    int m_id = 0;
+    int m_level = 1;
+    ActivityTaskType m_type{};
+    int m_targetNum = 0;
+    int m_activityReward = 0;
+    std::string m_desen, m_desen1, m_descn, m_descn1;
 };
 
 /// A chest's prize is a booster by its id, or one of these.
@@ -105,9 +154,12 @@ struct ActivityBoxCfg {
 
     static ActivityBoxCfg create(const engine::Dictionary& row);
 
-    int id = 0;
+    int getID() const { return m_id; }
     std::vector<ActivityBonusItem> noRandomArray;
     std::vector<RandomGroup> randomGroups;
     /// By the opening's number, from 1.
     std::map<int, Opening> openings;
+
+private:
+    int m_id = 0;
 };

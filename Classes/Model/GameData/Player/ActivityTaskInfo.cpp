@@ -26,13 +26,13 @@ std::string ActivityTaskInfo::getDes() const {
     const ActivityTaskCfg* cfg = getCfg();
     if (!cfg) return {};
     const bool chinese = ZTLanguageHelper::isChinese();
-    const std::string& opening = chinese ? cfg->descn : cfg->desen;
-    if (cfg->type != ActivityTaskTypeCollectColor) return opening;
+    const std::string& opening = chinese ? cfg->getDescn() : cfg->getDesen();
+    if (cfg->getType() != ActivityTaskTypeCollectColor) return opening;
 
     const DotType colour = gameUser().getCurrentActivityTaskCollectType();
     if (!isColour(colour)) return {};
     return opening + ZTLocalizedString::getLocalizedString(kColourNames[colour - kDotGreen]) +
-           (chinese ? cfg->descn1 : cfg->desen1);
+           (chinese ? cfg->getDescn1() : cfg->getDesen1());
 }
 
 void ActivityTaskInfo::restart() {
@@ -44,13 +44,14 @@ void ActivityTaskInfo::restart() {
 
 void ActivityTaskInfo::refreshCollectType() {
     const ActivityTaskCfg* cfg = getCfg();
-    if (cfg && cfg->type == ActivityTaskTypeCollectColor && cfg->level == 1)
+    if (cfg && cfg->getType() == ActivityTaskTypeCollectColor && cfg->getLevel() == 1)
         collectTypes = ZTRandomHelper::randomElement<DotType>({kDotBlue, kDotRed, kDotGreen});
 }
 
 void ActivityTaskInfo::refreshStats() {
     const ActivityTaskCfg* cfg = getCfg();
-    if (status == ActivityTaskStatusRunning && cfg && gameUser().getActivityTargetCounts(cfg->type) >= cfg->targetNum)
+    if (status == ActivityTaskStatusRunning && cfg &&
+        gameUser().getActivityTargetCounts(cfg->getType()) >= cfg->getTargetNum())
         status = ActivityTaskStatusCompleted;
 }
 
@@ -71,8 +72,9 @@ void ActivityTaskInfo::claim() {
 
 void ActivityTaskInfo::report(std::string_view what) const {
     if (const ActivityTaskCfg* cfg = getCfg())
-        ZTUmengHelper::event("DailyMission",
-                             {{what, cfg->desen + (cfg->type == ActivityTaskTypeCollectColor ? cfg->desen1 : "")}});
+        ZTUmengHelper::event(
+            "DailyMission",
+            {{what, cfg->getDesen() + (cfg->getType() == ActivityTaskTypeCollectColor ? cfg->getDesen1() : "")}});
 }
 
 template <class Self, class Visit>

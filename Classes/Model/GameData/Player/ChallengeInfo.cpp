@@ -20,57 +20,59 @@ void report(std::string_view what, int id) {
 
 ChallengeInfo ChallengeInfo::firstSight(const ChallengeCfg& cfg, int reachedLevel) {
     ChallengeInfo info;
-    info.id = cfg.id;
-    if (reachedLevel < cfg.startLevel || reachedLevel <= cfg.endLevel) {
-        info.status = ChallengeStatusLocked;
+    info.m_id = cfg.getID();
+    if (reachedLevel < cfg.getStartLevel() || reachedLevel <= cfg.getEndLevel()) {
+        info.m_status = ChallengeStatusLocked;
         info.refreshByLevel(cfg, reachedLevel);
     }
     return info;
 }
 
 void ChallengeInfo::refreshByLevel(const ChallengeCfg& cfg, int reachedLevel) {
-    if (status == ChallengeStatusClaimed) return;
-    if (reachedLevel < cfg.startLevel) {
-        if (status == ChallengeStatusFailed || status == ChallengeStatusLocked) return;
-        status = ChallengeStatusLocked;
-        startTime = 0;
-    } else if (reachedLevel > cfg.endLevel) {
-        if (status == ChallengeStatusOpening) report("Success", id);
-        if (status == ChallengeStatusOpening || status == ChallengeStatusLocked) status = ChallengeStatusSuccess;
-    } else if (status == ChallengeStatusOpening || status == ChallengeStatusFailed) {
-        engine::log(status == ChallengeStatusOpening ? "opening" : "Failed");
+    if (m_status == ChallengeStatusClaimed) return;
+    if (reachedLevel < cfg.getStartLevel()) {
+        if (m_status == ChallengeStatusFailed || m_status == ChallengeStatusLocked) return;
+        m_status = ChallengeStatusLocked;
+        m_startTime = 0;
+    } else if (reachedLevel > cfg.getEndLevel()) {
+        if (m_status == ChallengeStatusOpening) report("Success", m_id);
+        if (m_status == ChallengeStatusOpening || m_status == ChallengeStatusLocked) m_status = ChallengeStatusSuccess;
+    } else if (m_status == ChallengeStatusOpening || m_status == ChallengeStatusFailed) {
+        engine::log(m_status == ChallengeStatusOpening ? "opening" : "Failed");
     } else {
-        if (status == ChallengeStatusLocked) report("Unlock", id);
-        status = ChallengeStatusOpening;
-        startTime = localNow();
+        if (m_status == ChallengeStatusLocked) report("Unlock", m_id);
+        m_status = ChallengeStatusOpening;
+        m_startTime = localNow();
     }
 }
 
 void ChallengeInfo::refreshByTime() {
-    const ChallengeCfg* cfg = GameConfig::sharedInstance().getChallengeCfg(id);
-    if (status != ChallengeStatusOpening || !cfg || localNow() < startTime + cfg->seconds) return;
-    status = ChallengeStatusFailed;
-    report("Failed", id);
+    const ChallengeCfg* cfg = GameConfig::sharedInstance().getChallengeCfg(m_id);
+    if (m_status != ChallengeStatusOpening || !cfg || localNow() < m_startTime + cfg->getSeconds()) return;
+    m_status = ChallengeStatusFailed;
+    report("Failed", m_id);
 }
 
 void ChallengeInfo::claim() {
-    status = ChallengeStatusClaimed;
-    if (const ChallengeCfg* cfg = GameConfig::sharedInstance().getChallengeCfg(id)) {
-        for (const ChallengeBounsCfg& reward : cfg->bounsArray) {
-            if (reward.type == kChallengeBonusCoins) gameUser().setTotalCoins(gameUser().getTotalCoins() + reward.num);
-            if (reward.type == kChallengeBonusLives) gameUser().setTotalLives(gameUser().getTotalLives() + reward.num);
-            if (reward.type == kChallengeBonusItem) gameUser().addItemCount(reward.itemID, reward.num);
+    m_status = ChallengeStatusClaimed;
+    if (const ChallengeCfg* cfg = GameConfig::sharedInstance().getChallengeCfg(m_id)) {
+        for (const ChallengeBounsCfg& reward : cfg->getBounsArray()) {
+            if (reward.getType() == kChallengeBonusCoins)
+                gameUser().setTotalCoins(gameUser().getTotalCoins() + reward.getNum());
+            if (reward.getType() == kChallengeBonusLives)
+                gameUser().setTotalLives(gameUser().getTotalLives() + reward.getNum());
+            if (reward.getType() == kChallengeBonusItem) gameUser().addItemCount(reward.getItemID(), reward.getNum());
         }
         DataSource::saveDataSource();
     }
-    report("Collect", id);
+    report("Collect", m_id);
 }
 
 template <class Self, class Visit>
 void ChallengeInfo::forEachSavedField(Self& info, const Visit& visit) {
-    visit("StartTime", info.startTime, 0);
-    visit("Status", info.status, ChallengeStatusUnavailable);
-    visit("ID", info.id, 0);
+    visit("StartTime", info.m_startTime, 0);
+    visit("Status", info.m_status, ChallengeStatusUnavailable);
+    visit("ID", info.m_id, 0);
 }
 
 void ChallengeInfo::encodeWithCoder(ZTCoder& coder) const {

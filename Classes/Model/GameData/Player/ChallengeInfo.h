@@ -13,12 +13,21 @@ enum ChallengeStatus : int {
     ChallengeStatusClaimed,
 };
 
-struct ChallengeInfo final : zentar::ZTCoding {
+class ChallengeInfo final : public zentar::ZTCoding {
+public:
     /// The record of a challenge that the player, having reached that level, sees for the first time.
     static ChallengeInfo firstSight(const ChallengeCfg& cfg, int reachedLevel);
 
-    int key() const { return id; }
-    bool canBeShow() const { return status >= ChallengeStatusLocked && status <= ChallengeStatusClaimed; }
+    int key() const { return m_id; }
+    int getID() const { return m_id; }
+    void setID(int id) { m_id = id; }
+    /// On the local clock; 0 while it has not started.
+    double getStartTime() const { return m_startTime; }
+    void setStartTime(double time) { m_startTime = time; }
+    ChallengeStatus getStatus() const { return m_status; }
+    void setStatus(ChallengeStatus status) { m_status = status; }
+
+    bool canBeShow() const { return m_status >= ChallengeStatusLocked && m_status <= ChallengeStatusClaimed; }
     void refreshByLevel(const ChallengeCfg& cfg, int reachedLevel);
     void refreshByTime();
     /// Pays the rewards and saves, whatever the status was.
@@ -27,12 +36,11 @@ struct ChallengeInfo final : zentar::ZTCoding {
     void encodeWithCoder(zentar::ZTCoder& coder) const override;
     void initWithCoder(const zentar::ZTCoder& coder) override;
 
-    int id = 0;
-    /// On the local clock; 0 while it has not started.
-    double startTime = 0;
-    ChallengeStatus status = ChallengeStatusUnavailable;
-
 private:
     template <class Self, class Visit>
     static void forEachSavedField(Self& info, const Visit& visit);
+
+    int m_id = 0;
+    double m_startTime = 0;
+    ChallengeStatus m_status = ChallengeStatusUnavailable;
 };

@@ -132,7 +132,8 @@ void GameUser::refreshTodayActivityTasks() {
         if (isNew || isStale) task.restart();
         // Not `ActivityTaskInfo::refreshStats`, which asks the shared DataSource: loading runs this while that is being
         // built.
-        if (!isStale && task.status == ActivityTaskStatusRunning && getActivityTargetCounts(cfg.type) >= cfg.targetNum)
+        if (!isStale && task.status == ActivityTaskStatusRunning &&
+            getActivityTargetCounts(cfg.getType()) >= cfg.getTargetNum())
             task.status = ActivityTaskStatusCompleted;
     }
     DataSource::saveDataSource();
@@ -148,7 +149,8 @@ void GameUser::setActivityTargetCounts(ActivityTaskType type, int value) {
     m_targetCounts[type] = value;
     for (const auto& [id, task] : m_taskInfos) {
         const ActivityTaskCfg* cfg = task.getCfg();
-        if (cfg && cfg->type == type && before < cfg->targetNum && cfg->targetNum <= value) task.report("Completed");
+        if (cfg && cfg->getType() == type && before < cfg->getTargetNum() && cfg->getTargetNum() <= value)
+            task.report("Completed");
     }
 }
 
@@ -156,7 +158,7 @@ ActivityTaskInfo* GameUser::getCurrentActivityTask(ActivityTaskType type) {
     for (int tier = 1; tier <= kActivityTierCount; ++tier) {
         for (auto& [id, task] : m_taskInfos) {
             const ActivityTaskCfg* cfg = task.getCfg();
-            if (!cfg || cfg->type != type || cfg->level != tier) continue;
+            if (!cfg || cfg->getType() != type || cfg->getLevel() != tier) continue;
             if (task.status != ActivityTaskStatusClaimed || tier == kActivityTierCount) return &task;
         }
     }
@@ -165,7 +167,7 @@ ActivityTaskInfo* GameUser::getCurrentActivityTask(ActivityTaskType type) {
 
 int GameUser::getActivityTargetNums(ActivityTaskType type) {
     const ActivityTaskInfo* task = getCurrentActivityTask(type);
-    return task ? task->getCfg()->targetNum : 0;
+    return task ? task->getCfg()->getTargetNum() : 0;
 }
 
 DotType GameUser::getCurrentActivityTaskCollectType() const {
@@ -177,6 +179,6 @@ DotType GameUser::getCurrentActivityTaskCollectType() const {
 int GameUser::getCurrentActivity() const {
     int points = 0;
     for (const auto& [id, task] : m_taskInfos)
-        if (task.status == ActivityTaskStatusClaimed && task.getCfg()) points += task.getCfg()->activityReward;
+        if (task.status == ActivityTaskStatusClaimed && task.getCfg()) points += task.getCfg()->getActivityReward();
     return points;
 }
