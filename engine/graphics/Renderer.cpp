@@ -131,9 +131,19 @@ void Renderer::drawLine(Point from, Point to, const Transform& world, float widt
 }
 
 void Renderer::withScissor(const Rect& window, const Painter& content) {
-    const Target outer = m_target;
-    setTarget({outer.points, outer.viewport, outer.scissor ? outer.scissor->intersection(window) : window});
+    beginScissor(window);
     content();
+    endScissor();
+}
+
+void Renderer::beginScissor(const Rect& window) {
+    const Target& outer = m_outerTargets.emplace_back(m_target);
+    setTarget({outer.points, outer.viewport, outer.scissor ? outer.scissor->intersection(window) : window});
+}
+
+void Renderer::endScissor() {
+    const Target outer = m_outerTargets.back();
+    m_outerTargets.pop_back();
     setTarget(outer);
 }
 

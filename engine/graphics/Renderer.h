@@ -53,6 +53,9 @@ public:
     using Painter = std::function<void()>;
     /// Shows only what falls inside the rectangle, in points of the window, and inside any scissor already set.
     void withScissor(const Rect& window, const Painter& content);
+    /// The same for what is drawn until the matching `endScissor`.
+    void beginScissor(const Rect& window);
+    void endScissor();
 
     struct Stencil {
         Painter paint;
@@ -100,6 +103,7 @@ private:
     std::vector<Vertex> m_vertices;
     Look m_look;
     Target m_target;
+    std::vector<Target> m_outerTargets;  // One for each scissor begun and not yet ended.
     Size m_frameSize;
     int m_stencilDepth = 0;
     int m_drawCalls = 0;

@@ -41,6 +41,16 @@ Action moveAlong(Axis axis, float duration, float target) {
     });
 }
 
+/// A move of the container's x alone.
+struct ZTScrollLayerMoveX {
+    static Action create(float duration, Point target) { return moveAlong(Axis::X, duration, target.x); }
+};
+
+/// A move of the container's y alone.
+struct ZTScrollLayerMoveY {
+    static Action create(float duration, Point target) { return moveAlong(Axis::Y, duration, target.y); }
+};
+
 }  // namespace
 
 ZTScrollLayer::ZTScrollLayer(Size viewSize, Size contentSize) : ZTViewport(viewSize) {
@@ -82,10 +92,6 @@ void ZTScrollLayer::setContentOffset(Point offset, bool animated) {
     didScroll();
 }
 
-float ZTScrollLayer::minOffset(Axis axis) const {
-    return along(getBoundSize(), axis) - along(getContainer()->getContentSize(), axis);
-}
-
 bool ZTScrollLayer::isOutOfBounds(Axis axis) const {
     const float offset = along(getContentOffset(), axis);
     return offset > 0 || offset < std::min(0.f, minOffset(axis));
@@ -96,11 +102,11 @@ bool ZTScrollLayer::shouldRelocate(Axis axis) const {
 }
 
 void ZTScrollLayer::relocateWhereNeeded(bool animated) {
-    for (const Axis axis : kAxes)
-        if (shouldRelocate(axis)) relocateContainer(axis, animated);
+    if (shouldRelocateX()) relocateContainerX(animated);
+    if (shouldRelocateY()) relocateContainerY(animated);
 }
 
-void ZTScrollLayer::relocateContainer(Axis axis, bool animated) {
+void ZTScrollLayer::relocateAlong(Axis axis, bool animated) {
     if (relocating(axis)) return;
     Point target = getContentOffset();
     along(target, axis) = std::clamp(along(target, axis), std::min(0.f, minOffset(axis)), 0.f);
@@ -109,10 +115,12 @@ void ZTScrollLayer::relocateContainer(Axis axis, bool animated) {
         return didScroll();
     }
     relocating(axis) = true;
-    getContainer()->runAction(
-        sequence(ease(Ease::ExponentialOut, moveAlong(axis, kRelocateSeconds, along(target, axis))),
-                 call([this, axis] { relocating(axis) = false; })),
-        kRelocateXTag + static_cast<int>(axis));
+    const bool alongX = axis == Axis::X;
+    const Action move = alongX ? ZTScrollLayerMoveX::create(kRelocateSeconds, target)
+                               : ZTScrollLayerMoveY::create(kRelocateSeconds, target);
+    getContainer()->runAction(sequence(ease(Ease::ExponentialOut, move),
+                                       call([this, alongX] { alongX ? didRelocatedX() : didRelocatedY(); })),
+                              kRelocateXTag + static_cast<int>(axis));
     watchRelocation();
 }
 
@@ -148,7 +156,7 @@ void ZTScrollLayer::onTouchMoved(const Touch& touch) {
     for (const Axis axis : kAxes) {
         along(delta, axis) = resistedDelta(axis, along(delta, axis));
         along(offset, axis) += along(delta, axis);
-        const float slack = m_bounces == None ? 0 : getMaxBounceDistance(axis);
+        const float slack = m_bounces == None ? 0 : maxBounceDistance(axis);
         if (slack >= 0) along(offset, axis) = clampToEdges(axis, along(offset, axis), slack);
     }
     getContainer()->setPosition(offset);
@@ -186,7 +194,7 @@ float ZTScrollLayer::resistance(Axis axis) const {
 
     const float firmness = strong ? 0.5f : 1;
     float factor = std::max(0.f, reach - over) * firmness / reach;
-    if (getMaxBounceDistance(axis) >= 0) factor = std::min(factor, getMaxBounceDistance(axis) / view);
+    if (maxBounceDistance(axis) >= 0) factor = std::min(factor, maxBounceDistance(axis) / view);
     return std::min(factor, firmness / 2);
 }
 
@@ -202,7 +210,7 @@ float ZTScrollLayer::bounceShare() const {
 float ZTScrollLayer::bounceRoom(Axis axis, float shareOfView) const {
     if (m_bounces == None) return 0;
     const float room = along(getBoundSize(), axis) * shareOfView;
-    return getMaxBounceDistance(axis) >= 0 ? std::min(room, getMaxBounceDistance(axis)) : room;
+    return maxBounceDistance(axis) >= 0 ? std::min(room, maxBounceDistance(axis)) : room;
 }
 
 float ZTScrollLayer::limitGlide(Axis axis, float offset, float slack) {
@@ -246,7 +254,7 @@ void ZTScrollLayer::brake(Axis axis, float dt) {
     velocity = braking > 0 ? std::copysign(std::max(0.f, std::abs(velocity) - braking * dt), velocity) : 0;
     if (std::abs(velocity) > kTurningSpeed) return;
     velocity = 0;
-    relocateContainer(axis, true);
+    axis == Axis::X ? relocateContainerX(true) : relocateContainerY(true);
 }
 
 void ZTScrollLayer::didScroll() {

@@ -41,8 +41,10 @@ public:
     ZTScrollLayerBounces getBounces() const { return m_bounces; }
     void setBounces(ZTScrollLayerBounces bounces) { m_bounces = bounces; }
     /// Negative is no limit.
-    float getMaxBounceDistance(Axis axis) const { return along(m_maxBounce, axis); }
-    void setMaxBounceDistance(Axis axis, float distance) { along(m_maxBounce, axis) = distance; }
+    float getMaxBounceDistanceX() const { return m_maxBounceDistance.x; }
+    void setMaxBounceDistanceX(float distance) { m_maxBounceDistance.x = distance; }
+    float getMaxBounceDistanceY() const { return m_maxBounceDistance.y; }
+    void setMaxBounceDistanceY(float distance) { m_maxBounceDistance.y = distance; }
 
     bool getClipTopBounds() const { return clipsToBounds(); }
 
@@ -54,10 +56,17 @@ public:
     engine::Point getContentOffset() const { return getContainer()->getPosition(); }
     void setContentOffset(engine::Point offset, bool animated);
     /// The view's size less the content's.
-    float minOffset(Axis axis) const;
+    float minOffsetX() const { return getBoundSize().width - getContainer()->getContentSize().width; }
+    float minOffsetY() const { return getBoundSize().height - getContainer()->getContentSize().height; }
 
-    bool shouldRelocate(Axis axis) const;
-    void relocateContainer(Axis axis, bool animated);
+    /// Out of bounds on that axis, and not easing back yet.
+    bool shouldRelocateX() const { return shouldRelocate(Axis::X); }
+    bool shouldRelocateY() const { return shouldRelocate(Axis::Y); }
+    /// Brings the container back within bounds on that axis.
+    void relocateContainerX(bool animated) { relocateAlong(Axis::X, animated); }
+    void relocateContainerY(bool animated) { relocateAlong(Axis::Y, animated); }
+    void didRelocatedX() { relocating(Axis::X) = false; }
+    void didRelocatedY() { relocating(Axis::Y) = false; }
     void checkShouldRelocate() { relocateWhereNeeded(true); }
 
     bool onTouchBegan(const engine::Touch& touch) override;
@@ -80,7 +89,13 @@ protected:
     void stopGliding();
 
 private:
+    float minOffset(Axis axis) const { return axis == Axis::X ? minOffsetX() : minOffsetY(); }
+    float maxBounceDistance(Axis axis) const {
+        return axis == Axis::X ? getMaxBounceDistanceX() : getMaxBounceDistanceY();
+    }
     bool isOutOfBounds(Axis axis) const;
+    bool shouldRelocate(Axis axis) const;
+    void relocateAlong(Axis axis, bool animated);
     bool& relocating(Axis axis) { return m_relocating[static_cast<std::size_t>(axis)]; }
     bool relocating(Axis axis) const { return m_relocating[static_cast<std::size_t>(axis)]; }
     void relocateWhereNeeded(bool animated);
@@ -101,7 +116,7 @@ private:
     ZTScrollLayerStyle m_style = ZTScrollLayerStyle::Both;
     ZTScrollLayerDecelerationRate m_decelerationRate = ZTScrollLayerDecelerationRate::Slowest;
     ZTScrollLayerBounces m_bounces = ZTScrollLayerBounces::Strong;
-    engine::Point m_maxBounce{-1, -1};
+    engine::Point m_maxBounceDistance{-1, -1};
     engine::Point m_velocity;
     engine::Point m_braking;  // Negative until it has been worked out for this glide.
     std::array<bool, 2> m_relocating{};

@@ -82,9 +82,9 @@ int ZTScrollPageLayer::clampPage(int page) const {
     return std::max(0, std::min(page, m_numberOfPages - 1));
 }
 
-float ZTScrollPageLayer::restOf(int page) const {
-    const float length = along(m_pageSize, axis());
-    return (along(getBoundSize(), axis()) - length) / 2 - static_cast<float>(clampPage(page)) * length;
+float ZTScrollPageLayer::restOf(Axis pages, int page) const {
+    const float length = along(m_pageSize, pages);
+    return (along(getBoundSize(), pages) - length) / 2 - static_cast<float>(clampPage(page)) * length;
 }
 
 float ZTScrollPageLayer::visiblePageLength() const {

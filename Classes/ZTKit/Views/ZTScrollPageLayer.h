@@ -53,7 +53,8 @@ public:
     engine::Point positionForPage(int page) const;
     int pageForPosition(engine::Point position) const;
     /// The last page's rest.
-    float minOffset() const { return restOf(m_numberOfPages - 1); }
+    float minOffsetX() const { return restOf(Axis::X, m_numberOfPages - 1); }
+    float minOffsetY() const { return restOf(Axis::Y, m_numberOfPages - 1); }
 
     bool onTouchBegan(const engine::Touch& touch) override { return m_scrollEnabled && beginDrag(touch); }
     void onTouchMoved(const engine::Touch& touch) override;
@@ -62,7 +63,9 @@ public:
 private:
     Axis axis() const { return m_style == ZTScrollPageLayerStyle::Vertical ? Axis::Y : Axis::X; }
     int clampPage(int page) const;
-    float restOf(int page) const;
+    float minOffset() const { return axis() == Axis::X ? minOffsetX() : minOffsetY(); }
+    float restOf(int page) const { return restOf(axis(), page); }
+    float restOf(Axis pages, int page) const;
     float visiblePageLength() const;
     void layOut();
     void checkingScroll();

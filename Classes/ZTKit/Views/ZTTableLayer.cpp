@@ -31,7 +31,7 @@ void ZTTableLayer::reloadData() {
 
     // One point more than the view, so that even a short list can be dragged.
     setContentSize({getBoundSize().width, std::max(total, getBoundSize().height + 1)});
-    if (wasEmpty) getContainer()->setPositionY(minOffset(Axis::Y));
+    if (wasEmpty) getContainer()->setPositionY(minOffsetY());
     refreshVisibleCells(true);
 }
 
@@ -53,7 +53,7 @@ ZTTableLayerCell* ZTTableLayer::cellForRow(int row) const {
 
 void ZTTableLayer::scrollToRow(int row, bool animated) {
     if (m_rows.empty()) reloadData();
-    const float offset = row < std::ssize(m_rows) ? minOffset(Axis::Y) + (row > 0 ? m_rows[row].top : 0) : 0;
+    const float offset = row < std::ssize(m_rows) ? minOffsetY() + (row > 0 ? m_rows[row].top : 0) : 0;
     setContentOffset({0, std::min(0.f, offset)}, animated);
 }
 

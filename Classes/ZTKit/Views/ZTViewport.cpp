@@ -28,8 +28,18 @@ Size ZTViewport::atLeastOne(Size size) {
 }
 
 void ZTViewport::visit(Renderer& renderer, const Transform& parent) {
-    if (!m_clips) return Layer::visit(renderer, parent);
-    renderer.withScissor(parent.apply(boundingBox()), [&] { Layer::visit(renderer, parent); });
+    beforeDraw(renderer, parent);
+    Layer::visit(renderer, parent);
+    afterDraw(renderer);
+}
+
+void ZTViewport::beforeDraw(Renderer& renderer, const Transform& parent) {
+    m_drawsClipped = m_clips;
+    if (m_drawsClipped) renderer.beginScissor(parent.apply(boundingBox()));
+}
+
+void ZTViewport::afterDraw(Renderer& renderer) {
+    if (std::exchange(m_drawsClipped, false)) renderer.endScissor();
 }
 
 bool ZTViewport::beginDrag(const Touch& touch) {

@@ -35,6 +35,10 @@ public:
     engine::Rect getViewRect() const { return worldBoundingBox(); }
 
     void visit(engine::Renderer& renderer, const engine::Transform& parent) override;
+    /// Starts clipping to the view, when the view clips.
+    void beforeDraw(engine::Renderer& renderer, const engine::Transform& parent);
+    /// Ends what `beforeDraw` started.
+    void afterDraw(engine::Renderer& renderer);
     void onTouchCancelled(const engine::Touch& touch) override { onTouchEnded(touch); }
 
 protected:
@@ -55,6 +59,7 @@ protected:
 private:
     engine::Node* m_container = engine::Node::create();
     bool m_clips = false;
+    bool m_drawsClipped = false;  // Between `beforeDraw` and `afterDraw`.
     engine::Point m_lastDelta;
     double m_previousMoveTime = 0;
     double m_lastMoveTime = 0;
