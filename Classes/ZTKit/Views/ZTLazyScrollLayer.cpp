@@ -17,6 +17,8 @@ constexpr std::size_t kMostLoaded = 10;
 constexpr int kLoadedAtOnce = 5;
 constexpr float kCloudFadeSeconds = 0.6f;
 constexpr int kComingSoonZOrder = 3;
+/// What covers the strip while pictures load in the background.
+constexpr int kLoadingVeilTag = 9999;
 /// How far below the top of the strip the cloud's centre lies, in heights of the cloud.
 constexpr float kComingSoonDepth = 0.7f;
 
@@ -201,4 +203,19 @@ void ZTLazyScrollLayer::finishLoading() {
     updateBounds();
     if (m_loadingCloud) m_loadingCloud->runAction(fadeOut(kCloudFadeSeconds));
     scheduleOnce("restoreTouch", kCloudFadeSeconds, [this] { restoreTouch(); });
+}
+
+void ZTLazyScrollLayer::loadNextCallBack() {
+    if (didLoadLastPicture()) loadNextThree();
+}
+
+void ZTLazyScrollLayer::loadPreCallBack() {
+    if (didLoadLastPicture()) loadPreThree();
+}
+
+bool ZTLazyScrollLayer::didLoadLastPicture() {
+    if (--m_pendingLoads != 0) return false;
+    removeChildByTag(kLoadingVeilTag);
+    restoreTouch();
+    return true;
 }

@@ -31,6 +31,10 @@ public:
     void loadNextThree();
     void loadPreThree();
     void restoreTouch() { setTouchEnabled(true); }
+    // For pictures that load in the background: the last of them to arrive takes the veil away and loads on.
+    void loadNextCallBack();
+    void loadPreCallBack();
+    void relocateBoundRange() {}
 
 protected:
     Edges edges(zentar::Axis axis) const override;
@@ -48,6 +52,8 @@ private:
     void updateBounds();
     void addComingSoonCloud();
     void showLoadingCloud(bool atStart);
+    /// Counts one background load off, and returns whether it was the last.
+    bool didLoadLastPicture();
 
     std::vector<std::string> m_pictureNames;
     std::deque<engine::RefPtr<engine::Sprite>> m_pictures;
@@ -55,5 +61,6 @@ private:
     engine::RefPtr<engine::Sprite> m_comingSoonCloud;
     int m_leftIndex = 0;
     int m_rightIndex = -1;
+    int m_pendingLoads = 0;
     Edges m_bounds{};
 };
