@@ -7,11 +7,11 @@ using namespace engine;
 namespace zentar {
 
 void ZTAdLayer::willShowAd() {
-    if (!std::exchange(m_inAdUI, true)) willChangeToAdUI();
+    if (!std::exchange(inAdUI, true)) willChangeToAdUI();
 }
 
 void ZTAdLayer::willDismissAd() {
-    if (std::exchange(m_inAdUI, false)) willChangeToNormalUI();
+    if (std::exchange(inAdUI, false)) willChangeToNormalUI();
 }
 
 void ZTAdLayer::onEnter() {

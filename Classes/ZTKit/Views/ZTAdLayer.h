@@ -28,7 +28,7 @@ protected:
     }
 
 private:
-    bool m_inAdUI = false;
+    bool inAdUI = false;  // Laid out for a banner.
 };
 
 }  // namespace zentar

@@ -51,13 +51,18 @@ void openPageOf(const ZTAdUnit& unit) {
 }
 
 /// An icon's download, which holds the game it is for until its reply has been handled.
-struct ZTAdKitRequest {
-    explicit ZTAdKitRequest(RefPtr<ZTAdUnit> unit) : userObject(std::move(unit)) {}
+class ZTAdKitRequest {
+public:
+    ZTAdKitRequest() = default;
     ZTAdKitRequest(const ZTAdKitRequest&) = delete;
     ZTAdKitRequest& operator=(const ZTAdKitRequest&) = delete;
     ~ZTAdKitRequest() { log("~ZTAdKitRequest"); }
 
-    RefPtr<ZTAdUnit> userObject;
+    ZTAdUnit* getUserObject() const { return m_userObject; }
+    void setUserObject(ZTAdUnit* unit) { m_userObject = unit; }
+
+private:
+    RefPtr<ZTAdUnit> m_userObject;
 };
 
 }  // namespace
@@ -113,9 +118,10 @@ void ZTAdAlertBase::loadIcon() {
 
     putInIconPlace(getLoadingIconSprite());
     // The request keeps the dialog, so that an icon that comes after it has closed still reaches the cache.
-    const auto request = std::make_shared<ZTAdKitRequest>(m_unit);
+    const auto request = std::make_shared<ZTAdKitRequest>();
+    request->setUserObject(m_unit);
     shared<HttpClient>().get(m_unit->getIconUrl(), [self = RefPtr(this), request](const HttpResponse& response) {
-        if (self->m_unit == request->userObject) self->didLoadIcon(response);
+        if (self->m_unit == request->getUserObject()) self->didLoadIcon(response);
     });
 }
 
