@@ -79,7 +79,8 @@ void AlertBase::showInNode(Node* parent, AlertAnimationType type) {
 }
 
 void AlertBase::showInNode(Node* parent, bool animated) {
-    if (!parent || std::exchange(m_didShow, true)) return;
+    if (!parent || isDidShow()) return;
+    markDidShow();
     setAnchorPoint(kAnchorCentre);
     setIgnoreAnchorForPosition(false);
     setPosition(parent->convertToNodeSpace(winSize().centre()));
@@ -94,7 +95,8 @@ void AlertBase::dismiss(AlertAnimationType type) {
 }
 
 void AlertBase::dismiss(bool animated) {
-    if (std::exchange(m_didDismiss, true)) return;
+    if (isDidDismiss()) return;
+    markDidDismiss();
     setEnabled(false);
     if (m_delegate) m_delegate->alertWillDismiss(*this);
     animated&& m_animationType != AlertAnimationType::None ? animateDismiss() : dismissActionDone();
@@ -112,7 +114,7 @@ void AlertBase::animateShow() {
     const Action pop = sequence(ease(Ease::SineOut, scaleTo(0.2f, 1.1f)), ease(Ease::SineIn, scaleTo(0.2f, 1)));
     // One that was dismissed on its way in must not come alive on its way out.
     getBackgroundNode()->runAction(sequence(side ? slideIn(*side) : pop, call([this] {
-                                                if (!m_didDismiss) showActionDone();
+                                                if (!isDidDismiss()) showActionDone();
                                             })));
 }
 
@@ -141,14 +143,14 @@ void AlertBase::pushAlert(AlertBase* other, AlertAnimationType type) {
     if (!other) return;
     other->setShowShadowLayer(false);
     other->showInNode(this, type);
-    other->m_fromPush = true;
+    other->markFromPush();
     setEnabled(false);
     if (const auto side = sideOf(type)) getBackgroundNode()->runAction(slideOut(-*side));
 }
 
 void AlertBase::popAlert(AlertAnimationType type) {
     auto* opener = dynamic_cast<AlertBase*>(getParent());
-    if (!opener || m_didDismiss) return;
+    if (!opener || isDidDismiss()) return;
     if (const auto side = sideOf(type))
         opener->getBackgroundNode()->runAction(
             sequence(opener->slideIn(-*side), call([opener] { opener->showActionDone(); })));

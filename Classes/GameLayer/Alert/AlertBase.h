@@ -41,8 +41,18 @@ public:
     engine::Layer* getShadowLayer() const { return m_shadow; }
 
     bool isDidShow() const { return m_didShow; }
+    void setDidShow(bool didShow) { m_didShow = didShow; }
+    void markDidShow() { m_didShow = true; }
+    void clearDidShow() { m_didShow = false; }
     bool isDidDismiss() const { return m_didDismiss; }
+    void setDidDismiss(bool didDismiss) { m_didDismiss = didDismiss; }
+    void markDidDismiss() { m_didDismiss = true; }
+    void clearDidDismiss() { m_didDismiss = false; }
+    /// Opened by another dialog, over which it stands.
     bool isFromPush() const { return m_fromPush; }
+    void setFromPush(bool fromPush) { m_fromPush = fromPush; }
+    void markFromPush() { m_fromPush = true; }
+    void clearFromPush() { m_fromPush = false; }
 
     void showInNode(engine::Node* parent, bool animated);
     void showInNode(engine::Node* parent, AlertAnimationType type);

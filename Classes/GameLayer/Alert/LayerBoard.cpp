@@ -1,6 +1,7 @@
 #include "GameLayer/Alert/LayerBoard.h"
 
 #include "ZTKit/Screen/ZTResolutionHelper.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/time/Actions.h"
 
@@ -60,8 +61,20 @@ void LayerBoard::giveBackKeyBack() {
     owner->setBackKeyEnabled(true);
 }
 
+void LayerBoard::unload() {
+    while (!m_sheets.empty()) unloadTextureForKey(m_sheets.begin()->first);
+}
+
+void LayerBoard::loadTextureForKey(std::string_view key) {
+    m_sheets.try_emplace(std::string(key), engine::SheetLease{std::string(key) + ".plist"});
+}
+
+void LayerBoard::unloadFontTextureForKey(std::string_view key) {
+    shared<TextureCache>().forget(std::string(key) + ".png");
+}
+
 void LayerBoard::delayPlayEffect(SoundEffect effect, float delay) {
-    runAction(after(delay, [effect] { gameSound().playEffect(effect); }));
+    runAction(after(delay, [this, effect] { delayPlayEffectCallBack(effect); }));
 }
 
 void LayerBoard::replaseScene(Scene* scene) {

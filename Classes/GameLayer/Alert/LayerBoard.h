@@ -1,6 +1,8 @@
 /// A layer built on a background picture, with one menu, which can borrow the back key from another layer.
 #pragma once
 
+#include <map>
+
 #include "GameSound.h"
 #include "ZTKit/Views/ZTAdLayer.h"
 #include "engine/scene/Menu.h"
@@ -25,16 +27,20 @@ protected:
     /// Leases the layer's sheets.
     virtual void load() {}
     /// Gives them back; what others hold stays loaded. May be called again.
-    virtual void unload() { m_sheets.clear(); }
+    virtual void unload();
     virtual bool createView();
 
     void willChangeToAdUI() override {}
     void willChangeToNormalUI() override {}
 
     /// The key is the sheet's file without ".plist".
-    void loadTextureForKey(std::string_view key) { m_sheets.add(std::string(key) + ".plist"); }
+    void loadTextureForKey(std::string_view key);
+    void unloadTextureForKey(std::string_view key) { m_sheets.erase(std::string(key)); }
+    /// The key is the font's picture without ".png". Those who hold it keep it.
+    static void unloadFontTextureForKey(std::string_view key);
     void giveBackKeyBack();
     void delayPlayEffect(SoundEffect effect, float delay);
+    void delayPlayEffectCallBack(SoundEffect effect) { gameSound().playEffect(effect); }
     static void replaseScene(engine::Scene* scene);
     static void pushScene(engine::Scene* scene);
 
@@ -43,5 +49,5 @@ private:
     engine::RefPtr<engine::Node> m_picture;
     engine::RefPtr<engine::Menu> m_menu;
     engine::WeakPtr<engine::Layer> m_lastKeybackToucher;
-    engine::SheetLease m_sheets;
+    std::map<std::string, engine::SheetLease, std::less<>> m_sheets;  // By key.
 };
