@@ -65,7 +65,7 @@ TEST_F(Effects, AShineCrossesOnlyWhatIsOpaqueAndGivesTheProgramBack) {
     Image cover(32, 16, kBlackPixel);
     std::fill_n(cover.pixels.begin(), 32 * 4, Pixel{});
     Sprite* sprite = scene()->addChild(picture(cover, {16, 16}));
-    const Action shine = Shine::create(1, {{Pixel{}, kGreenPixel, Pixel{}}, {0.3f, 0.5f, 0.7f}});
+    const Action shine = Shine::create(1, Pixel{}, kGreenPixel, Pixel{}, {0.3f, 0.5f, 0.7f});
 
     // The middle of the band is where x - y, in the sprite's own space, is 48 t - 16.
     sprite->runAction(shine);

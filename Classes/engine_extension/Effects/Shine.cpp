@@ -26,8 +26,20 @@ private:
 
 }  // namespace
 
-Action Shine::create(float duration, const ShineBand& band) {
-    return tween(duration, [band](Node& node) -> Progress {
+Shine Shine::create(float duration, Pixel color1, Pixel color2, Pixel color3, const std::array<float, 3>& positions) {
+    Shine shine;
+    shine.initWithColors(duration, color1, color2, color3, positions);
+    return shine;
+}
+
+void Shine::initWithColors(float duration, Pixel color1, Pixel color2, Pixel color3,
+                           const std::array<float, 3>& positions) {
+    m_duration = duration;
+    m_band = {{color1, color2, color3}, positions};
+}
+
+Shine::operator Action() const {
+    return tween(m_duration, [band = m_band](Node& node) -> Progress {
         auto* sprite = dynamic_cast<Sprite*>(&node);
         const auto sweep = [band, size = node.getContentSize(),
                             loan = sprite ? std::make_shared<ProgramLoan>(sprite) : nullptr](float t) {

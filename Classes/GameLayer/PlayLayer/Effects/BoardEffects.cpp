@@ -40,7 +40,9 @@ namespace {
 constexpr Color kColourlessBeam{63, 63, 63};
 constexpr Color kBombBoosterBlast{252, 107, 76};
 constexpr float kBigLineThickness = 2.5f;
-constexpr ShineBand kFrostShine{{{{0, 0, 0, 0}, {182, 243, 254, 120}, {0, 0, 0, 0}}}, {0.3f, 0.5f, 0.7f}};
+/// A pale blue glint, brightest in the middle of its band.
+constexpr Pixel kFrostGlint{182, 243, 254, 120};
+constexpr std::array kFrostGlintPositions{0.3f, 0.5f, 0.7f};
 
 DotColors colorsOrRed(DotType type) {
     return colorsOfDot(type).value_or(*colorsOfDot(kDotRed));
@@ -206,5 +208,7 @@ void BoardEffects::updateForFrozenShine() {
     m_layer.dots().placed.forEach([&](int, const DotSprite& dot) {
         if (Node* cover = dot.getFronzenSprite()) covers.push_back(cover);
     });
-    if (!covers.empty()) ZTRandomHelper::randomElement(covers)->runAction(Shine::create(1, kFrostShine));
+    if (!covers.empty())
+        ZTRandomHelper::randomElement(covers)->runAction(
+            Shine::create(1, Pixel{}, kFrostGlint, Pixel{}, kFrostGlintPositions));
 }
