@@ -14,7 +14,10 @@ public:
     Node* getStencil() const { return m_stencil; }
     void setStencil(Node* stencil);
     /// Below 1, only the stencil's pixels whose alpha is above it count.
+    float getAlphaThreshold() const { return m_alphaThreshold; }
     void setAlphaThreshold(float threshold) { m_alphaThreshold = threshold; }
+    /// Shows the children only where the stencil does not paint.
+    bool isInverted() const { return m_inverted; }
     void setInverted(bool inverted) { m_inverted = inverted; }
 
     void visit(Renderer& renderer, const Transform& parent) override;
