@@ -66,7 +66,7 @@ TEST_F(Utilities, EachSplitterTreatsEmptyPiecesItsOwnWay) {
     EXPECT_THAT(split("a", ""), ElementsAre());
     EXPECT_THAT(tokenize("a,;b", ",;", true), ElementsAre("a", "b"));
     EXPECT_THAT(tokenize("a,;b", ",;", false, "-"), ElementsAre("a", "-", "b"));
-    EXPECT_THAT(StringUtil::split("a,b,,c", ","), ElementsAre("a", "b", ",c"));
+    EXPECT_THAT(StringUtil::sharedStrUtil().split("a,b,,c", ","), ElementsAre("a", "b", ",c"));
 }
 
 TEST_F(Utilities, ReplacingGoesOnUntilNothingIsLeftButAlwaysEnds) {

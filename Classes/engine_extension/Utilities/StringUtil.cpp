@@ -26,7 +26,7 @@ std::vector<std::string> fillEmpty(std::vector<std::string> pieces, std::string_
 
 }  // namespace
 
-std::vector<std::string> StringUtil::split(std::string_view text, std::string_view separator) {
+std::vector<std::string> StringUtil::split(std::string_view text, std::string_view separator) const {
     const auto find = [separator](std::string_view rest) {
         return rest.starts_with(separator) ? kNowhere : rest.find(separator);
     };

@@ -5,14 +5,17 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Shared.h"
 #include "engine/core/Text.h"
 
 class StringUtil {
 public:
+    static StringUtil& sharedStrUtil() { return engine::shared<StringUtil>(); }
+
     /// Goes on one character after each separator's start, and stops splitting at a separator that opens the rest.
-    static std::vector<std::string> split(std::string_view text, std::string_view separator);
-    static std::string transIntToStr(int number) { return std::to_string(number); }
-    static int transCharToInt(std::string_view text) { return engine::parseInt(text); }
+    std::vector<std::string> split(std::string_view text, std::string_view separator) const;
+    std::string transIntToStr(int number) const { return std::to_string(number); }
+    int transCharToInt(std::string_view text) const { return engine::parseInt(text); }
 };
 
 /// An empty text or separator gives no pieces. An empty piece becomes `emptyValue`.
