@@ -3,7 +3,9 @@
 
 #include "ZTKit/Platform/ZTNotifications.h"
 #include "ZTKit/Screen/ZTResolutionHelper.h"
+#include "engine/sprites/SpriteFrameCache.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TestArt.h"
 
 using namespace engine;
 using namespace zentar;
@@ -24,6 +26,9 @@ public:
         button->setContentSize(getContentSize());
         button->setPosition(getContentSize().centre());
     }
+
+    using LayerBoard::loadTextureForKey;
+    using LayerBoard::unloadTextureForKey;
 
     Point offCentre() const { return getBackgroundNode()->worldBoundingBox().centre() - winSize().centre(); }
 
@@ -129,6 +134,28 @@ TEST_F(Dialogs, OneDismissedOnItsWayInNeverComesAlive) {
     EXPECT_FALSE(alert->isEnabled());
     pass(0.2f);
     EXPECT_TRUE(m_screen->isBackKeyEnabled());
+}
+
+TEST_F(Dialogs, GiveBackOneSheetByItsKeyAndTheOthersAsTheyGo) {
+    const auto hasFrame = [](std::string_view name) { return shared<SpriteFrameCache>().find(name) != nullptr; };
+    for (const std::string sheet : {"one", "two"}) {
+        writeAsset("Alert/" + sheet + ".pvr.ccz", plainTexture(20, 30));
+        writeAsset("Alert/" + sheet + ".plist", sheetOf(sheet + ".pvr.ccz", {{sheet + ".png"}}));
+    }
+    const auto alert = open(m_screen, None);
+    alert->loadTextureForKey("Alert/one");
+    alert->loadTextureForKey("Alert/two");
+    alert->loadTextureForKey("Alert/two");
+    EXPECT_TRUE(hasFrame("one.png"));
+
+    alert->unloadTextureForKey("Alert/one");
+    pass(kFrame);
+    EXPECT_FALSE(hasFrame("one.png"));
+    EXPECT_TRUE(hasFrame("two.png"));
+
+    alert->dismiss(false);
+    pass(kFrame);
+    EXPECT_FALSE(hasFrame("two.png"));
 }
 
 TEST_F(Dialogs, APushedDialogTakesItsOpenersPlaceUntilItIsPopped) {
