@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(FrameLabels, GlyphsRunInRowsFromTheTopAndASpaceIsAsWideAsTheWidest) {
-    auto* label = ZTLabelSpriteFrame::create("1 2\n3", "N/");
+    auto* label = ZTLabelSpriteFrame::create("1 2\n3", "N/", "n.pvr.ccz");
     label->setAnchorPoint(kAnchorBottomLeft);
     EXPECT_EQ(label->getContentSize(), Size(60, 61));
     EXPECT_EQ(label->getGlyph(2)->worldBoundingBox(), Rect(40, 31, 20, 30));
@@ -52,6 +52,22 @@ TEST_F(FrameLabels, GlyphsRunInRowsFromTheTopAndASpaceIsAsWideAsTheWidest) {
     EXPECT_EQ(label->getContentSize(), Size(35, 30));
     EXPECT_FALSE(label->getGlyph(4)->isVisible());
     EXPECT_EQ(logged("missing asset:"), 0);
+}
+
+TEST_F(FrameLabels, GlyphsTakeTheLooksOfTheLabelAndItsParentsWithoutItCascading) {
+    Node* parent = scene()->addChild(Node::create());
+    parent->setCascadeOpacityEnabled(true);
+    parent->setOpacity(128);
+    auto* label = parent->addChild(ZTLabelSpriteFrame::create("12", "N", "n.pvr.ccz", "/"));
+    EXPECT_FALSE(label->isCascadeColorEnabled());
+    EXPECT_FALSE(label->isCascadeOpacityEnabled());
+    label->setOpacity(128);
+    label->setColor({200, 100, 0});
+    ASSERT_NE(label->getGlyph(1), nullptr) << "the suffix comes between the prefix and the character";
+    EXPECT_EQ(label->getGlyph(1)->getDisplayedOpacity(), 64);
+    EXPECT_EQ(label->getGlyph(1)->getDisplayedColor(), Color(200, 100, 0));
+    label->setCascadeOpacityEnabled(true);
+    EXPECT_TRUE(label->isCascadeOpacityEnabled());
 }
 
 TEST_F(FrameLabels, TheOlderLabelStandsItsLastLineOnZero) {

@@ -18,7 +18,7 @@ Sprite* localizedSprite(std::string_view stem) {
 }
 
 ZTLabelSpriteFrame* numberLabel(std::string_view text, std::string_view font) {
-    auto* label = ZTLabelSpriteFrame::create(text, std::string(font) + "/");
+    auto* label = ZTLabelSpriteFrame::create(text, std::string(font) + "/", "Font/" + std::string(font) + ".pvr.ccz");
     label->setCharacterOffset({0, 0});
     return anchored(label, kAnchorCentre);
 }

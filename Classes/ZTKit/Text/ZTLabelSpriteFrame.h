@@ -9,13 +9,25 @@
 namespace zentar {
 
 /// The frames must be in use already. A character without a frame counts as a space, as wide as the widest glyph of its
-/// line so far. The label's colour and opacity reach its glyphs.
+/// line so far. The label's colour and opacity, and those that its parents cascade, always reach its glyphs.
 class ZTLabelSpriteFrame : public engine::Node {
 public:
     ZTLabelSpriteFrame(std::string_view text, std::string_view prefix, std::string_view suffix = {});
-    static ZTLabelSpriteFrame* create(std::string_view text, std::string_view prefix, std::string_view suffix = {}) {
+    /// The texture file only names the sheet that the frames come from: it has to be loaded already.
+    static ZTLabelSpriteFrame* create(std::string_view text, std::string_view prefix,
+                                      std::string_view /*textureFile*/) {
+        return engine::make<ZTLabelSpriteFrame>(text, prefix);
+    }
+    static ZTLabelSpriteFrame* create(std::string_view text, std::string_view prefix, std::string_view /*textureFile*/,
+                                      std::string_view suffix) {
         return engine::make<ZTLabelSpriteFrame>(text, prefix, suffix);
     }
+
+    /// Kept for whoever asks; the glyphs follow the label either way.
+    bool isCascadeColorEnabled() const { return m_cascadeColor; }
+    void setCascadeColorEnabled(bool cascade) { m_cascadeColor = cascade; }
+    bool isCascadeOpacityEnabled() const { return m_cascadeOpacity; }
+    void setCascadeOpacityEnabled(bool cascade) { m_cascadeOpacity = cascade; }
 
     const std::string& getString() const { return m_text; }
     /// The text shown already is not laid out again.
@@ -40,6 +52,8 @@ private:
     engine::Node* m_glyphs;
     std::string m_framePrefix;
     bool m_ignoresSpaces = false;
+    bool m_cascadeColor = false;
+    bool m_cascadeOpacity = false;
 };
 
 }  // namespace zentar
