@@ -4,24 +4,37 @@
 #include <optional>
 #include <string>
 
+#include "ZTKit/Data/ZTNumber.h"
 #include "ZTKit/Screen/ZTResolutionHelper.h"
 #include "engine/core/Log.h"
 
 namespace zentar {
+
+/// The kinds that a number may be given in.
+template <class T>
+concept Arithmetic =
+    std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, double>;
+
+inline ZTFitResolutionType currentDesign() {
+    return ZTResolutionHelper::sharedResolutionHelper().getFitResolutionType();
+}
+
+/// In design units, for the designs 320x480, 320x568, 480x800 and 480x854, and the last for 768x1024 or any other.
+template <class Res, class T>
+void setForEachDesign(Res& res, T a, T b, T c, T d, T e) {
+    res.set(e, currentDesign());
+    res.set(a, kZTFitResolution320x480);
+    res.set(b, kZTFitResolution320x568);
+    res.set(c, kZTFitResolution480x800);
+    res.set(d, kZTFitResolution480x854);
+}
 
 /// Several types share a design, so several setters may match; the last one wins.
 template <class T>
 class ZTResValue {
 public:
     ZTResValue() = default;
-    /// In design units, for the designs 320x480, 320x568, 480x800 and 480x854, and the last for 768x1024 or any other.
-    ZTResValue(T a, T b, T c, T d, T e) {
-        set(e, currentDesign());
-        set(a, kZTFitResolution320x480);
-        set(b, kZTFitResolution320x568);
-        set(c, kZTFitResolution480x800);
-        set(d, kZTFitResolution480x854);
-    }
+    ZTResValue(T a, T b, T c, T d, T e) { setForEachDesign(*this, a, b, c, d, e); }
 
     /// In design units.
     void set(T value, ZTFitResolutionType design) {
@@ -44,10 +57,6 @@ protected:
     }
 
 private:
-    static ZTFitResolutionType currentDesign() {
-        return ZTResolutionHelper::sharedResolutionHelper().getFitResolutionType();
-    }
-
     std::optional<T> m_value;
 };
 
@@ -75,17 +84,47 @@ struct ZTResString : ZTResValue<std::string> {
     std::string getString() const { return get("ZTResString", "string"); }
 };
 
-struct ZTResNumber : ZTResValue<double> {
-    using ZTResValue::ZTResValue;
-    void setNumber(double number, auto type) { set(number, type); }
-    /// A truth is not a length, and is not scaled.
-    void setNumber(std::same_as<bool> auto truth, ZTResolutionType type) {
-        set(truth, ZTResolutionHelper::getFitResolutionType(type));
+/// The number keeps the kind that it is given in, except that an int in pixels becomes a float in points.
+class ZTResNumber {
+public:
+    ZTResNumber() = default;
+    template <Arithmetic T>
+    ZTResNumber(T a, T b, T c, T d, T e) {
+        setForEachDesign(*this, a, b, c, d, e);
     }
-    int intValue() const { return static_cast<int>(static_cast<float>(get("ZTResNumber", "int"))); }
-    float floatValue() const { return static_cast<float>(get("ZTResNumber", "float")); }
-    double doubleValue() const { return get("ZTResNumber", "double"); }
-    bool boolValue() const { return get("ZTResNumber", "bool") != 0; }
+
+    template <Arithmetic T>
+    void set(T number, ZTFitResolutionType design) {
+        if (design != currentDesign()) return;
+        m_number.setValue(number);
+        m_found = true;
+    }
+    /// A truth is not a length, and is not scaled.
+    template <Arithmetic T>
+    void set(T number, ZTResolutionType type) {
+        const float scale = ZTResolutionHelper::getFitContentScale(type);
+        const ZTFitResolutionType design = ZTResolutionHelper::getFitResolutionType(type);
+        if constexpr (std::is_same_v<T, bool>)
+            set(number, design);
+        else if constexpr (std::is_same_v<T, int>)
+            set(static_cast<float>(number) / scale, design);
+        else
+            set(number / static_cast<T>(scale), design);
+    }
+    void setNumber(Arithmetic auto number, auto type) { set(number, type); }
+
+    int intValue() const { return get("int").intValue(); }
+    float floatValue() const { return get("float").floatValue(); }
+    double doubleValue() const { return get("double").doubleValue(); }
+    bool boolValue() const { return get("bool").boolValue(); }
+
+private:
+    const ZTNumber& get(const char* kind) const {
+        if (!m_found) engine::logWarning("WARNING: ZTResNumber can't find %s for this resolution!", kind);
+        return m_number;
+    }
+    ZTNumber m_number;
+    bool m_found = false;
 };
 
 // The short forms. Each takes the pixels of 1536x2048, 640x960, 640x1136, 768x1280 and 768x1366, in that order, and

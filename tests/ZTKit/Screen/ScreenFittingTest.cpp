@@ -73,7 +73,8 @@ TEST_F(ScreenFitting, TheLastMatchingSetterWinsAndNoneIsAWarning) {
 
     number.setNumber(7, kZTResolution480x800);
     number.setNumber(501, kZTResolution768x1280);
-    EXPECT_FLOAT_EQ(number.floatValue(), 313.125f);
+    EXPECT_EQ(number.floatValue(), 313.125f);
+    EXPECT_EQ(number.doubleValue(), 313.125) << "an int in pixels is divided as a float";
     EXPECT_EQ(number.intValue(), 313);
     number.setNumber(480, kZTResolution768x1280);
     EXPECT_EQ(number.intValue(), 300);
