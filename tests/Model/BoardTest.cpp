@@ -4,7 +4,9 @@
 #include <set>
 
 #include "Model/GameData/Board/MatchFinder.h"
+#include "Model/GameData/Config/GameConfig.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Json.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -316,6 +318,26 @@ TEST_F(Board, GoalsAndScoreDecideTheWinAndTheContinueOffer) {
         EXPECT_EQ(m_data.isFinish(), won);
         EXPECT_EQ(m_data.getContinueType() == kContinueAlertCloseToWin, close);
     }
+}
+
+TEST_F(Board, AKeyOfTheTargetsThatIsNoGoalTypeInDecimalCannotKeepTheLevelFromBeingWon) {
+    m_cfg.targets = LevelCfg::create(propertiesFromJson(R"({"Target":
+        {"abc": "5", "3": "2", "03": "1", "9x": "1", " 9": "1", "13": "1", "16": "1", "-1": "1"}})"),
+                                     nullptr)
+                        .targets;
+    EXPECT_THAT(m_cfg.targets, ElementsAre(TargetCfg{kDotYellow, 2}));
+    m_cfg.levelType = kLevelTypeCollect;
+    ASSERT_TRUE(build());
+    m_data.score = 1;
+    m_data.getGoal(kDotYellow)->count = 2;
+    EXPECT_TRUE(m_data.isFinish());
+}
+
+TEST_F(Board, ALevelKeepsTheNumberItIsAskedForWhateverItsFileSays) {
+    GameConfig::sharedInstance().setLevelCfg(3, m_cfg);
+    ASSERT_TRUE(m_data.initWithLevel(3));
+    EXPECT_EQ(m_data.getLevel(), 3);
+    EXPECT_EQ(m_data.getACopy()->getLevel(), 3);
 }
 
 TEST_F(Board, TheEaterGoalFollowsTheEatersOnTheBoard) {

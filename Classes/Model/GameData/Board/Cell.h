@@ -108,3 +108,7 @@ inline constexpr TargetType kNoTarget = -1;
 inline constexpr TargetType kTargetScore = 0;
 inline constexpr TargetType kTargetIce = 12;
 inline constexpr TargetType kLastTarget = kDotChihuo;
+/// Balloons of every stage are collected as one kind, and the ice takes the number of the second stage.
+constexpr bool isTargetType(int type) {
+    return type >= kTargetScore && type <= kLastTarget && type != kDotBalloonLast;
+}

@@ -34,11 +34,17 @@ bool rolls(int percent) {
 GameData::GameData() : m_cfg(std::make_shared<LevelCfg>()) {}
 
 bool GameData::initWithLevel(int level) {
-    if (auto cfg = GameConfig::sharedInstance().shareLevelCfg(level)) return initWithCfg(std::move(cfg));
-    return initWithCfg(std::make_shared<LevelCfg>(LevelCfg{.level = level}));
+    if (auto cfg = GameConfig::sharedInstance().shareLevelCfg(level)) return build(level, std::move(cfg));
+    return build(level, std::make_shared<LevelCfg>(LevelCfg{.level = level}));
 }
 
 bool GameData::initWithCfg(std::shared_ptr<const LevelCfg> cfg) {
+    const int level = cfg->level;
+    return build(level, std::move(cfg));
+}
+
+bool GameData::build(int level, std::shared_ptr<const LevelCfg> cfg) {
+    m_level = level;
     m_cfg = std::move(cfg);
     static_cast<PlayProgress&>(*this) = {.moves = m_cfg->limit};
     m_goals.clear();
@@ -142,6 +148,7 @@ GameData* GameData::getACopy() const {
 
 void GameData::initWithGameData(const GameData& other) {
     static_cast<PlayProgress&>(*this) = other;
+    m_level = other.m_level;
     m_cfg = other.m_cfg;
     m_ice = other.m_ice;
     m_goals = other.m_goals;

@@ -41,12 +41,14 @@ public:
     GameData();
 
     /// Builds the starting board. A level that cannot be played is logged, gives false, and leaves an empty board.
+    /// The level keeps the number it is asked for, whatever its file calls itself.
     bool initWithLevel(int level);
+    /// For a level that is not in the configuration: it takes the number that its file gives.
     bool initWithCfg(std::shared_ptr<const LevelCfg> cfg);
     /// Why the level cannot be played; empty when it can.
     const std::string& getFault() const { return m_fault; }
 
-    int getLevel() const { return m_cfg->level; }
+    int getLevel() const { return m_level; }
     const LevelCfg& getCfg() const { return *m_cfg; }
     bool getPlayerStarted() const { return playerStarted; }
     bool isEnding() const { return lastBonus || lastDismiss; }
@@ -107,6 +109,9 @@ private:
     Goal sumOfGoals() const;
     bool wantsAnother(DotType piece, LevelType onLevelsOfType) const;
 
+    bool build(int level, std::shared_ptr<const LevelCfg> cfg);
+
+    int m_level = 0;
     std::shared_ptr<const LevelCfg> m_cfg;
     std::string m_fault;
     PerCell<engine::RefPtr<DotInfo>> m_dots;

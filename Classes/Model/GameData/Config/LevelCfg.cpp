@@ -60,6 +60,12 @@ Point readMapPosition(const Dictionary* positionTable, int level) {
                     full * kMapScaleFor768 * 720 / 768, kZTResolution720x1280);
 }
 
+/// A goal's key is a TargetType in decimal. Any other key is no goal, so it cannot keep the level from being won.
+std::optional<TargetType> targetOfKey(const std::string& key) {
+    const int type = parseInt(key);
+    return isTargetType(type) && std::to_string(type) == key ? std::optional(type) : std::nullopt;
+}
+
 }  // namespace
 
 LevelCfg LevelCfg::create(const Dictionary& level, const Dictionary* positionTable) {
@@ -90,7 +96,8 @@ LevelCfg LevelCfg::create(const Dictionary& level, const Dictionary* positionTab
     readLayerInto(cfg.frozen, level, "Frozen");
 
     if (const auto* targets = level.get<Dictionary>("Target"))
-        for (const auto& entry : *targets) cfg.targets.push_back({parseInt(entry.key), targets->getInt(entry.key)});
+        for (const auto& entry : *targets)
+            if (const auto type = targetOfKey(entry.key)) cfg.targets.push_back({*type, targets->getInt(entry.key)});
     return cfg;
 }
 
