@@ -1,22 +1,27 @@
 #include "engine/sprites/ClippingNode.h"
 
 #include "engine/core/Log.h"
+#include "engine/graphics/GlWindow.h"
 #include "engine/graphics/Renderer.h"
 
 namespace engine {
 namespace {
 
-struct StencilWarning {
-    bool given = false;
+struct StencilWarnings {
+    bool bitsQueried = false;
+    bool nestingGiven = false;
 };
+
+/// Asked once, by the first clipping node that is made while there is a context to ask.
+void warnIfNoStencilBuffer() {
+    if (!GlWindow::isAnyOpen() || std::exchange(shared<StencilWarnings>().bitsQueried, true)) return;
+    if (shared<Renderer>().getStencilBits() < 1) logWarning("Stencil buffer is not enabled.");
+}
 
 bool hasFreeStencilLayer(const Renderer& renderer) {
     const int bits = renderer.getStencilBits();
     if (renderer.getStencilDepth() < bits) return true;
-    if (std::exchange(shared<StencilWarning>().given, true)) return false;
-    if (bits < 1)
-        logWarning("Stencil buffer is not enabled.");
-    else
+    if (bits >= 1 && !std::exchange(shared<StencilWarnings>().nestingGiven, true))
         logWarning(
             "Nesting more than %d stencils is not supported. Everything will be drawn without stencil for this "
             "node and its childs.",
@@ -29,6 +34,7 @@ bool hasFreeStencilLayer(const Renderer& renderer) {
 ClippingNode::ClippingNode(Node* stencil) : m_stencilHolder(addChild(Node::create())) {
     m_stencilHolder->setVisible(false);
     setStencil(stencil);
+    warnIfNoStencilBuffer();
 }
 
 void ClippingNode::setStencil(Node* stencil) {

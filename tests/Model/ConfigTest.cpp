@@ -88,6 +88,16 @@ TEST_F(Config, WhatLiesOffTheBoardOrIsGarbledReadsAsNothing) {
     EXPECT_TRUE(level == LevelCfg{});
 }
 
+TEST_F(Config, APositionWithoutAPointForTheLayoutsWarnsAtEveryReading) {
+    const LevelCfg level =
+        LevelCfg::create(propertiesFromJson(R"({"LevelID": 4})"), fromJson(R"({"4": {"768x1280": "{160,320}"}})"));
+    EXPECT_EQ(level.getMapPosition(), Point());
+    EXPECT_EQ(level.getMapIndex(), 0);
+    EXPECT_EQ(logged("WARNING: ZTResPoint can't find point for this resolution!"), 2);
+    EXPECT_EQ(LevelCfg::create(propertiesFromJson(R"({"LevelID": 5})"), nullptr).getMapPosition(), Point());
+    EXPECT_EQ(logged("WARNING: ZTResPoint"), 2) << "a level with no entry has no position, and that is no fault";
+}
+
 TEST_F(Config, ATutorialStepKeepsThePlacesOfThisLayout) {
     const GuideCfg step = GuideCfg::create(propertiesFromJson(R"({
         "ID": 4, "GuideContinueType": 1, "NextGuide": 0, "HandStartIndex": 30, "Shadow": 2, "HighLightIndex": "{30,31}",

@@ -64,7 +64,7 @@ MapLayer::MapLayer(bool fromHome)
 ZTLazyScrollLayer* MapLayer::createBack(bool fromHome) {
     playTitleMusic();
     const LevelCfg* focus = chooseFocusLevel(gameUser(), fromHome);
-    return addChild(focus ? createMapStrip(focus->getMapIndex(), focus->mapPosition.y) : createMapStrip(0, 0),
+    return addChild(focus ? createMapStrip(focus->getMapIndex(), focus->getMapPosition().y) : createMapStrip(0, 0),
                     kMapZStrip);
 }
 

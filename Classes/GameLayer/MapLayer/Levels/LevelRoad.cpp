@@ -23,7 +23,7 @@ constexpr Point kEditorLinkOffset{0, 50};
 
 Point positionOf(int level) {
     const LevelCfg* cfg = GameConfig::sharedInstance().getLevelCfg(level);
-    return cfg ? cfg->mapPosition : Point{};
+    return cfg ? cfg->getMapPosition() : Point{};
 }
 
 Point headPositionOn(int level) {
@@ -41,12 +41,12 @@ LevelRoad::LevelRoad(Node& strip, const LevelPressed& pressed)
 
 void LevelRoad::createLevelButtons(const LevelPressed& pressed) {
     for (const auto& [level, cfg] : GameConfig::sharedInstance().getAllLevelCfgs()) {
-        LevelButton* button = placeOn(m_pLevelMenu, LevelButton::createWithLevel(level), cfg->mapPosition);
+        LevelButton* button = placeOn(m_pLevelMenu, LevelButton::createWithLevel(level), cfg->getMapPosition());
         button->setCallback([pressed, button] { pressed(button->getLevel()); });
         m_buttons[level] = button;
         // A locked level's button cannot be pressed, but its link can.
         if (CONFIG_VERSION())
-            placeOn(m_pLevelMenu, editorLink(level, kEditorLinkFontSize), cfg->mapPosition + kEditorLinkOffset);
+            placeOn(m_pLevelMenu, editorLink(level, kEditorLinkFontSize), cfg->getMapPosition() + kEditorLinkOffset);
     }
 }
 

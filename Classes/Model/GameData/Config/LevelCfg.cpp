@@ -50,14 +50,15 @@ StarCfg readStar(const Dictionary& level, int number) {
 constexpr float kMapScaleFor640 = 0.4166667f;
 constexpr float kMapScaleFor768 = 0.5f;
 
-Point readMapPosition(const Dictionary* positionTable, int level) {
-    const auto* entry = positionTable ? positionTable->get<Dictionary>(level) : nullptr;
-    if (!entry) return {};
+void readMapPosition(LevelCfg& cfg, const Dictionary* positionTable) {
+    const auto* entry = positionTable ? positionTable->get<Dictionary>(cfg.level) : nullptr;
+    if (!entry) return;
     const auto* text = entry->get<String>("1536x2048");
-    if (!text) return ZTResPoint().getPoint();
+    cfg.mapPositionMissing = !text;
+    if (!text) return;
     const Point full = pointFromString(text->value());
-    return resPoint(full, full * kMapScaleFor640, full * kMapScaleFor640, full * kMapScaleFor768,
-                    full * kMapScaleFor768 * 720 / 768, kZTResolution720x1280);
+    cfg.mapPosition = resPoint(full, full * kMapScaleFor640, full * kMapScaleFor640, full * kMapScaleFor768,
+                               full * kMapScaleFor768 * 720 / 768, kZTResolution720x1280);
 }
 
 /// A goal's key is a TargetType in decimal. Any other key is no goal, so it cannot keep the level from being won.
@@ -83,7 +84,7 @@ LevelCfg LevelCfg::create(const Dictionary& level, const Dictionary* positionTab
     cfg.exhaustedMovesOrTime = level.getInt("ExhaustedMovesOrTime");
     cfg.stars = {readStar(level, 1), readStar(level, 2), readStar(level, 3)};
     cfg.guideID = level.getInt("GuideID");
-    cfg.mapPosition = readMapPosition(positionTable, cfg.level);
+    readMapPosition(cfg, positionTable);
 
     readLayerInto(cfg.terrains, level, "Terrain");
     readDots(cfg.dots, level);
@@ -129,8 +130,12 @@ int LevelCfg::getStarsFor(int score) const {
     return earned;
 }
 
+Point LevelCfg::getMapPosition() const {
+    return mapPositionMissing ? ZTResPoint().getPoint() : mapPosition;
+}
+
 int LevelCfg::getMapIndex() const {
-    return saturate<int>(std::trunc(mapPosition.y) / winSize().height);
+    return saturate<int>(std::trunc(getMapPosition().y) / winSize().height);
 }
 
 std::string frozenImagePath(int level) {

@@ -65,6 +65,8 @@ struct LevelCfg {
     int getThreeStarScore() const { return stars[2].score; }
     /// The most stars whose score this reaches.
     int getStarsFor(int score) const;
+    /// In points; none when the table of positions has no entry for the level.
+    engine::Point getMapPosition() const;
     /// The page of the map, a window high, that the level's button is on.
     int getMapIndex() const;
 
@@ -83,8 +85,9 @@ struct LevelCfg {
     SpawnCfg black;
     /// The first step of the tutorial.
     int guideID = 0;
-    /// In points.
     engine::Point mapPosition;
+    /// The level's entry in the table of positions has no point for the layouts: each reading warns.
+    bool mapPositionMissing = false;
 
     // Kept for the editor; no rule reads them.
     int limitType = 0;
