@@ -149,6 +149,8 @@ TEST_F(FontLabels, LettersAreKernedAlignedAndSkippedWhenUnknown) {
     EXPECT_EQ(label->getContentSize(), Size(28, 40));
     EXPECT_THAT(centresOf(label), ElementsAre(Point(5, 30), Point(13, 30), Point(23, 30), Point(23, 10)));
     EXPECT_EQ(logged("character not defined in this bitmap: 63"), 1);
+    EXPECT_THAT(centresOf(add("A\nVA")), ElementsAre(Point(5, 30), Point(3, 10), Point(13, 10)))
+        << "a line feed leaves the letter before it to kern against";
 
     label->setString("a\nbc");
     label->setAlignment(TextAlignment::Centre);

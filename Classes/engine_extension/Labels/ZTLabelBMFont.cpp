@@ -93,10 +93,9 @@ void ZTLabelBMFont::setScale(float x, float y) {
 }
 
 /// In pixels, of the line's last letter.
-float ZTLabelBMFont::rightEdge(std::u32string_view line) const {
+float ZTLabelBMFont::rightEdge(std::u32string_view line, char32_t previous) const {
     float x = 0;
     float edge = 0;
-    char32_t previous = 0;
     for (const char32_t character : line) {
         const BitmapFont::Glyph* glyph = m_font->findGlyph(character);
         if (!glyph) continue;
@@ -138,16 +137,21 @@ void ZTLabelBMFont::updateLabel() {
     Size size{0, lineHeight * static_cast<float>(lines.size())};
     Point pen{0, size.height - lineHeight};
     float overhang = 0;
+    // A line feed moves the pen only: the first letter of a line is kerned against the last one of the line before.
+    char32_t previous = 0;
+    std::vector<char32_t> previousOfLine;
     for (const auto line : lines) {
-        size.width = std::max(size.width, placeLine(line, tagOf(line), pen, overhang));
+        previousOfLine.push_back(previous);
+        size.width = std::max(size.width, placeLine(line, tagOf(line), pen, overhang, previous));
         pen.y -= lineHeight - m_lineKerning;
     }
     // Only what the text's very last letter juts out is added, to whichever line is the longest.
     size.width += overhang;
 
     const float density = m_texture->getPixelsPerPoint();
-    for (const auto line : lines) {
-        const Point shift{(size.width - rightEdge(line)) * leadingShare(m_alignment) / density, 0};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::u32string_view line = lines[i];
+        const Point shift{(size.width - rightEdge(line, previousOfLine[i])) * leadingShare(m_alignment) / density, 0};
         for (Node* letter : getLetters()) {
             const int index = letter->getTag() - tagOf(line);
             if (index >= 0 && index < std::ssize(line)) letter->setPosition(letter->getPosition() + shift);
@@ -157,9 +161,8 @@ void ZTLabelBMFont::updateLabel() {
     Node::setContentSize(size / density);
 }
 
-float ZTLabelBMFont::placeLine(std::u32string_view line, int firstTag, Point pen, float& overhang) {
+float ZTLabelBMFont::placeLine(std::u32string_view line, int firstTag, Point pen, float& overhang, char32_t& previous) {
     const float density = m_texture->getPixelsPerPoint();
-    char32_t previous = 0;
     int tag = firstTag - 1;
     for (const char32_t character : line) {
         ++tag;

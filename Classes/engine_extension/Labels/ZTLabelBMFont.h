@@ -49,11 +49,13 @@ public:
 
 private:
     bool loadFont(std::string_view fntFile);
-    float rightEdge(std::u32string_view line) const;
+    /// `previous` is the letter before the line, which the line's first letter is kerned against.
+    float rightEdge(std::u32string_view line, char32_t previous = 0) const;
     std::u32string wrapped(std::u32string_view text) const;
     void updateLabel();
     /// Returns the pixels by which the line advances; `overhang` becomes what its last letter juts out beyond that.
-    float placeLine(std::u32string_view line, int firstTag, engine::Point pen, float& overhang);
+    /// The letters are kerned from `previous` on, which becomes the line's last letter.
+    float placeLine(std::u32string_view line, int firstTag, engine::Point pen, float& overhang, char32_t& previous);
 
     engine::Node* m_letters;
     engine::RefPtr<engine::BitmapFont> m_font;
