@@ -1,5 +1,6 @@
 // Whole turns: what costs a move, eaters, shuffles, running out of moves, the end bonus, a win and boosters.
 #include "Model/GameData/Config/GameConfig.h"
+#include "ZTKit/Data/ZTRandomHelper.h"
 #include "tests/Rules/RulesTest.h"
 
 using testing::AnyOf;
@@ -116,6 +117,21 @@ TEST_F(Turn, TheEndBonusFiresTheSpecialsAndThenOneForEachMoveLeft) {
     EXPECT_EQ(board().score, 60 + 30 + volley);
     EXPECT_THAT(table.combos, ElementsAre(1));
     EXPECT_EQ(countPieces(), 0);
+}
+
+TEST_F(Turn, EachMoveLeftAtTheEndTakesADotAndTwoCoinTosses) {
+    constexpr std::uint32_t kSeed = 7;
+    std::vector<long> draws;
+    {
+        const zentar::ZTRandomHelper::Detour detour(kSeed);
+        for (int i = 0; i < 7; ++i) draws.push_back(zentar::ZTRandomHelper::draw());
+    }
+    lay("r g b n / g b n r");
+    board().moves = 2;
+    const zentar::ZTRandomHelper::Detour detour(kSeed);
+    rules().lastDismiss();
+    EXPECT_EQ(board().moves, 0);
+    EXPECT_EQ(zentar::ZTRandomHelper::draw(), draws[6]) << "a bomb, too, takes the toss between a column and a row";
 }
 
 TEST_F(Turn, AWinKeepsTheBestResultAndUnlocksOnlyFromTheCurrentLevel) {

@@ -10,10 +10,11 @@ namespace {
 constexpr int kSpecialsInAVolley = 3;
 constexpr float kSecondsBetweenConversions = 0.11f;
 
-/// As many bombs as stripes.
+/// As many bombs as stripes. Both tosses are made for a bomb too, so that every move left takes as many draws.
 DotExtType drawKindOfSpecial() {
-    if (ZTRandomHelper::randomBool()) return kDotExtBomb;
-    return ZTRandomHelper::randomBool() ? kDotExtColumn : kDotExtRow;
+    const bool bomb = ZTRandomHelper::randomBool();
+    const bool column = ZTRandomHelper::randomBool();
+    return bomb ? kDotExtBomb : column ? kDotExtColumn : kDotExtRow;
 }
 
 }  // namespace
