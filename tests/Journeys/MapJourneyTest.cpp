@@ -132,6 +132,29 @@ TEST_F(MapJourney, TheWholeMapCanBeScrolledAndEveryDecorationComesAndGoes) {
         EXPECT_GT(places[decoration].size(), 1u) << decoration->getPictureName();
 }
 
+TEST_F(MapJourney, ADecorationRestsFarFromItsHeightAndStandsInViewNearIt) {
+    openMapAt(game, 1);
+    for (const MoveType moveType : {MoveTypeLeft, MoveTypeRight}) {
+        MoveByYSprite* decoration = MoveByYSprite::create("MapLayer/tree3.pvr.ccz", moveType);
+        decoration->setMinPosX(10);
+        decoration->setMaxPosX(30);
+        decoration->setEnterPosY(100);
+        decoration->setEnterMaxPosY(200);
+        decoration->setLeaveMaxPosY(400);
+        decoration->setLeavePosY(500);
+        const float rest = moveType == MoveTypeLeft ? 10 : 30;
+        const float inView = moveType == MoveTypeLeft ? 30 : 10;
+        const struct {
+            float scrollY;
+            float x;
+        } cases[] = {{0, rest},     {100, rest},   {150, (rest + inView) / 2}, {200, inView},
+                     {399, inView}, {400, inView}, {450, (rest + inView) / 2}, {500, rest},
+                     {900, rest}};
+        for (const auto& [scrollY, x] : cases)
+            EXPECT_FLOAT_EQ(decoration->getPosXByMapPosY(scrollY), x) << moveType << " at " << scrollY;
+    }
+}
+
 TEST_F(MapJourney, LivesComeBackWhileThePlayerWaits) {
     openMapAt(game, 2, [](GameUser& user) { user.setTotalLives(3); });
     gameUser().setReviveTime(shared<Clock>().now() - 1999.5);

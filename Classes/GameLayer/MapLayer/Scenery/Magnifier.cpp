@@ -25,7 +25,8 @@ Magnifier::Magnifier(Sprite* glass, Sprite* house)
       m_glass(glass),
       m_house(house),
       m_lensOffset(zentar::resPoint({363, 374}, {153, 155}, {181, 189})),
-      m_pGlassContent(addChild(Node::create())) {
+      m_pGlassContent(addChild(Node::create())),
+      m_pGlassStencil(static_cast<Sprite*>(getStencil())) {
     setAlphaThreshold(kLensAlphaThreshold);
     m_pGlassContent->setScale(kMagnification);
     addPagesBehindLens();
@@ -50,7 +51,7 @@ void Magnifier::addPagesBehindLens() {
 
 void Magnifier::updateForGlass() {
     const Point lens = m_glass->boundingBox().origin + m_lensOffset;
-    getStencil()->setPosition(lens);
+    m_pGlassStencil->setPosition(lens);
     // The point under the middle of the lens stays where it is, and all else spreads out from it.
     m_pGlassContent->setPosition(lens * (1 - kMagnification));
     m_houseCopy->setPosition(m_house->getPosition());

@@ -20,5 +20,6 @@ private:
     engine::RefPtr<engine::Sprite> m_house;
     engine::Point m_lensOffset;
     engine::Node* m_pGlassContent;
+    engine::Sprite* m_pGlassStencil;
     engine::Sprite* m_houseCopy = nullptr;
 };

@@ -5,7 +5,9 @@
 
 namespace engine {
 class Node;
-}
+class Sprite;
+}  // namespace engine
+class Magnifier;
 class MoveByYSprite;
 
 /// A scroll position is the height of the map at the window's bottom edge.
@@ -20,5 +22,9 @@ public:
     void setMovingSpritePos(float scrollY);
 
 private:
+    void createMovingSprites(engine::Node& strip);
+    void addScaleEffectForGlass(engine::Node& strip, engine::Sprite* glass);
+
     std::vector<MoveByYSprite*> m_sprites;
+    Magnifier* m_pGlassClipper = nullptr;
 };

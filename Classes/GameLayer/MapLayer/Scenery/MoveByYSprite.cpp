@@ -1,30 +1,20 @@
 #include "GameLayer/MapLayer/Scenery/MoveByYSprite.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "GameLayer/MapLayer/MapLayout.h"
+#include <utility>
 
 using namespace engine;
 
-namespace {
-
-// How far from the window's bottom edge it has slid all the way, and how far it has not begun to.
-constexpr float kNearPixels = 1000;
-constexpr float kFarPixels = 1500;
-
-}  // namespace
-
-MoveByYSprite::MoveByYSprite(std::string_view file, Point rest, float xInView)
-    : Sprite(frameFromFile(file)),
-      m_rest(rest),
-      m_xInView(xInView),
-      m_nearDistance(fromPainting(kNearPixels)),
-      m_farDistance(fromPainting(kFarPixels)) {
-    setPosition(rest);
-}
+MoveByYSprite::MoveByYSprite(std::string_view file, MoveType moveType)
+    : Sprite(frameFromFile(file)), m_moveType(moveType) {}
 
 float MoveByYSprite::getPosXByMapPosY(float scrollY) const {
-    const float slid = (m_farDistance - std::abs(scrollY - m_rest.y)) / (m_farDistance - m_nearDistance);
-    return std::lerp(m_rest.x, m_xInView, std::clamp(slid, 0.f, 1.f));
+    float rest = m_minPosX;
+    float inView = m_maxPosX;
+    if (m_moveType == MoveTypeRight) std::swap(rest, inView);
+
+    if (scrollY < m_enterPosY || scrollY >= m_leavePosY) return rest;
+    if (scrollY < m_enterMaxPosY)
+        return rest + (scrollY - m_enterPosY) / (m_enterMaxPosY - m_enterPosY) * (inView - rest);
+    if (scrollY < m_leaveMaxPosY) return inView;
+    return inView - (scrollY - m_leaveMaxPosY) / (m_leavePosY - m_leaveMaxPosY) * (inView - rest);
 }
