@@ -28,15 +28,6 @@ const std::vector<ZTResolution>& supportedResolutions() {
     return ZTResolutionHelper::sharedResolutionHelper().getSupportResolutions();
 }
 
-MenuItem* languageSwitch() {
-    auto* toggle = MenuItemToggle::create({item(toolText("ChooseEnglish")), item(toolText("ChooseChinese"))});
-    toggle->setSelectedIndex(ZTLanguageHelper::isChinese());
-    toggle->setCallback([toggle] {
-        ZTLanguageHelper::setCurrentLanguage(toggle->getSelectedIndex() == 1 ? kZTLanguageChinese : kZTLanguageEnglish);
-    });
-    return toggle;
-}
-
 /// Each supported resolution, then the automatic choice, which shows first.
 MenuItemToggle* resolutionSwitch() {
     std::vector<MenuItem*> choices;
@@ -50,15 +41,6 @@ MenuItemToggle* resolutionSwitch() {
     return toggle;
 }
 
-MenuItem* editorModeSwitch() {
-    TextItem* mode = item(toolText("EditorModeOff"));
-    mode->setCallback([mode] {
-        CONFIG_VERSION() = !CONFIG_VERSION();
-        mode->setText(toolText(CONFIG_VERSION() ? "EditorModeOn" : "EditorModeOff"));
-    });
-    return mode;
-}
-
 }  // namespace
 
 Scene* TestLayer::scene(bool languageTest, bool resolutionTest, FitResolution fitResolution) {
@@ -68,16 +50,38 @@ Scene* TestLayer::scene(bool languageTest, bool resolutionTest, FitResolution fi
 }
 
 TestLayer::TestLayer(bool languageTest, bool resolutionTest, FitResolution fitResolution)
-    : m_fitResolution(std::move(fitResolution)) {
+    : m_languageTest(languageTest), m_resolutionTest(resolutionTest), m_fitResolution(std::move(fitResolution)) {
+    createLayerForTest();
+}
+
+void TestLayer::createLayerForTest() {
     placeOn(this, toolLabel(toolText("ChooseTestLanguageAndResolution"), fontSize()),
             {winSize().width / 2, winSize().height - kTitleDepth});
 
     Menu* menu = addChild(Menu::create());
-    if (languageTest) menu->addChild(languageSwitch());
-    if (resolutionTest) m_resolutionSwitch = menu->addChild(resolutionSwitch());
+    if (m_languageTest) {
+        auto* toggle = MenuItemToggle::create({item(toolText("ChooseEnglish")), item(toolText("ChooseChinese"))});
+        toggle->setSelectedIndex(ZTLanguageHelper::isChinese());
+        toggle->setCallback([this, toggle] { switchLanguage(toggle); });
+        menu->addChild(toggle);
+    }
+    if (m_resolutionTest) {
+        m_resolutionSwitch = menu->addChild(resolutionSwitch());
+        m_resolutionSwitch->setCallback([this] { switchResolution(); });
+    }
     menu->addChild(item(toolText("EnterGame"), [this] { enterSplash(); }));
-    menu->addChild(editorModeSwitch());
+    TextItem* mode = menu->addChild(item(toolText("EditorModeOff")));
+    mode->setCallback([this, mode] { switchEditMode(mode); });
     menu->alignItemsVertically();
+}
+
+void TestLayer::switchLanguage(MenuItemToggle* toggle) {
+    ZTLanguageHelper::setCurrentLanguage(toggle->getSelectedIndex() == 1 ? kZTLanguageChinese : kZTLanguageEnglish);
+}
+
+void TestLayer::switchEditMode(TextItem* item) {
+    CONFIG_VERSION() = !CONFIG_VERSION();
+    item->setText(toolText(CONFIG_VERSION() ? "EditorModeOn" : "EditorModeOff"));
 }
 
 void TestLayer::enterSplash() {

@@ -4,6 +4,8 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
 
+class TextItem;
+
 class TestLayer final : public engine::Layer {
 public:
     /// Tells the engine of the resolution that was chosen.
@@ -14,8 +16,15 @@ public:
     TestLayer(bool languageTest, bool resolutionTest, FitResolution fitResolution);
 
 private:
+    void createLayerForTest();
+    void switchLanguage(engine::MenuItemToggle* toggle);
+    /// The choice counts only once the game is entered.
+    void switchResolution() {}
+    void switchEditMode(TextItem* item);
     void enterSplash();
 
+    bool m_languageTest;
+    bool m_resolutionTest;
     FitResolution m_fitResolution;
     engine::MenuItemToggle* m_resolutionSwitch = nullptr;
 };
