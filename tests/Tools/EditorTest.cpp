@@ -127,9 +127,9 @@ TEST_F(Editor, ALevelMadeByTouchesIsPlayedAndExported) {
 
     tap({"基本信息"});
     game.tap(getLocation(79));  // The form covers the board.
-    for (int press = 0; press <= kLevelTypeKey && document().properties.levelType != kLevelTypeIce; ++press)
+    for (int press = 0; press <= kLevelTypeKey && document().properties.getLevelType() != kLevelTypeIce; ++press)
         game.tap(kLevelTypeButton);
-    ASSERT_EQ(document().properties.levelType, kLevelTypeIce);
+    ASSERT_EQ(document().properties.getLevelType(), kLevelTypeIce);
     std::vector<std::string> lines;
     {
         const LogListener listener([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
@@ -174,7 +174,7 @@ TEST_F(Editor, SteppingThroughEveryLevelChangesNone) {
     EXPECT_FALSE(std::filesystem::exists(GameConfig::editedLevelPath(1)));
 
     for (int level = 1; level <= kLastLevel; ++level) {
-        ASSERT_EQ(game.waitFor<ConfigLayer>()->getDocument().level, level);
+        ASSERT_EQ(game.waitFor<ConfigLayer>()->getLevel(), level);
         tap({level < kLastLevel ? "下一关" : "保存退出"});
         EXPECT_NE(&configured(level), originals.at(level).get()) << level;
         EXPECT_TRUE(asPlayed(configured(level)) == asPlayed(*originals.at(level))) << level;
@@ -202,7 +202,8 @@ TEST_F(Editor, AnUnplayableLevelSaysWhyAndStays) {
     open(1);
     tap({"基本信息"});
     for (int colour = 0; colour < kColourCount; ++colour)
-        if (document().properties.dotAble[colour])
+        if (const auto& colours = configured(1).dotsList;
+            std::find(colours.begin(), colours.end(), kDotGreen + colour) != colours.end())
             game.tap(kFirstColourToggle + kToNextColourToggle * static_cast<float>(colour));
     tap({"完成", "试玩"});
     game.pass(1);

@@ -16,7 +16,7 @@ protected:
     EditedLevel() { board.resetTerrain(); }
 
     std::string written(const char* layer, const char* line) const {
-        return document.toDictionary()->get<engine::Dictionary>(layer)->getString(line);
+        return document.toDictionary(1)->get<engine::Dictionary>(layer)->getString(line);
     }
 
     LevelDocument document{LevelCfg{}};
@@ -86,7 +86,13 @@ TEST(LevelProperties, TheLowestFourCollectGoalsFillTheSlots) {
 
 TEST(LevelProperties, ASpareSlotNeverRepeatsTheKindOfAGoal) {
     const LevelProperties properties({.levelType = kLevelTypeCollect, .targets = {{3, 10}, {5, 10}}});
-    EXPECT_THAT(properties.collect, ElementsAre(TargetCfg{3, 10}, TargetCfg{5, 10}, TargetCfg{6, 0}, TargetCfg{4, 0}));
+    const std::vector<TargetCfg> slots{
+        {properties.getCollect1KindNum(), properties.getCollect1Num()},
+        {properties.getCollect2KindNum(), properties.getCollect2Num()},
+        {properties.getCollect3KindNum(), properties.getCollect3Num()},
+        {properties.getCollect4KindNum(), properties.getCollect4Num()},
+    };
+    EXPECT_THAT(slots, ElementsAre(TargetCfg{3, 10}, TargetCfg{5, 10}, TargetCfg{6, 0}, TargetCfg{4, 0}));
 }
 
 TEST(LevelProperties, AGoalKindStepsOverThoseOfTheOtherSlots) {
@@ -94,7 +100,7 @@ TEST(LevelProperties, AGoalKindStepsOverThoseOfTheOtherSlots) {
     std::vector<TargetType> seen;
     for (int press = 0; press < 6; ++press) {
         properties.stepCollectKind(3);
-        seen.push_back(properties.collect[3].type);
+        seen.push_back(properties.getCollect4KindNum());
     }
     EXPECT_THAT(seen, ElementsAre(5, 6, 11, 14, 15, 4));
 }
@@ -106,13 +112,14 @@ TEST(LevelProperties, AnEmptyGoalGetsTheLeastOfItsType) {
         EXPECT_THAT(properties.getTargets(), ElementsAre(least));
         properties.stepLevelType();
     }
-    EXPECT_EQ(properties.levelType, kLevelTypeScore);
+    EXPECT_EQ(properties.getLevelType(), kLevelTypeScore);
 }
 
 TEST(LevelProperties, RandomColoursStayWhileThereAreColoursToDraw) {
     LevelProperties properties({.dotsList = {kDotRandom, kDotRed, kDotGreen, kDotRandom}});
     EXPECT_THAT(properties.getColours(), ElementsAre(1, 5, 7, 7));
-    properties.dotAble = {true, false, true, true, true, false};
+    properties.setDot3Able(true);
+    properties.setDot4Able(true);
     EXPECT_THAT(properties.getColours(), ElementsAre(1, 3, 4, 5, 7));
 }
 

@@ -46,33 +46,37 @@ Scene* ConfigLayer::scene(int level) {
 }
 
 ConfigLayer::ConfigLayer(const LevelCfg& level)
-    : m_document(level),
+    : m_nLevel(level.level),
+      m_document(level),
       m_canvas(addChild(make<BoardCanvas>())),
       m_palette(addChild(make<Palette>([this](auto reset) {
           (m_document.board.*reset)();
           refreshBoard();
       }))),
       m_pMainMenu(addChild(toolMenu())),
-      m_pDrawLineLayer(addChild(make<DrawLineLayer>())),
-      m_pBasicInfoLayer(
-          addChild(make<BasicInfoLayer>(level.level, m_document.properties, [this] { showBasicInfo(false); }))) {
-    log("m_eLevelType============%d", level.levelType);
+      m_pDrawLineLayer(addChild(make<DrawLineLayer>())) {
+    log("m_eLevelType============%d", m_document.properties.getLevelType());
+    initBasicInfo();
     addTopRow();
     addVisibilitySwitches();
     refreshBoard();
-    showBasicInfo(false);
+    basicInfoDone();
     setBackKeyEnabled(true);
 }
 
+void ConfigLayer::initBasicInfo() {
+    m_pBasicInfoLayer = addChild(make<BasicInfoLayer>(m_nLevel, m_document.properties, [this] { basicInfoDone(); }));
+}
+
 void ConfigLayer::addTopRow() {
-    Label* title = toolLabel(format("关卡%d", m_document.level), kToolItemFontSize);
+    Label* title = toolLabel(format("关卡%d", m_nLevel), kToolItemFontSize);
     placeOn(this, anchored(title, kAnchorLeft), {kTitleX, kTopRowY}, -1);
     const auto addItem = [this](const char* text, float x, MenuItem::Callback action) {
         placeOn(m_pMainMenu, TextItem::create(text, std::move(action)), {x, kTopRowY});
     };
-    addItem("上一关", 260, [this] { goToLevel(m_document.level - 1); });
-    addItem("下一关", 360, [this] { goToLevel(m_document.level + 1); });
-    addItem("基本信息", 490, [this] { showBasicInfo(true); });
+    addItem("上一关", 260, [this] { goToLevel(m_nLevel - 1); });
+    addItem("下一关", 360, [this] { goToLevel(m_nLevel + 1); });
+    addItem("基本信息", 490, [this] { chooseBasicInfo(); });
     addItem("试玩", 590, [this] { play(); });
     addItem("保存退出", 690, [this] { saveAndExit(); });
 }
@@ -93,13 +97,22 @@ void ConfigLayer::refreshBoard() {
     m_pDrawLineLayer->refresh(m_document.board, m_drag);
 }
 
-void ConfigLayer::showBasicInfo(bool shown) {
+void ConfigLayer::chooseBasicInfo() {
     // Saving may have given an empty goal its default.
-    if (shown) m_pBasicInfoLayer->refreshTarget();
-    m_pBasicInfoLayer->setVisible(shown);
-    setTouchEnabled(!shown);
-    m_pMainMenu->setEnabled(!shown);
-    m_palette->setEnabled(!shown);
+    m_pBasicInfoLayer->refreshTarget();
+    m_pBasicInfoLayer->setVisible(true);
+    setEditable(false);
+}
+
+void ConfigLayer::basicInfoDone() {
+    m_pBasicInfoLayer->setVisible(false);
+    setEditable(true);
+}
+
+void ConfigLayer::setEditable(bool editable) {
+    setTouchEnabled(editable);
+    m_pMainMenu->setEnabled(editable);
+    m_palette->setEnabled(editable);
 }
 
 bool ConfigLayer::onTouchBegan(const Touch& touch) {
@@ -134,8 +147,8 @@ void ConfigLayer::onTouchCancelled(const Touch&) {
 }
 
 bool ConfigLayer::save() {
-    if (m_document.save()) return true;
-    showNotice(toolText("EditorCannotSave") + "\n" + GameConfig::editedLevelPath(m_document.level));
+    if (m_document.save(m_nLevel)) return true;
+    showNotice(toolText("EditorCannotSave") + "\n" + GameConfig::editedLevelPath(m_nLevel));
     return false;
 }
 
@@ -145,11 +158,11 @@ void ConfigLayer::goToLevel(int level) {
 
 void ConfigLayer::play() {
     if (!save()) return;
-    if (GameData* trial = GameData::create(); !trial->initWithLevel(m_document.level)) {
+    if (GameData* trial = GameData::create(); !trial->initWithLevel(m_nLevel)) {
         showNotice(toolText("EditorCannotPlay") + "\n" + trial->getFault());
         return;
     }
-    gameUser().setPlayingLevel(m_document.level);
+    gameUser().setPlayingLevel(m_nLevel);
     SceneRouter::goToPlay();
 }
 

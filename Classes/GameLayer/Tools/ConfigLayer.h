@@ -17,6 +17,7 @@ public:
     static engine::Scene* scene(int level);
     explicit ConfigLayer(const LevelCfg& level);
 
+    int getLevel() const { return m_nLevel; }
     const LevelDocument& getDocument() const { return m_document; }
 
     bool onTouchBegan(const engine::Touch& touch) override;
@@ -28,7 +29,11 @@ private:
     void addTopRow();
     void addVisibilitySwitches();
     void refreshBoard();
-    void showBasicInfo(bool shown);
+    void initBasicInfo();
+    void chooseBasicInfo();
+    void basicInfoDone();
+    /// Whether the editor takes touches, which it does not while the form covers it.
+    void setEditable(bool editable);
 
     /// Says so on the screen when it fails.
     [[nodiscard]] bool save();
@@ -37,6 +42,7 @@ private:
     void saveAndExit();
 
     engine::SheetLease m_sheets{"PlayLayer/PlayLayerUI.plist", "PlayLayer/GameRes.plist", "PlayLayer/Dots.plist"};
+    int m_nLevel;
     LevelDocument m_document;
     std::optional<PortalDrag> m_drag;
 
@@ -45,5 +51,5 @@ private:
     Palette* m_palette;
     engine::Menu* m_pMainMenu;
     DrawLineLayer* m_pDrawLineLayer;
-    BasicInfoLayer* m_pBasicInfoLayer;
+    BasicInfoLayer* m_pBasicInfoLayer = nullptr;
 };

@@ -24,36 +24,48 @@ std::string braceList(const auto& numbers) {
     return "{" + list + "}";
 }
 
-void writeSpawn(Dictionary& file, const std::string& name, SpawnCfg spawn) {
-    setNumber(file, name + "LimitCount", spawn.limitCount);
-    setNumber(file, name + "CreatedProbability", spawn.createdProbability);
-}
-
-void writeStars(Dictionary& table, const std::array<StarCfg, 3>& stars) {
-    int number = 0;
-    for (const StarCfg& star : stars) {
-        Dictionary& entry = addDictionary(table, format("Star_%d", ++number));
-        setNumber(entry, "TargetScore", star.score);
+void writeStars(Dictionary& file, const LevelProperties& properties) {
+    struct Star {
+        const char* key;
+        int (LevelProperties::*score)() const;
+        int (LevelProperties::*coins)() const;
+        int (LevelProperties::*lives)() const;
+    };
+    static constexpr Star kStars[] = {
+        {"Star_1", &LevelProperties::getOneStarScore, &LevelProperties::getOneStarCoins,
+         &LevelProperties::getOneStarLives},
+        {"Star_2", &LevelProperties::getTwoStarScore, &LevelProperties::getTwoStarCoins,
+         &LevelProperties::getTwoStarLives},
+        {"Star_3", &LevelProperties::getThreeStarScore, &LevelProperties::getThreeStarCoins,
+         &LevelProperties::getThreeStarLives},
+    };
+    Dictionary& table = addDictionary(file, "Star");
+    for (const Star& star : kStars) {
+        Dictionary& entry = addDictionary(table, star.key);
+        setNumber(entry, "TargetScore", (properties.*star.score)());
         Dictionary& reward = addDictionary(entry, "Reward");
-        setNumber(reward, "Coin", star.coins);
-        setNumber(reward, "Life", star.lives);
+        setNumber(reward, "Coin", (properties.*star.coins)());
+        setNumber(reward, "Life", (properties.*star.lives)());
     }
 }
 
 void writeProperties(Dictionary& file, const LevelProperties& properties) {
-    setNumber(file, "LevelType", properties.levelType);
-    setNumber(file, "LimitType", properties.limitType);
-    setNumber(file, "Limit", properties.limitNum);
-    setNumber(file, "GuideID", properties.guideID);
+    setNumber(file, "LevelType", properties.getLevelType());
+    setNumber(file, "LimitType", properties.getLimitType());
+    setNumber(file, "Limit", properties.getLimitNum());
+    setNumber(file, "GuideID", properties.getGuideID());
     Dictionary& targets = addDictionary(file, "Target");
     for (const TargetCfg& target : properties.getTargets())
         setNumber(targets, std::to_string(target.type), target.need);
     file.setString("InitDotsType", braceList(properties.getColours()));
-    writeSpawn(file, "Item", properties.item);
-    writeSpawn(file, "Black", properties.black);
-    writeSpawn(file, "TimeEffect", {});
-    setNumber(file, "ExhaustedMovesOrTime", properties.exhausted);
-    writeStars(addDictionary(file, "Star"), properties.stars);
+    setNumber(file, "ItemLimitCount", properties.getItemMAXCount());
+    setNumber(file, "ItemCreatedProbability", properties.getItemCreatedProbability());
+    setNumber(file, "BlackLimitCount", properties.getBlackMAXCount());
+    setNumber(file, "BlackCreatedProbability", properties.getBlackCreatedProbability());
+    setNumber(file, "TimeEffectLimitCount", 0);
+    setNumber(file, "TimeEffectCreatedProbability", 0);
+    setNumber(file, "ExhaustedMovesOrTime", properties.getExhausted());
+    writeStars(file, properties);
 }
 
 void writeLayer(Dictionary& file, std::string_view key, const auto& valueOf) {
@@ -89,7 +101,7 @@ void writeBoard(Dictionary& file, const EditedBoard& board) {
 
 }  // namespace
 
-Dictionary* LevelDocument::toDictionary() const {
+Dictionary* LevelDocument::toDictionary(int level) const {
     Dictionary* file = Dictionary::create();
     setNumber(*file, "LevelID", level);
     writeProperties(*file, properties);
@@ -97,10 +109,10 @@ Dictionary* LevelDocument::toDictionary() const {
     return file;
 }
 
-bool LevelDocument::save() {
+bool LevelDocument::save(int level) {
     properties.fillEmptyGoal();
     const std::string path = GameConfig::editedLevelPath(level);
-    const Dictionary* saved = plist::write(*toDictionary(), path) ? plist::readDictionary(path) : nullptr;
+    const Dictionary* saved = plist::write(*toDictionary(level), path) ? plist::readDictionary(path) : nullptr;
     if (!saved) return false;
     auto& config = GameConfig::sharedInstance();
     config.setLevelCfg(level, LevelCfg::create(*saved, config.getPositionTable()));

@@ -5,15 +5,14 @@
 #include "GameLayer/Tools/Document/LevelProperties.h"
 
 struct LevelDocument {
-    explicit LevelDocument(const LevelCfg& cfg) : level(cfg.level), properties(cfg), board(cfg) {}
+    explicit LevelDocument(const LevelCfg& cfg) : properties(cfg), board(cfg) {}
 
-    /// The contents of the level's file, autoreleased.
-    engine::Dictionary* toDictionary() const;
-    /// Writes the level to the writable folder and puts what it reads back into the game's configuration. False, with
-    /// the configuration as it was, when either fails.
-    [[nodiscard]] bool save();
+    /// The contents of the file of the level of that number, autoreleased.
+    engine::Dictionary* toDictionary(int level) const;
+    /// Writes it as the level of that number to the writable folder and puts what it reads back into the game's
+    /// configuration. False, with the configuration as it was, when either fails.
+    [[nodiscard]] bool save(int level);
 
-    int level;
     LevelProperties properties;
     EditedBoard board;
 };

@@ -22,80 +22,80 @@ TargetType kindAfter(TargetType kind) {
 }  // namespace
 
 LevelProperties::LevelProperties(const LevelCfg& level)
-    : levelType(level.levelType),
-      limitType(level.limitType),
-      limitNum(level.limit),
-      guideID(level.guideID),
-      item(level.item),
-      black(level.black),
-      exhausted(level.exhaustedMovesOrTime != 0),
-      stars(level.stars) {
+    : m_eLevelType(level.levelType),
+      m_nLimitType(level.limitType),
+      m_nLimitNum(level.limit),
+      m_nGuideID(level.guideID),
+      m_item(level.item),
+      m_bExhausted(level.exhaustedMovesOrTime != 0),
+      m_stars(level.stars),
+      m_black(level.black) {
     loadGoals(level);
     for (const DotType colour : level.dotsList) {
-        if (isColour(colour)) dotAble[colour - kDotGreen] = true;
-        if (colour == kDotRandom) ++randomColours;
+        if (isColour(colour)) m_dotAble[colour - kDotGreen] = true;
+        if (colour == kDotRandom) ++m_randomColours;
     }
 }
 
 void LevelProperties::loadGoals(const LevelCfg& level) {
     const auto need = [&level](TargetType type) { return level.getTargetNeed(type).value_or(0); };
-    switch (levelType) {
+    switch (m_eLevelType) {
         case kLevelTypeScore:
-            scoreTargetNum = level.getTargetNeed(kTargetScore).value_or(level.getOneStarScore());
+            m_nScoreTargetNum = level.getTargetNeed(kTargetScore).value_or(level.getOneStarScore());
             break;
         case kLevelTypeCollect: loadCollectGoals(level); break;
         case kLevelTypeIce:
             for (const TerrainEffectType ice : level.terrainEffect)
-                iceTargetNum += ice >= kTerrainEffectIce && ice <= kTerrainEffectTripleIce;
+                m_nIceTargetNum += ice >= kTerrainEffectIce && ice <= kTerrainEffectTripleIce;
             break;
         case kLevelTypeKey:
-            keyTargetNum = need(kDotKey);
-            crownTargetNum = need(kDotCrown);
+            m_nKeyTargetNum = need(kDotKey);
+            m_nCrownTargetNum = need(kDotCrown);
             break;
     }
 }
 
 void LevelProperties::loadCollectGoals(const LevelCfg& level) {
     std::size_t slot = 0;
-    for (TargetType kind = kDotGreen; kind <= kLastTarget && slot < collect.size(); ++kind)
-        if (const int need = level.getTargetNeed(kind).value_or(0)) collect[slot++] = {kind, need};
+    for (TargetType kind = kDotGreen; kind <= kLastTarget && slot < m_collect.size(); ++kind)
+        if (const int need = level.getTargetNeed(kind).value_or(0)) m_collect[slot++] = {kind, need};
     // A count typed into a spare slot of the same kind would replace a goal in the file.
-    for (; slot < collect.size(); ++slot)
+    for (; slot < m_collect.size(); ++slot)
         if (sharesItsKind(slot)) stepCollectKind(slot);
 }
 
 void LevelProperties::stepLevelType() {
-    levelType = static_cast<LevelType>((levelType + 1) % kLevelTypeCount);
+    m_eLevelType = static_cast<LevelType>((m_eLevelType + 1) % kLevelTypeCount);
 }
 
 void LevelProperties::stepCollectKind(std::size_t slot) {
     do {
-        collect[slot].type = kindAfter(collect[slot].type);
+        m_collect[slot].type = kindAfter(m_collect[slot].type);
     } while (sharesItsKind(slot));
 }
 
 bool LevelProperties::sharesItsKind(std::size_t slot) const {
-    const auto isAlike = [kind = collect[slot].type](const TargetCfg& goal) { return goal.type == kind; };
-    return std::count_if(collect.begin(), collect.end(), isAlike) > 1;
+    const auto isAlike = [kind = m_collect[slot].type](const TargetCfg& goal) { return goal.type == kind; };
+    return std::count_if(m_collect.begin(), m_collect.end(), isAlike) > 1;
 }
 
 void LevelProperties::fillEmptyGoal() {
     if (!getTargets().empty()) return;
-    switch (levelType) {
-        case kLevelTypeScore: scoreTargetNum = kDefaultScoreTarget; break;
-        case kLevelTypeCollect: collect[0] = {kDotGreen, 1}; break;
-        case kLevelTypeIce: iceTargetNum = 1; break;
-        case kLevelTypeKey: keyTargetNum = 1; break;
+    switch (m_eLevelType) {
+        case kLevelTypeScore: m_nScoreTargetNum = kDefaultScoreTarget; break;
+        case kLevelTypeCollect: m_collect[0] = {kDotGreen, 1}; break;
+        case kLevelTypeIce: m_nIceTargetNum = 1; break;
+        case kLevelTypeKey: m_nKeyTargetNum = 1; break;
     }
 }
 
 std::vector<TargetCfg> LevelProperties::getTargets() const {
     std::vector<TargetCfg> targets;
-    switch (levelType) {
-        case kLevelTypeScore: targets = {{kTargetScore, scoreTargetNum}}; break;
-        case kLevelTypeCollect: targets.assign(collect.begin(), collect.end()); break;
-        case kLevelTypeIce: targets = {{kTargetIce, iceTargetNum}}; break;
-        case kLevelTypeKey: targets = {{kDotKey, keyTargetNum}, {kDotCrown, crownTargetNum}}; break;
+    switch (m_eLevelType) {
+        case kLevelTypeScore: targets = {{kTargetScore, m_nScoreTargetNum}}; break;
+        case kLevelTypeCollect: targets.assign(m_collect.begin(), m_collect.end()); break;
+        case kLevelTypeIce: targets = {{kTargetIce, m_nIceTargetNum}}; break;
+        case kLevelTypeKey: targets = {{kDotKey, m_nKeyTargetNum}, {kDotCrown, m_nCrownTargetNum}}; break;
     }
     std::erase_if(targets, [](const TargetCfg& target) { return target.need == 0; });
     return targets;
@@ -105,11 +105,11 @@ std::vector<DotType> LevelProperties::getColours() const {
     std::vector<DotType> colours;
     int freeColours = 0;
     for (int colour = kDotGreen; colour <= kDotPurple; ++colour) {
-        if (dotAble[colour - kDotGreen])
+        if (m_dotAble[colour - kDotGreen])
             colours.push_back(static_cast<DotType>(colour));
         else if (colour >= kFirstRandomColour)
             ++freeColours;
     }
-    colours.insert(colours.end(), std::min(randomColours, freeColours), kDotRandom);
+    colours.insert(colours.end(), std::min(m_randomColours, freeColours), kDotRandom);
     return colours;
 }

@@ -1,5 +1,7 @@
 #include "GameLayer/Tools/Views/BasicInfoLayer.h"
 
+#include <algorithm>
+
 #include "GameLayer/Common/Buttons.h"
 #include "GameLayer/Common/Pictures.h"
 #include "GameLayer/Common/Widgets/GoalPanel.h"
@@ -46,27 +48,6 @@ Label* formLabel(std::string_view text) {
     return toolLabel(text, kFontSize);
 }
 
-/// `stored` hears of each value taken from the box.
-EditBox* numberBox(int& value, std::function<void(int)> stored = {}) {
-    SpriteFrame* background = shared<SpriteFrameCache>().get("GameRes/keng_middle.png");
-    EditBox* box = EditBox::create(kBoxSize, NineSliceSprite::create(background));
-    box->setFont(kBoxFontSize, kToolRed);
-    box->setNumeric(true);
-    box->setMaxLength(kMostDigits);
-    box->setText(std::to_string(value));
-    // Ahead of the form's buttons, so that what was typed is stored before one of them acts.
-    box->setTouchPriority(kToolMenuPriority - 1);
-    box->setOnEditingBegan([] { log("editBoxEditingDidBegin"); });
-    box->setOnChanged([] { log("editBoxTextChanged"); });
-    box->setOnEditingEnded([box, &value, stored = std::move(stored)] {
-        log("editBoxEditingDidEnd");
-        log("editBoxReturn");
-        value = parseInt(box->getText());
-        if (stored) stored(value);
-    });
-    return box;
-}
-
 MenuItem* colourFace(DotType colour, bool ticked) {
     return button(Pressed::Tinted, [=] {
         Sprite* dot = sprite(DotSprite::frameNameOf(colour));
@@ -91,13 +72,13 @@ const char* yesOrNo(bool yes) {
 
 }  // namespace
 
-BasicInfoLayer::BasicInfoLayer(int level, LevelProperties& properties, std::function<void()> onDone)
+BasicInfoLayer::BasicInfoLayer(int level, LevelProperties& properties, std::function<void()> basicInfoDone)
     : m_properties(properties),
       m_goalPanel(addChild(Node::create())),
       m_goalMenu(addChild(toolMenu())),
       m_menu(addChild(toolMenu())) {
     addChild(ColorLayer::create(kBlack), -1);
-    placeOn(m_menu, TextItem::create("完成", std::move(onDone)), kDonePlace);
+    placeOn(m_menu, TextItem::create("完成", std::move(basicInfoDone)), kDonePlace);
     addHeading(level);
     refreshTarget();
     addColourToggles();
@@ -112,12 +93,8 @@ void BasicInfoLayer::addHeading(int level) {
     place(this, formLabel(std::to_string(level)), kLevelPlace + kToValue);
     place(this, formLabel("关卡类型"), kTypePlace);
     TextItem* type =
-        place(m_menu, TextItem::create(nameOf(m_properties.levelType), {}, kFontSize), kTypePlace + kToValue);
-    type->setCallback([this, type] {
-        m_properties.stepLevelType();
-        type->setText(nameOf(m_properties.levelType));
-        refreshTarget();
-    });
+        place(m_menu, TextItem::create(nameOf(m_properties.getLevelType()), {}, kFontSize), kTypePlace + kToValue);
+    type->setCallback([this, type] { changeLimitType(type); });
     place(this, formLabel("关卡目标："), {kLeft, 840});
 }
 
@@ -125,83 +102,164 @@ void BasicInfoLayer::addNumbers() {
     struct Field {
         const char* name;
         Point corner;
-        int& value;
-        std::function<void(int)> stored;
+        Getter get;
+        Setter set;
     };
-    auto& [one, two, three] = m_properties.stars;
-    const Field fields[] = {
-        {"步数", {kLeft, 880}, m_properties.limitNum, [](int moves) { log("m_nLimitNum===========%d", moves); }},
-        {"收集物品同屏MAX", {kLeft, 560}, m_properties.item.limitCount},
-        {"收集物品概率", {kRight, 560}, m_properties.item.createdProbability},
-        {"一星分数", {kLeft, 520}, one.score},
-        {"二星分数", {kLeft, 480}, two.score},
-        {"三星分数", {kLeft, 440}, three.score},
-        {"一星生命奖励", {kRight, 520}, one.lives},
-        {"二星生命奖励", {kRight, 480}, two.lives},
-        {"三星生命奖励", {kRight, 440}, three.lives},
-        {"一星金币奖励", {kLeft, 400}, one.coins},
-        {"二星金币奖励", {kLeft, 360}, two.coins},
-        {"三星金币奖励", {kLeft, 320}, three.coins},
-        {"黑点点最大数量", {kLeft, 280}, m_properties.black.limitCount},
-        {"黑点点概率", {kRight, 280}, m_properties.black.createdProbability},
+    using P = LevelProperties;
+    static constexpr Field kFields[] = {
+        {"步数", {kLeft, 880}, &P::getLimitNum, &P::setLimitNum},
+        {"收集物品同屏MAX", {kLeft, 560}, &P::getItemMAXCount, &P::setItemMAXCount},
+        {"收集物品概率", {kRight, 560}, &P::getItemCreatedProbability, &P::setItemCreatedProbability},
+        {"一星分数", {kLeft, 520}, &P::getOneStarScore, &P::setOneStarScore},
+        {"二星分数", {kLeft, 480}, &P::getTwoStarScore, &P::setTwoStarScore},
+        {"三星分数", {kLeft, 440}, &P::getThreeStarScore, &P::setThreeStarScore},
+        {"一星生命奖励", {kRight, 520}, &P::getOneStarLives, &P::setOneStarLives},
+        {"二星生命奖励", {kRight, 480}, &P::getTwoStarLives, &P::setTwoStarLives},
+        {"三星生命奖励", {kRight, 440}, &P::getThreeStarLives, &P::setThreeStarLives},
+        {"一星金币奖励", {kLeft, 400}, &P::getOneStarCoins, &P::setOneStarCoins},
+        {"二星金币奖励", {kLeft, 360}, &P::getTwoStarCoins, &P::setTwoStarCoins},
+        {"三星金币奖励", {kLeft, 320}, &P::getThreeStarCoins, &P::setThreeStarCoins},
+        {"黑点点最大数量", {kLeft, 280}, &P::getBlackMAXCount, &P::setBlackMAXCount},
+        {"黑点点概率", {kRight, 280}, &P::getBlackCreatedProbability, &P::setBlackCreatedProbability},
     };
-    for (const Field& field : fields) {
+    for (const Field& field : kFields) {
         place(this, formLabel(field.name), field.corner);
-        place(this, numberBox(field.value, field.stored), field.corner + kToValue);
+        place(this, numberBox(field.get, field.set, m_boxes), field.corner + kToValue);
     }
 }
 
 void BasicInfoLayer::addColourToggles() {
+    struct Colour {
+        DotType colour;
+        bool (LevelProperties::*able)() const;
+        void (BasicInfoLayer::*choose)(MenuItemToggle*);
+    };
+    static constexpr Colour kColours[] = {
+        {kDotGreen, &LevelProperties::getDot1Able, &BasicInfoLayer::chooseDot1},
+        {kDotBlue, &LevelProperties::getDot2Able, &BasicInfoLayer::chooseDot2},
+        {kDotYellow, &LevelProperties::getDot3Able, &BasicInfoLayer::chooseDot3},
+        {kDotBrown, &LevelProperties::getDot4Able, &BasicInfoLayer::chooseDot4},
+        {kDotRed, &LevelProperties::getDot5Able, &BasicInfoLayer::chooseDot5},
+        {kDotPurple, &LevelProperties::getDot6Able, &BasicInfoLayer::chooseDot6},
+    };
     place(this, formLabel("点点种类："), {kLeft, kFirstColourPlace.y});
     Point corner = kFirstColourPlace;
-    for (int colour = kDotGreen; colour <= kDotPurple; ++colour, corner += kToNextColour) {
-        bool& able = m_properties.dotAble[colour - kDotGreen];
-        const auto type = static_cast<DotType>(colour);
-        auto* toggle = MenuItemToggle::create({colourFace(type, false), colourFace(type, true)});
-        toggle->setSelectedIndex(able);
-        toggle->setCallback([toggle, &able] { able = toggle->getSelectedIndex() == 1; });
+    for (const Colour& entry : kColours) {
+        auto* toggle = MenuItemToggle::create({colourFace(entry.colour, false), colourFace(entry.colour, true)});
+        toggle->setSelectedIndex((m_properties.*entry.able)());
+        toggle->setCallback([this, toggle, choose = entry.choose] { (this->*choose)(toggle); });
         place(m_menu, shrunk(toggle), corner);
+        corner += kToNextColour;
     }
 }
 
 void BasicInfoLayer::addExhaustedSwitch() {
     constexpr Point kPlace{kRight, 360};
     place(this, formLabel("是否耗尽步数"), kPlace);
-    TextItem* item = place(m_menu, TextItem::create(yesOrNo(m_properties.exhausted)), kPlace + kToValue);
-    item->setCallback([this, item] {
-        m_properties.exhausted = !m_properties.exhausted;
-        item->setText(yesOrNo(m_properties.exhausted));
-    });
+    TextItem* item = place(m_menu, TextItem::create(yesOrNo(m_properties.getExhausted())), kPlace + kToValue);
+    item->setCallback([this, item] { chooseExhausted(item); });
 }
 
 void BasicInfoLayer::refreshTarget() {
+    // A box that is being edited stores its number as it goes.
     m_goalPanel->removeAllChildren();
     m_goalMenu->removeAllChildren();
-    switch (m_properties.levelType) {
-        case kLevelTypeScore: addGoal(0, formLabel("达到分数："), m_properties.scoreTargetNum); break;
-        case kLevelTypeCollect:
-            for (int slot = 0; slot < std::ssize(kGoalPlaces); ++slot) addCollectGoal(slot);
+    m_goalBoxes.clear();
+    using P = LevelProperties;
+    switch (m_properties.getLevelType()) {
+        case kLevelTypeScore: addGoal(0, formLabel("达到分数："), &P::getScoreTargetNum, &P::setScoreTargetNum); break;
+        case kLevelTypeCollect: {
+            struct Slot {
+                void (BasicInfoLayer::*choose)();
+                TargetType (P::*kind)() const;
+                Getter get;
+                Setter set;
+            };
+            static constexpr Slot kSlots[] = {
+                {&BasicInfoLayer::chooseCollect1, &P::getCollect1KindNum, &P::getCollect1Num, &P::setCollect1Num},
+                {&BasicInfoLayer::chooseCollect2, &P::getCollect2KindNum, &P::getCollect2Num, &P::setCollect2Num},
+                {&BasicInfoLayer::chooseCollect3, &P::getCollect3KindNum, &P::getCollect3Num, &P::setCollect3Num},
+                {&BasicInfoLayer::chooseCollect4, &P::getCollect4KindNum, &P::getCollect4Num, &P::setCollect4Num},
+            };
+            for (int slot = 0; slot < std::ssize(kSlots); ++slot) {
+                const Slot& entry = kSlots[slot];
+                const std::string picture = goalDotPicture((m_properties.*entry.kind)());
+                auto* kind = MenuItemSprite::create(sprite(picture), sprite(picture),
+                                                    [this, choose = entry.choose] { (this->*choose)(); });
+                place(m_goalMenu, shrunk(kind), kGoalPlaces[slot]);
+                place(m_goalPanel, numberBox(entry.get, entry.set, m_goalBoxes), kGoalPlaces[slot] + kToValue);
+            }
             break;
-        case kLevelTypeIce: addGoal(0, shrunk(sprite("GameRes/ice1.png")), m_properties.iceTargetNum); break;
+        }
+        case kLevelTypeIce:
+            addGoal(0, shrunk(sprite("GameRes/ice1.png")), &P::getIceTargetNum, &P::setIceTargetNum);
+            break;
         case kLevelTypeKey:
-            addGoal(0, shrunk(sprite("Dots/9.png")), m_properties.keyTargetNum);
-            addGoal(1, shrunk(sprite("Dots/10.png")), m_properties.crownTargetNum);
+            addGoal(0, shrunk(sprite("Dots/9.png")), &P::getKeyTargetNum, &P::setKeyTargetNum);
+            addGoal(1, shrunk(sprite("Dots/10.png")), &P::getCrownTargetNum, &P::setCrownTargetNum);
             break;
     }
 }
 
-void BasicInfoLayer::addGoal(int slot, Node* face, int& need) {
+void BasicInfoLayer::addGoal(int slot, Node* face, Getter get, Setter set) {
     place(m_goalPanel, face, kGoalPlaces[slot]);
-    place(m_goalPanel, numberBox(need), kGoalPlaces[slot] + kToValue);
+    place(m_goalPanel, numberBox(get, set, m_goalBoxes), kGoalPlaces[slot] + kToValue);
 }
 
-void BasicInfoLayer::addCollectGoal(int slot) {
-    TargetCfg& goal = m_properties.collect[slot];
-    const std::string picture = goalDotPicture(goal.type);
-    auto* kind = MenuItemSprite::create(sprite(picture), sprite(picture), [this, slot] {
-        m_properties.stepCollectKind(slot);
-        refreshTarget();
+EditBox* BasicInfoLayer::numberBox(Getter get, Setter set, Boxes& boxes) {
+    SpriteFrame* background = shared<SpriteFrameCache>().get("GameRes/keng_middle.png");
+    EditBox* box = EditBox::create(kBoxSize, NineSliceSprite::create(background));
+    box->setFont(kBoxFontSize, kToolRed);
+    box->setNumeric(true);
+    box->setMaxLength(kMostDigits);
+    box->setText(std::to_string((m_properties.*get)()));
+    // Ahead of the form's buttons, so that what was typed is stored before one of them acts.
+    box->setTouchPriority(kToolMenuPriority - 1);
+    box->setOnEditingBegan([this, box] { editBoxEditingDidBegin(box); });
+    box->setOnChanged([this, box] { editBoxTextChanged(box); });
+    box->setOnEditingEnded([this, box] {
+        editBoxEditingDidEnd(box);
+        editBoxReturn(box);
     });
-    place(m_goalMenu, shrunk(kind), kGoalPlaces[slot]);
-    place(m_goalPanel, numberBox(goal.need), kGoalPlaces[slot] + kToValue);
+    boxes.emplace_back(box, set);
+    return box;
+}
+
+void BasicInfoLayer::editBoxEditingDidBegin(EditBox*) {
+    log("editBoxEditingDidBegin");
+}
+
+void BasicInfoLayer::editBoxEditingDidEnd(EditBox*) {
+    log("editBoxEditingDidEnd");
+}
+
+void BasicInfoLayer::editBoxTextChanged(EditBox*) {
+    log("editBoxTextChanged");
+}
+
+void BasicInfoLayer::editBoxReturn(EditBox* box) {
+    log("editBoxReturn");
+    const int value = parseInt(box->getText());
+    for (const Boxes* boxes : {&m_boxes, &m_goalBoxes}) {
+        const auto found = std::find_if(boxes->begin(), boxes->end(), [box](auto entry) { return entry.first == box; });
+        if (found == boxes->end()) continue;
+        (m_properties.*found->second)(value);
+        if (found->second == &LevelProperties::setLimitNum) log("m_nLimitNum===========%d", value);
+    }
+}
+
+void BasicInfoLayer::changeLimitType(TextItem* item) {
+    m_properties.stepLevelType();
+    item->setText(nameOf(m_properties.getLevelType()));
+    refreshTarget();
+}
+
+void BasicInfoLayer::stepCollectKind(std::size_t slot) {
+    m_properties.stepCollectKind(slot);
+    refreshTarget();
+}
+
+void BasicInfoLayer::chooseExhausted(TextItem* item) {
+    m_properties.setExhausted(!m_properties.getExhausted());
+    item->setText(yesOrNo(m_properties.getExhausted()));
 }
