@@ -49,17 +49,14 @@ ConfigLayer::ConfigLayer(const LevelCfg& level)
     : m_nLevel(level.level),
       m_document(level),
       m_canvas(addChild(make<BoardCanvas>())),
-      m_palette(addChild(make<Palette>([this](auto reset) {
-          (m_document.board.*reset)();
-          refreshBoard();
-      }))),
+      m_palette(addChild(make<Palette>(this))),
       m_pMainMenu(addChild(toolMenu())),
-      m_pDrawLineLayer(addChild(make<DrawLineLayer>())) {
+      m_pDrawLineLayer(addChild(make<DrawLineLayer>(this))) {
     log("m_eLevelType============%d", m_document.properties.getLevelType());
     initBasicInfo();
     addTopRow();
     addVisibilitySwitches();
-    refreshBoard();
+    refreshLayers();
     basicInfoDone();
     setBackKeyEnabled(true);
 }
@@ -92,9 +89,9 @@ void ConfigLayer::addVisibilitySwitches() {
     }
 }
 
-void ConfigLayer::refreshBoard() {
+void ConfigLayer::refreshLayers() {
     m_canvas->refresh(m_document.board);
-    m_pDrawLineLayer->refresh(m_document.board, m_drag);
+    m_pDrawLineLayer->refresh();
 }
 
 void ConfigLayer::chooseBasicInfo() {
@@ -116,34 +113,100 @@ void ConfigLayer::setEditable(bool editable) {
 }
 
 bool ConfigLayer::onTouchBegan(const Touch& touch) {
-    const int cell = editor_grid::getIndex(touch.location);
-    log("the editor is touched on cell %d", cell);
-    if (cell == kNoCell) return true;
-
-    if (const auto& paint = m_palette->getBrush().paint)
-        paint(m_document.board, cell);
-    else if (m_document.board.isBoardCell(cell))
-        m_drag = {cell, editor_grid::getLocation(cell)};
-    refreshBoard();
+    const int i = editor_grid::getIndex(touch.location);
+    log("the editor is touched on cell %d", i);
+    if (i == kNoCell) return true;
+    switch (m_palette->getCurTab()) {
+        case kTerrainTab: doTerrainTouch(i); break;
+        case kDotTab:
+        case kBalloonTab: doDotTouch(i); break;
+        case kEffectTab: doEffectTouch(i); break;
+        case kIceTab: doIceTouch(i); break;
+        case kBoardTab: doBoardTouch(i); break;
+        case kPortalTab: doPortalTouchBegan(i); break;
+        case kFrozenTab: doFrozenTouch(i); break;
+    }
     return true;
 }
 
 void ConfigLayer::onTouchMoved(const Touch& touch) {
-    if (!m_drag) return;
-    m_drag->finger = touch.location;
-    m_pDrawLineLayer->refresh(m_document.board, m_drag);
+    if (!m_bDragging) return;
+    m_tDragPoint = touch.location;
+    m_pDrawLineLayer->refresh();
 }
 
 void ConfigLayer::onTouchEnded(const Touch& touch) {
-    if (!m_drag) return;
-    m_document.board.addPortal(m_drag->start, editor_grid::getIndex(touch.location));
-    m_drag.reset();
-    refreshBoard();
+    if (!m_bDragging) return;
+    m_bDragging = false;
+    if (const int j = editor_grid::getIndex(touch.location); j != kNoCell)
+        doPortalTouchEnd(j);
+    else
+        m_pDrawLineLayer->refresh();
 }
 
 void ConfigLayer::onTouchCancelled(const Touch&) {
-    m_drag.reset();
-    m_pDrawLineLayer->refresh(m_document.board, m_drag);
+    m_bDragging = false;
+    m_pDrawLineLayer->refresh();
+}
+
+void ConfigLayer::doTerrainTouch(int i) {
+    m_document.board.paintTerrain(i, static_cast<TerrainType>(m_palette->getCurBrush() - kTerrainBrushOffset));
+    refreshLayers();
+}
+
+void ConfigLayer::doDotTouch(int i) {
+    m_document.board.paintDot(i, static_cast<DotType>(m_palette->getCurBrush()));
+    refreshLayers();
+}
+
+void ConfigLayer::doEffectTouch(int i) {
+    if (const int brush = m_palette->getCurBrush(); brush == kChainBrush)
+        m_document.board.paintChain(i);
+    else
+        m_document.board.paintEffect(i, static_cast<DotExtType>(brush));
+    refreshLayers();
+}
+
+void ConfigLayer::doIceTouch(int i) {
+    m_document.board.paintIce(i, static_cast<TerrainEffectType>(m_palette->getCurBrush()));
+    refreshLayers();
+}
+
+void ConfigLayer::doBoardTouch(int i) {
+    m_document.board.paintWall(i, static_cast<BoardType>(m_palette->getCurBrush()));
+    refreshLayers();
+}
+
+void ConfigLayer::doFrozenTouch(int i) {
+    m_document.board.paintFrozen(i, m_palette->getCurBrush());
+    refreshLayers();
+}
+
+void ConfigLayer::doPortalTouchBegan(int i) {
+    if (m_palette->getCurBrush() == kDeletePortalBrush) {
+        m_document.board.removePortal(i);
+        refreshLayers();
+    } else if (m_document.board.isBoardCell(i)) {
+        m_bDragging = true;
+        m_nDragStart = i;
+        m_tDragPoint = editor_grid::getLocation(i);
+        m_pDrawLineLayer->refresh();
+    }
+}
+
+void ConfigLayer::doPortalTouchEnd(int j) {
+    m_document.board.addPortal(m_nDragStart, j);
+    refreshLayers();
+}
+
+void ConfigLayer::resetTerrain() {
+    m_document.board.resetTerrain();
+    refreshLayers();
+}
+
+void ConfigLayer::resetFrozen() {
+    m_document.board.resetFrozen();
+    refreshLayers();
 }
 
 bool ConfigLayer::save() {

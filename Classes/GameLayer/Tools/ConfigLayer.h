@@ -19,6 +19,14 @@ public:
 
     int getLevel() const { return m_nLevel; }
     const LevelDocument& getDocument() const { return m_document; }
+    /// A new pair of portals is being dragged from one cell to another.
+    bool isDragging() const { return m_bDragging; }
+    int getDragStart() const { return m_nDragStart; }
+    engine::Point getDragPoint() const { return m_tDragPoint; }
+
+    /// Every cell a plain one with a random dot, frozen covers aside.
+    void resetTerrain();
+    void resetFrozen();
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
@@ -26,9 +34,17 @@ public:
     void onTouchCancelled(const engine::Touch& touch) override;
 
 private:
+    void doTerrainTouch(int i);
+    void doDotTouch(int i);
+    void doEffectTouch(int i);
+    void doIceTouch(int i);
+    void doBoardTouch(int i);
+    void doFrozenTouch(int i);
+    void doPortalTouchBegan(int i);
+    void doPortalTouchEnd(int j);
     void addTopRow();
     void addVisibilitySwitches();
-    void refreshBoard();
+    void refreshLayers();
     void initBasicInfo();
     void chooseBasicInfo();
     void basicInfoDone();
@@ -44,7 +60,9 @@ private:
     engine::SheetLease m_sheets{"PlayLayer/PlayLayerUI.plist", "PlayLayer/GameRes.plist", "PlayLayer/Dots.plist"};
     int m_nLevel;
     LevelDocument m_document;
-    std::optional<PortalDrag> m_drag;
+    bool m_bDragging = false;
+    int m_nDragStart = 0;
+    engine::Point m_tDragPoint;
 
     // From the back to the front.
     BoardCanvas* m_canvas;

@@ -5,21 +5,22 @@
 #include "Model/GameData/Board/DotInfo.h"
 
 EditedBoard::EditedBoard(const LevelCfg& level)
-    : m_terrains(level.terrains),
-      m_dots(level.dots),
-      m_ice(level.terrainEffect),
-      m_walls(level.boards),
-      m_portals(level.portals),
-      m_frozen(level.frozen) {
-    for (DotCfg& dot : m_dots)
+    : m_pTerrainDic(level.terrains),
+      m_pDotsDic(level.dots),
+      m_pTerrainEffectDic(level.terrainEffect),
+      m_pBoardsDic(level.boards),
+      m_pPortalsDic(level.portals),
+      m_pFrozenDic(level.frozen) {
+    for (DotCfg& dot : m_pDotsDic)
         if (dot.type == kDotNone) dot = {};
 }
 
 void EditedBoard::paintDot(int cell, DotType type) {
     if (!isBoardCell(cell)) return;
-    if (DotInfo::isPizza(type)) clearRoomForPizza(cell);
+    if (DotInfo::isPizza(type) && createPizzaFromCfg(cell))
+        for (const int covered : DotInfo::getPizzaOccupys(cell)) m_pDotsDic[covered] = {};
 
-    DotCfg& dot = m_dots[cell];
+    DotCfg& dot = m_pDotsDic[cell];
     auto& colours = dot.activedDotsForPuzzle;
     if (type == kDotNone || dot.type != kDotPuzzle)
         dot = {.type = type};
@@ -27,54 +28,53 @@ void EditedBoard::paintDot(int cell, DotType type) {
         colours.push_back(type);
 }
 
-void EditedBoard::clearRoomForPizza(int cell) {
+bool EditedBoard::createPizzaFromCfg(int cell) const {
     const auto block = DotInfo::getPizzaOccupys(cell);
-    const auto hasRoom = [this](int covered) { return isCell(covered) && canEnter(m_terrains[covered]); };
-    if (!std::all_of(block.begin(), block.end(), hasRoom)) return;
-    for (const int covered : block) m_dots[covered] = {};
+    const auto hasRoom = [this](int covered) { return isCell(covered) && canEnter(m_pTerrainDic[covered]); };
+    return std::all_of(block.begin(), block.end(), hasRoom);
 }
 
 void EditedBoard::paintEffect(int cell, DotExtType effect) {
-    DotCfg& dot = m_dots[cell];
+    DotCfg& dot = m_pDotsDic[cell];
     if (effect == kDotExtNone) dot.chained = false;
     if (isColour(dot.type) || dot.type == kDotRandom) dot.extType = effect;
 }
 
 void EditedBoard::paintChain(int cell) {
-    if (hasDot(cell)) m_dots[cell].chained = true;
+    if (hasDot(cell)) m_pDotsDic[cell].chained = true;
 }
 
 void EditedBoard::paintIce(int cell, TerrainEffectType ice) {
-    if (isBoardCell(cell)) m_ice[cell] = ice;
+    if (isBoardCell(cell)) m_pTerrainEffectDic[cell] = ice;
 }
 
 void EditedBoard::paintWall(int cell, BoardType wall) {
     const BoardType otherWall = wall == kBoardRight ? kBoardBottom : kBoardRight;
-    m_walls[cell] = wall != kBoardNone && m_walls[cell] == otherWall ? kBoardRightBottom : wall;
+    m_pBoardsDic[cell] = wall != kBoardNone && m_pBoardsDic[cell] == otherWall ? kBoardRightBottom : wall;
 }
 
 void EditedBoard::paintFrozen(int cell, int level) {
-    if (hasDot(cell)) m_frozen[cell] = level;
+    if (hasDot(cell)) m_pFrozenDic[cell] = level;
 }
 
 void EditedBoard::addPortal(int entrance, int exit) {
     if (!isBoardCell(entrance) || !isBoardCell(exit) || entrance == exit) return;
     removePortal(exit);
     removePortal(entrance);
-    m_portals[entrance] = {kPortalEnter, exit};
-    m_portals[exit] = {kPortalExit, entrance};
+    m_pPortalsDic[entrance] = {kPortalEnter, exit};
+    m_pPortalsDic[exit] = {kPortalExit, entrance};
 }
 
 void EditedBoard::removePortal(int cell) {
-    if (m_portals[cell].type == kPortalNone) return;
-    m_portals[m_portals[cell].linkedPortal] = {};
-    m_portals[cell] = {};
+    if (m_pPortalsDic[cell].type == kPortalNone) return;
+    m_pPortalsDic[m_pPortalsDic[cell].linkedPortal] = {};
+    m_pPortalsDic[cell] = {};
 }
 
 void EditedBoard::resetTerrain() {
-    m_terrains.fill(kTerrainNormal);
-    m_dots.fill({.type = kDotRandom});
-    m_ice = {};
-    m_walls = {};
-    m_portals = {};
+    m_pTerrainDic.fill(kTerrainNormal);
+    m_pDotsDic.fill({.type = kDotRandom});
+    m_pTerrainEffectDic = {};
+    m_pBoardsDic = {};
+    m_pPortalsDic = {};
 }

@@ -7,17 +7,17 @@ class EditedBoard {
 public:
     explicit EditedBoard(const LevelCfg& level);
 
-    TerrainType getTerrain(int cell) const { return m_terrains[cell]; }
-    const DotCfg& getDot(int cell) const { return m_dots[cell]; }
-    TerrainEffectType getIce(int cell) const { return m_ice[cell]; }
-    BoardType getWalls(int cell) const { return m_walls[cell]; }
-    PortalCfg getPortal(int cell) const { return m_portals[cell]; }
-    int getFrozen(int cell) const { return m_frozen[cell]; }
+    TerrainType getTerrain(int cell) const { return m_pTerrainDic[cell]; }
+    const DotCfg& getDot(int cell) const { return m_pDotsDic[cell]; }
+    TerrainEffectType getIce(int cell) const { return m_pTerrainEffectDic[cell]; }
+    BoardType getWalls(int cell) const { return m_pBoardsDic[cell]; }
+    PortalCfg getPortal(int cell) const { return m_pPortalsDic[cell]; }
+    int getFrozen(int cell) const { return m_pFrozenDic[cell]; }
     /// Neither off the grid, nor missing, nor a pit.
-    bool isBoardCell(int cell) const { return isCell(cell) && holdsPieces(m_terrains[cell]); }
+    bool isBoardCell(int cell) const { return isCell(cell) && holdsPieces(m_pTerrainDic[cell]); }
 
     /// What the cell holds in the other layers stays, and shows again when the cell comes back.
-    void paintTerrain(int cell, TerrainType terrain) { m_terrains[cell] = terrain; }
+    void paintTerrain(int cell, TerrainType terrain) { m_pTerrainDic[cell] = terrain; }
     /// A puzzle piece takes a colour as one that it starts with, and gives way only to `kDotNone`.
     void paintDot(int cell, DotType type);
     /// `kDotExtNone` takes a chain off too.
@@ -35,16 +35,17 @@ public:
 
     /// Every cell becomes a plain one with a random dot. Frozen covers stay.
     void resetTerrain();
-    void resetFrozen() { m_frozen = {}; }
+    void resetFrozen() { m_pFrozenDic = {}; }
 
 private:
-    bool hasDot(int cell) const { return m_dots[cell].type != kDotNone; }
-    void clearRoomForPizza(int cell);
+    bool hasDot(int cell) const { return m_pDotsDic[cell].type != kDotNone; }
+    /// Whether a two-by-two piece anchored at the cell would stand on cells that can be entered.
+    bool createPizzaFromCfg(int cell) const;
 
-    PerCell<TerrainType> m_terrains;
-    PerCell<DotCfg> m_dots;
-    PerCell<TerrainEffectType> m_ice;
-    PerCell<BoardType> m_walls;
-    PerCell<PortalCfg> m_portals;
-    PerCell<int> m_frozen;
+    PerCell<TerrainType> m_pTerrainDic;
+    PerCell<DotCfg> m_pDotsDic;
+    PerCell<TerrainEffectType> m_pTerrainEffectDic;
+    PerCell<BoardType> m_pBoardsDic;
+    PerCell<PortalCfg> m_pPortalsDic;
+    PerCell<int> m_pFrozenDic;
 };

@@ -1,6 +1,6 @@
 #include "GameLayer/Tools/Views/DrawLineLayer.h"
 
-#include "GameLayer/Tools/Document/EditedBoard.h"
+#include "GameLayer/Tools/ConfigLayer.h"
 #include "GameLayer/Tools/Views/EditorGrid.h"
 #include "GameLayer/Tools/Views/ToolWidgets.h"
 
@@ -12,9 +12,11 @@ constexpr float kLineWidth = 10;
 
 }  // namespace
 
-void DrawLineLayer::refresh(const EditedBoard& board, const std::optional<PortalDrag>& drag) {
+void DrawLineLayer::refresh() {
     clear();
-    if (drag) addLine(getLocation(drag->start), drag->finger, kLineWidth, kToolRed);
+    if (m_pConfigLayer->isDragging())
+        addLine(getLocation(m_pConfigLayer->getDragStart()), m_pConfigLayer->getDragPoint(), kLineWidth, kToolRed);
+    const EditedBoard& board = m_pConfigLayer->getDocument().board;
     for (int cell = 0; cell < kCellCount; ++cell) {
         const PortalCfg portal = board.getPortal(cell);
         if (portal.type == kPortalEnter)

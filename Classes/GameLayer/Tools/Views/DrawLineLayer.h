@@ -1,18 +1,18 @@
 /// The red lines from each portal's entrance to its exit, and the one that follows the finger.
 #pragma once
 
-#include <optional>
-
 #include "engine/sprites/DrawNode.h"
 
-class EditedBoard;
-
-struct PortalDrag {
-    int start;
-    engine::Point finger;
-};
+class ConfigLayer;
 
 class DrawLineLayer final : public engine::DrawNode {
 public:
-    void refresh(const EditedBoard& board, const std::optional<PortalDrag>& drag);
+    /// The editor owns the overlay, so it is not held.
+    explicit DrawLineLayer(const ConfigLayer* editor) : m_pConfigLayer(editor) {}
+
+    /// Draws the editor's portals and drag anew.
+    void refresh();
+
+private:
+    const ConfigLayer* m_pConfigLayer;
 };

@@ -1,6 +1,7 @@
 #include "GameLayer/Tools/Views/Palette.h"
 
 #include "GameLayer/Common/Pictures.h"
+#include "GameLayer/Tools/ConfigLayer.h"
 #include "GameLayer/Tools/Views/ToolWidgets.h"
 
 using namespace engine;
@@ -22,15 +23,15 @@ MenuItem* itemFor(const Brush& brush) {
 
 }  // namespace
 
-Palette::Palette(ResetCallback onReset)
-    : m_onReset(std::move(onReset)),
+Palette::Palette(ConfigLayer* editor)
+    : m_editor(editor),
       m_pBrushSelected(addChild(sprite(kMarker))),
       m_pTabSelected(addChild(sprite(kMarker))),
       m_pTabMenu(addChild(toolMenu())),
       m_pPaletteMenu(addChild(toolMenu())) {
     for (const EditorTab& tab : m_tabs)
-        placeOn(m_pTabMenu, TextItem::create(tab.title, [this, &tab] { chooseTab(tab); }), {tab.x, kTabRowY});
-    chooseTab(m_tabs.front());
+        placeOn(m_pTabMenu, TextItem::create(tab.title, [this, &tab] { (this->*tab.choose)(); }), {tab.x, kTabRowY});
+    chooseTerrain();
 }
 
 void Palette::setEnabled(bool enabled) {
@@ -38,23 +39,27 @@ void Palette::setEnabled(bool enabled) {
     m_pPaletteMenu->setEnabled(enabled);
 }
 
-void Palette::chooseTab(const EditorTab& tab) {
-    m_pTabSelected->setPosition({tab.x, kTabRowY});
-    m_pBrushSelected->setScale(tab.brushScale * kMarkerRoom);
+void Palette::chooseTab(EditorTabNumber tab) {
+    const EditorTab& shown = m_tabs[tab - kTerrainTab];
+    m_pTabSelected->setPosition({shown.x, kTabRowY});
+    m_nCurTab = tab;
+    m_pBrushSelected->setScale(shown.brushScale * kMarkerRoom);
     m_pPaletteMenu->removeAllChildren();
-    for (const Brush& brush : tab.brushes) {
+    std::vector<MenuItem*> items;
+    for (const Brush& brush : shown.brushes) {
         MenuItem* item = placeOn(m_pPaletteMenu, itemFor(brush), brush.position);
-        item->setScale(tab.brushScale);
-        item->setCallback([this, &brush] { chooseBrush(brush); });
+        item->setScale(shown.brushScale);
+        item->setCallback([this, item, choose = brush.choose] { (this->*choose)(item); });
+        items.push_back(item);
     }
-    if (tab.reset) {
-        placeOn(m_pPaletteMenu, TextItem::create("重置", [this, &tab] { m_onReset(tab.reset); }),
-                tab.brushes.back().position + kResetOffset);
+    if (shown.reset) {
+        placeOn(m_pPaletteMenu, TextItem::create("重置", [this, reset = shown.reset] { (m_editor->*reset)(); }),
+                shown.brushes.back().position + kResetOffset);
     }
-    chooseBrush(tab.brushes.front());
+    (this->*shown.brushes.front().choose)(items.front());
 }
 
-void Palette::chooseBrush(const Brush& brush) {
-    m_brush = &brush;
-    m_pBrushSelected->setPosition(brush.position);
+void Palette::chooseBrush(MenuItem* item, int brush) {
+    m_pBrushSelected->setPosition(item->getPosition());
+    m_nCurBrush = brush;
 }
