@@ -19,21 +19,15 @@ using namespace zentar;
 
 namespace {
 
-using Plane = BoardCanvas::Plane;
-
 constexpr float kTopRowY = 980;
 constexpr float kTitleX = 50;
 constexpr float kSwitchRowY = 870;
 
-struct VisibilitySwitch {
-    Plane plane;
-    float x;
-};
-
-constexpr VisibilitySwitch kVisibilitySwitches[] = {
-    {Plane::Terrain, 90}, {Plane::Dots, 160},    {Plane::Ice, 300},
-    {Plane::Walls, 440},  {Plane::Portals, 510}, {Plane::Frozen, 580},
-};
+void toggle(bool& shown, Node* layer, TextItem* item) {
+    shown = !shown;
+    layer->setVisible(shown);
+    item->setText(shown ? "隐藏" : "显示");
+}
 
 }  // namespace
 
@@ -56,7 +50,14 @@ ConfigLayer::ConfigLayer(const LevelCfg& level)
     initBasicInfo();
     addTopRow();
     addVisibilitySwitches();
-    refreshLayers();
+    const EditedBoard& board = m_document.board;
+    m_canvas->initTerrain(board);
+    m_canvas->initDot(board);
+    m_canvas->initIce(board);
+    m_canvas->initPortal(board);
+    m_canvas->initBoard(board);
+    m_canvas->initFrozen(board);
+    m_pDrawLineLayer->refresh();
     basicInfoDone();
     setBackKeyEnabled(true);
 }
@@ -71,26 +72,55 @@ void ConfigLayer::addTopRow() {
     const auto addItem = [this](const char* text, float x, MenuItem::Callback action) {
         placeOn(m_pMainMenu, TextItem::create(text, std::move(action)), {x, kTopRowY});
     };
-    addItem("上一关", 260, [this] { goToLevel(m_nLevel - 1); });
-    addItem("下一关", 360, [this] { goToLevel(m_nLevel + 1); });
+    addItem("上一关", 260, [this] { previousLevel(); });
+    addItem("下一关", 360, [this] { nextLevel(); });
     addItem("基本信息", 490, [this] { chooseBasicInfo(); });
     addItem("试玩", 590, [this] { play(); });
     addItem("保存退出", 690, [this] { saveAndExit(); });
 }
 
 void ConfigLayer::addVisibilitySwitches() {
+    struct VisibilitySwitch {
+        float x;
+        void (ConfigLayer::*toggle)(TextItem* item);
+    };
+    static constexpr VisibilitySwitch kVisibilitySwitches[] = {
+        {90, &ConfigLayer::toggleTerrain}, {160, &ConfigLayer::toggleDot},    {300, &ConfigLayer::toggleIce},
+        {440, &ConfigLayer::toggleBoard},  {510, &ConfigLayer::togglePortal}, {580, &ConfigLayer::toggleFrozen},
+    };
     for (const VisibilitySwitch& entry : kVisibilitySwitches) {
         TextItem* item = placeOn(m_pMainMenu, TextItem::create("隐藏"), {entry.x, kSwitchRowY});
-        item->setCallback([this, item, plane = m_canvas->getPlane(entry.plane)] {
-            plane->setVisible(!plane->isVisible());
-            item->setText(plane->isVisible() ? "隐藏" : "显示");
-            m_pDrawLineLayer->setVisible(m_canvas->getPlane(Plane::Portals)->isVisible());
-        });
+        item->setCallback([this, item, toggle = entry.toggle] { (this->*toggle)(item); });
     }
 }
 
-void ConfigLayer::refreshLayers() {
-    m_canvas->refresh(m_document.board);
+void ConfigLayer::toggleTerrain(TextItem* item) {
+    toggle(m_bTerrainShown, m_canvas->getTerrainLayer(), item);
+}
+
+void ConfigLayer::toggleDot(TextItem* item) {
+    toggle(m_bDotsShown, m_canvas->getDotsLayer(), item);
+}
+
+void ConfigLayer::toggleIce(TextItem* item) {
+    toggle(m_bIceShown, m_canvas->getIceLayer(), item);
+}
+
+void ConfigLayer::toggleBoard(TextItem* item) {
+    toggle(m_bBoardShown, m_canvas->getBoardLayer(), item);
+}
+
+void ConfigLayer::togglePortal(TextItem* item) {
+    toggle(m_bPortalShown, m_canvas->getPortalLayer(), item);
+    m_pDrawLineLayer->setVisible(m_bPortalShown);
+}
+
+void ConfigLayer::toggleFrozen(TextItem* item) {
+    toggle(m_bFrozenShown, m_canvas->getFrozenLayer(), item);
+}
+
+void ConfigLayer::refreshPortal() {
+    m_canvas->refreshPortal(m_document.board);
     m_pDrawLineLayer->refresh();
 }
 
@@ -151,12 +181,12 @@ void ConfigLayer::onTouchCancelled(const Touch&) {
 
 void ConfigLayer::doTerrainTouch(int i) {
     m_document.board.paintTerrain(i, static_cast<TerrainType>(m_palette->getCurBrush() - kTerrainBrushOffset));
-    refreshLayers();
+    m_canvas->refreshTerrain(m_document.board);
 }
 
 void ConfigLayer::doDotTouch(int i) {
     m_document.board.paintDot(i, static_cast<DotType>(m_palette->getCurBrush()));
-    refreshLayers();
+    m_canvas->refreshDot(m_document.board);
 }
 
 void ConfigLayer::doEffectTouch(int i) {
@@ -164,28 +194,28 @@ void ConfigLayer::doEffectTouch(int i) {
         m_document.board.paintChain(i);
     else
         m_document.board.paintEffect(i, static_cast<DotExtType>(brush));
-    refreshLayers();
+    m_canvas->refreshDot(m_document.board);
 }
 
 void ConfigLayer::doIceTouch(int i) {
     m_document.board.paintIce(i, static_cast<TerrainEffectType>(m_palette->getCurBrush()));
-    refreshLayers();
+    m_canvas->refreshIce(m_document.board);
 }
 
 void ConfigLayer::doBoardTouch(int i) {
     m_document.board.paintWall(i, static_cast<BoardType>(m_palette->getCurBrush()));
-    refreshLayers();
+    m_canvas->refreshBoard(m_document.board);
 }
 
 void ConfigLayer::doFrozenTouch(int i) {
     m_document.board.paintFrozen(i, m_palette->getCurBrush());
-    refreshLayers();
+    m_canvas->refreshFrozen(m_document.board);
 }
 
 void ConfigLayer::doPortalTouchBegan(int i) {
     if (m_palette->getCurBrush() == kDeletePortalBrush) {
         m_document.board.removePortal(i);
-        refreshLayers();
+        refreshPortal();
     } else if (m_document.board.isBoardCell(i)) {
         m_bDragging = true;
         m_nDragStart = i;
@@ -196,17 +226,20 @@ void ConfigLayer::doPortalTouchBegan(int i) {
 
 void ConfigLayer::doPortalTouchEnd(int j) {
     m_document.board.addPortal(m_nDragStart, j);
-    refreshLayers();
+    refreshPortal();
 }
 
 void ConfigLayer::resetTerrain() {
     m_document.board.resetTerrain();
-    refreshLayers();
+    m_canvas->refreshTerrain(m_document.board);
+    m_canvas->refreshIce(m_document.board);
+    refreshPortal();
+    m_canvas->refreshBoard(m_document.board);
 }
 
 void ConfigLayer::resetFrozen() {
     m_document.board.resetFrozen();
-    refreshLayers();
+    m_canvas->refreshFrozen(m_document.board);
 }
 
 bool ConfigLayer::save() {
@@ -215,8 +248,12 @@ bool ConfigLayer::save() {
     return false;
 }
 
-void ConfigLayer::goToLevel(int level) {
-    if (level >= 1 && level <= kLastLevel && save()) SceneRouter::goToEditor(level);
+void ConfigLayer::previousLevel() {
+    if (m_nLevel > 1 && save()) SceneRouter::goToEditor(m_nLevel - 1);
+}
+
+void ConfigLayer::nextLevel() {
+    if (m_nLevel < kLastLevel && save()) SceneRouter::goToEditor(m_nLevel + 1);
 }
 
 void ConfigLayer::play() {

@@ -9,6 +9,7 @@
 
 class BasicInfoLayer;
 class BoardCanvas;
+class TextItem;
 class Palette;
 
 class ConfigLayer final : public engine::Layer {
@@ -44,7 +45,15 @@ private:
     void doPortalTouchEnd(int j);
     void addTopRow();
     void addVisibilitySwitches();
-    void refreshLayers();
+    void previousLevel();
+    void nextLevel();
+    void toggleTerrain(TextItem* item);
+    void toggleDot(TextItem* item);
+    void toggleIce(TextItem* item);
+    void toggleBoard(TextItem* item);
+    void togglePortal(TextItem* item);
+    void toggleFrozen(TextItem* item);
+    void refreshPortal();
     void initBasicInfo();
     void chooseBasicInfo();
     void basicInfoDone();
@@ -53,7 +62,6 @@ private:
 
     /// Says so on the screen when it fails.
     [[nodiscard]] bool save();
-    void goToLevel(int level);
     void play();
     void saveAndExit();
 
@@ -63,6 +71,12 @@ private:
     bool m_bDragging = false;
     int m_nDragStart = 0;
     engine::Point m_tDragPoint;
+    bool m_bTerrainShown = true;
+    bool m_bDotsShown = true;
+    bool m_bIceShown = true;
+    bool m_bBoardShown = true;
+    bool m_bPortalShown = true;
+    bool m_bFrozenShown = true;
 
     // From the back to the front.
     BoardCanvas* m_canvas;

@@ -13,6 +13,7 @@
 
 using namespace engine;
 using editor_grid::getLocation;
+using editor_grid::getPizzaLocation;
 using editor_grid::kCellSize;
 
 namespace {
@@ -27,11 +28,18 @@ constexpr Point kNumberInset{2, -2};
 constexpr float kRandomFontSize = 20;
 constexpr int kChainZOrder = 1;
 
+// The layers, from the back to the front; a later one of the same z-order lies over an earlier.
+constexpr int kTerrainZOrder = 1;
+constexpr int kIceZOrder = 2;
+constexpr int kDotsZOrder = 3;
+constexpr int kPortalZOrder = 4;
+constexpr int kBoardZOrder = 4;
+constexpr int kFrozenZOrder = 5;
+
 constexpr Point kTopLeft{-0.5f, 0.5f};
 constexpr Point kTop{0, 0.5f};
 constexpr Point kRight{0.5f, 0};
 constexpr Point kBottom{0, -0.5f};
-constexpr Point kBottomRight{0.5f, -0.5f};
 
 Node* block(Color color, Size size, Point anchor = kAnchorCentre) {
     ColorLayer* layer = ColorLayer::create(color, kOpaque, size);
@@ -52,7 +60,6 @@ const char* wordsForRandomDot(DotExtType effect) {
 
 BoardCanvas::BoardCanvas() {
     addGrid();
-    for (Node*& plane : m_planes) plane = addChild(Node::create());
 }
 
 void BoardCanvas::addGrid() {
@@ -63,36 +70,102 @@ void BoardCanvas::addGrid() {
         grid->addLine(corner(column, 0), corner(column, kRowCount), kGridLineWidth);
 }
 
-void BoardCanvas::refresh(const EditedBoard& board) {
-    for (Node* plane : m_planes) plane->removeAllChildren();
+void BoardCanvas::initTerrain(const EditedBoard& board) {
+    m_pTerrainLayer = addChild(Node::create(), kTerrainZOrder);
+    refreshTerrain(board);
+}
+
+void BoardCanvas::initDot(const EditedBoard& board) {
+    m_pDotsLayer = addChild(Node::create(), kDotsZOrder);
+    refreshDot(board);
+}
+
+void BoardCanvas::initIce(const EditedBoard& board) {
+    m_pIceLayer = addChild(Node::create(), kIceZOrder);
+    refreshIce(board);
+}
+
+void BoardCanvas::initPortal(const EditedBoard& board) {
+    m_pPortalLayer = addChild(Node::create(), kPortalZOrder);
+    refreshPortal(board);
+}
+
+void BoardCanvas::initBoard(const EditedBoard& board) {
+    m_pBoardLayer = addChild(Node::create(), kBoardZOrder);
+    refreshBoard(board);
+}
+
+void BoardCanvas::initFrozen(const EditedBoard& board) {
+    m_pFrozenLayer = addChild(Node::create(), kFrozenZOrder);
+    refreshFrozen(board);
+}
+
+void BoardCanvas::refreshTerrain(const EditedBoard& board) {
+    m_pTerrainLayer->removeAllChildren();
     for (int cell = 0; cell < kCellCount; ++cell) {
-        addTerrain(board, cell);
-        addDot(board, cell);
-        addWalls(board, cell);
-        addPortal(board, cell);
-        addIceAndCover(board, cell);
+        const TerrainType terrain = board.getTerrain(cell);
+        if (terrain == kTerrainKeng) placeOn(m_pTerrainLayer, sprite("GameRes/keng_middle.png"), getLocation(cell));
+        if (board.isBoardCell(cell)) {
+            Node* ground = placeOn(m_pTerrainLayer, block(kPaper, kBlockSize), getLocation(cell));
+            if (terrain == kTerrainEnter) centreOn(ground, toolLabel("入口", kTerrainFontSize, kToolRed));
+            if (terrain == kTerrainExit) centreOn(ground, toolLabel("出口", kTerrainFontSize, kToolRed));
+        }
+        Label* number = toolLabel(std::to_string(cell), kNumberFontSize, kToolRed);
+        placeOn(m_pTerrainLayer, anchored(number, kAnchorTopLeft), getLocation(cell, kTopLeft) + kNumberInset);
+    }
+    refreshDot(board);
+}
+
+void BoardCanvas::refreshDot(const EditedBoard& board) {
+    if (!m_pDotsLayer) return;
+    m_pDotsLayer->removeAllChildren();
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const DotCfg& dot = board.getDot(cell);
+        if (!board.isBoardCell(cell) || dot.type == kDotNone) continue;
+        const Point middle = DotInfo::isPizza(dot.type) ? getPizzaLocation(cell) : getLocation(cell);
+        placeOn(m_pDotsLayer, pictureOf(dot), middle);
+        if (dot.chained) placeOn(m_pDotsLayer, sprite("GameRes/lock.png"), getLocation(cell), kChainZOrder);
+    }
+    refreshFrozen(board);
+}
+
+void BoardCanvas::refreshIce(const EditedBoard& board) {
+    m_pIceLayer->removeAllChildren();
+    for (int cell = 0; cell < kCellCount; ++cell)
+        if (board.getIce(cell) > kTerrainEffectNone)
+            placeOn(m_pIceLayer, sprite(format("GameRes/ice%d.png", board.getIce(cell))), getLocation(cell));
+}
+
+void BoardCanvas::refreshBoard(const EditedBoard& board) {
+    m_pBoardLayer->removeAllChildren();
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (hasRightWall(board.getWalls(cell)))
+            placeOn(m_pBoardLayer, block(kToolRed, {kWallThickness, kCellSize}), getLocation(cell, kRight));
+        if (hasBottomWall(board.getWalls(cell))) {
+            placeOn(m_pBoardLayer, block(kToolRed, {kCellSize, kWallThickness}, kAnchorBottom),
+                    getLocation(cell, kBottom));
+        }
     }
 }
 
-void BoardCanvas::addTerrain(const EditedBoard& board, int cell) {
-    Node* plane = getPlane(Plane::Terrain);
-    const TerrainType terrain = board.getTerrain(cell);
-    if (terrain == kTerrainKeng) placeOn(plane, sprite("GameRes/keng_middle.png"), getLocation(cell));
-    if (board.isBoardCell(cell)) {
-        Node* ground = placeOn(plane, block(kPaper, kBlockSize), getLocation(cell));
-        if (terrain == kTerrainEnter) centreOn(ground, toolLabel("入口", kTerrainFontSize, kToolRed));
-        if (terrain == kTerrainExit) centreOn(ground, toolLabel("出口", kTerrainFontSize, kToolRed));
+void BoardCanvas::refreshPortal(const EditedBoard& board) {
+    m_pPortalLayer->removeAllChildren();
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (board.getPortal(cell).type == kPortalEnter) {
+            placeOn(m_pPortalLayer, anchored(sprite("GameRes/portalenter.png"), kAnchorBottom),
+                    getLocation(cell, kBottom));
+        }
+        if (board.getPortal(cell).type == kPortalExit)
+            placeOn(m_pPortalLayer, anchored(sprite("GameRes/portalexit.png"), kAnchorTop), getLocation(cell, kTop));
     }
-    Label* number = toolLabel(std::to_string(cell), kNumberFontSize, kToolRed);
-    placeOn(plane, anchored(number, kAnchorTopLeft), getLocation(cell, kTopLeft) + kNumberInset);
 }
 
-void BoardCanvas::addDot(const EditedBoard& board, int cell) {
-    const DotCfg& dot = board.getDot(cell);
-    if (!board.isBoardCell(cell) || dot.type == kDotNone) return;
-    Node* plane = getPlane(Plane::Dots);
-    placeOn(plane, pictureOf(dot), getLocation(cell, DotInfo::isPizza(dot.type) ? kBottomRight : Point{}));
-    if (dot.chained) placeOn(plane, sprite("GameRes/lock.png"), getLocation(cell), kChainZOrder);
+void BoardCanvas::refreshFrozen(const EditedBoard& board) {
+    if (!m_pFrozenLayer) return;
+    m_pFrozenLayer->removeAllChildren();
+    for (int cell = 0; cell < kCellCount; ++cell)
+        if (board.getFrozen(cell) > 0 && board.getDot(cell).type != kDotNone)
+            placeOn(m_pFrozenLayer, sprite(frozenImagePath(board.getFrozen(cell))), getLocation(cell));
 }
 
 Node* BoardCanvas::pictureOf(const DotCfg& dot) {
@@ -109,27 +182,4 @@ Node* BoardCanvas::pictureOf(const DotCfg& dot) {
             centreOn(picture, sprite(mark))->setColor(colors ? colors->tint : kWhite);
     }
     return picture;
-}
-
-void BoardCanvas::addWalls(const EditedBoard& board, int cell) {
-    Node* plane = getPlane(Plane::Walls);
-    if (hasRightWall(board.getWalls(cell)))
-        placeOn(plane, block(kToolRed, {kWallThickness, kCellSize}), getLocation(cell, kRight));
-    if (hasBottomWall(board.getWalls(cell)))
-        placeOn(plane, block(kToolRed, {kCellSize, kWallThickness}, kAnchorBottom), getLocation(cell, kBottom));
-}
-
-void BoardCanvas::addPortal(const EditedBoard& board, int cell) {
-    Node* plane = getPlane(Plane::Portals);
-    if (board.getPortal(cell).type == kPortalEnter)
-        placeOn(plane, anchored(sprite("GameRes/portalenter.png"), kAnchorBottom), getLocation(cell, kBottom));
-    if (board.getPortal(cell).type == kPortalExit)
-        placeOn(plane, anchored(sprite("GameRes/portalexit.png"), kAnchorTop), getLocation(cell, kTop));
-}
-
-void BoardCanvas::addIceAndCover(const EditedBoard& board, int cell) {
-    if (board.getIce(cell) > kTerrainEffectNone)
-        placeOn(getPlane(Plane::Ice), sprite(format("GameRes/ice%d.png", board.getIce(cell))), getLocation(cell));
-    if (board.getFrozen(cell) > 0 && board.getDot(cell).type != kDotNone)
-        placeOn(getPlane(Plane::Frozen), sprite(frozenImagePath(board.getFrozen(cell))), getLocation(cell));
 }

@@ -21,6 +21,11 @@ constexpr engine::Point getLocation(int cell, engine::Point offset) {
     return getLocation(cell) + offset * kCellSize;
 }
 
+/// The middle of the two-by-two block whose top-left cell this is.
+constexpr engine::Point getPizzaLocation(int cell) {
+    return getLocation(cell, {0.5f, -0.5f});
+}
+
 /// `kNoCell` outside the grid.
 inline int getIndex(engine::Point point) {
     const auto cellsIn = [](float distance) { return static_cast<int>(std::floor(distance / kCellSize + 0.5f)); };
