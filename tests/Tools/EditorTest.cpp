@@ -8,7 +8,6 @@
 #include "GameLayer/MapLayer/MapLayer.h"
 #include "GameLayer/Tools/ConfigLayer.h"
 #include "GameLayer/Tools/TestLayer.h"
-#include "GameLayer/Tools/Views/EditorGrid.h"
 #include "Model/GameData/Config/GameConfig.h"
 #include "ZTKit/Text/ZTLanguageHelper.h"
 #include "engine/core/Log.h"
@@ -20,7 +19,6 @@
 #include "tools/driver/Routes.h"
 
 using namespace engine;
-using editor_grid::getLocation;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -77,8 +75,10 @@ protected:
 
     void paint(Point brush, const Cells& cells) {
         game.tap(brush);
-        for (const int cell : cells) game.tap(getLocation(cell));
+        for (const int cell : cells) game.tap(centreOf(cell));
     }
+
+    Point centreOf(int cell) const { return game.find<ConfigLayer>()->getGrid().getLocation(cell); }
 
     void fillIn(Point box, std::string_view digits) {
         game.tap(box);
@@ -121,12 +121,12 @@ TEST_F(Editor, ALevelMadeByTouchesIsPlayedAndExported) {
     tap({"气球"});
     paint(kTwoBalloonsBrush, {72});
     tap({"传送"});
-    game.drag(getLocation(20), getLocation(60));
+    game.drag(centreOf(20), centreOf(60));
     tap({"冰箱"});
     paint(kThickestFrostBrush, {74});
 
     tap({"基本信息"});
-    game.tap(getLocation(79));  // The form covers the board.
+    game.tap(centreOf(79));  // The form covers the board.
     for (int press = 0; press <= kLevelTypeKey && document().properties.getLevelType() != kLevelTypeIce; ++press)
         game.tap(kLevelTypeButton);
     ASSERT_EQ(document().properties.getLevelType(), kLevelTypeIce);

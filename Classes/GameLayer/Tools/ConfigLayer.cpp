@@ -42,7 +42,7 @@ Scene* ConfigLayer::scene(int level) {
 ConfigLayer::ConfigLayer(const LevelCfg& level)
     : m_nLevel(level.level),
       m_document(level),
-      m_canvas(addChild(make<BoardCanvas>())),
+      m_canvas(addChild(make<BoardCanvas>(m_grid))),
       m_palette(addChild(make<Palette>(this))),
       m_pMainMenu(addChild(toolMenu())),
       m_pDrawLineLayer(addChild(make<DrawLineLayer>(this))) {
@@ -143,7 +143,7 @@ void ConfigLayer::setEditable(bool editable) {
 }
 
 bool ConfigLayer::onTouchBegan(const Touch& touch) {
-    const int i = editor_grid::getIndex(touch.location);
+    const int i = m_grid.getIndex(touch.location);
     log("the editor is touched on cell %d", i);
     if (i == kNoCell) return true;
     switch (m_palette->getCurTab()) {
@@ -168,7 +168,7 @@ void ConfigLayer::onTouchMoved(const Touch& touch) {
 void ConfigLayer::onTouchEnded(const Touch& touch) {
     if (!m_bDragging) return;
     m_bDragging = false;
-    if (const int j = editor_grid::getIndex(touch.location); j != kNoCell)
+    if (const int j = m_grid.getIndex(touch.location); j != kNoCell)
         doPortalTouchEnd(j);
     else
         m_pDrawLineLayer->refresh();
@@ -219,7 +219,7 @@ void ConfigLayer::doPortalTouchBegan(int i) {
     } else if (m_document.board.isBoardCell(i)) {
         m_bDragging = true;
         m_nDragStart = i;
-        m_tDragPoint = editor_grid::getLocation(i);
+        m_tDragPoint = m_grid.getLocation(i);
         m_pDrawLineLayer->refresh();
     }
 }

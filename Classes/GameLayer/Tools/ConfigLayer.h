@@ -3,6 +3,7 @@
 
 #include "GameLayer/Tools/Document/LevelDocument.h"
 #include "GameLayer/Tools/Views/DrawLineLayer.h"
+#include "GameLayer/Tools/Views/EditorGrid.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/SpriteFrameCache.h"
@@ -19,6 +20,7 @@ public:
     explicit ConfigLayer(const LevelCfg& level);
 
     int getLevel() const { return m_nLevel; }
+    const EditorGrid& getGrid() const { return m_grid; }
     const LevelDocument& getDocument() const { return m_document; }
     /// A new pair of portals is being dragged from one cell to another.
     bool isDragging() const { return m_bDragging; }
@@ -67,6 +69,7 @@ private:
 
     engine::SheetLease m_sheets{"PlayLayer/PlayLayerUI.plist", "PlayLayer/GameRes.plist", "PlayLayer/Dots.plist"};
     int m_nLevel;
+    EditorGrid m_grid;
     LevelDocument m_document;
     bool m_bDragging = false;
     int m_nDragStart = 0;

@@ -12,14 +12,12 @@
 #include "engine/sprites/DrawNode.h"
 
 using namespace engine;
-using editor_grid::getLocation;
-using editor_grid::getPizzaLocation;
-using editor_grid::kCellSize;
 
 namespace {
 
 constexpr Color kPaper{255, 255, 246};
-constexpr Size kBlockSize{kCellSize - 5, kCellSize - 5};
+/// How much smaller than its cell a block of ground is.
+constexpr float kBlockMargin = 5;
 constexpr float kGridLineWidth = 2;
 constexpr float kWallThickness = 3;
 constexpr float kTerrainFontSize = 25;
@@ -58,13 +56,13 @@ const char* wordsForRandomDot(DotExtType effect) {
 
 }  // namespace
 
-BoardCanvas::BoardCanvas() {
+BoardCanvas::BoardCanvas(const EditorGrid& grid) : m_grid(grid) {
     addGrid();
 }
 
 void BoardCanvas::addGrid() {
     DrawNode* grid = addChild(DrawNode::create());
-    const auto corner = [](int column, int row) { return getLocation(0, kTopLeft + Point{column, -row}); };
+    const auto corner = [this](int column, int row) { return m_grid.getLocation(0, kTopLeft + Point{column, -row}); };
     for (int row = 0; row <= kRowCount; ++row) grid->addLine(corner(0, row), corner(kColumnCount, row), kGridLineWidth);
     for (int column = 0; column <= kColumnCount; ++column)
         grid->addLine(corner(column, 0), corner(column, kRowCount), kGridLineWidth);
@@ -102,16 +100,19 @@ void BoardCanvas::initFrozen(const EditedBoard& board) {
 
 void BoardCanvas::refreshTerrain(const EditedBoard& board) {
     m_pTerrainLayer->removeAllChildren();
+    const float blockSide = m_grid.getCellSize() - kBlockMargin;
+    const Size blockSize{blockSide, blockSide};
     for (int cell = 0; cell < kCellCount; ++cell) {
         const TerrainType terrain = board.getTerrain(cell);
-        if (terrain == kTerrainKeng) placeOn(m_pTerrainLayer, sprite("GameRes/keng_middle.png"), getLocation(cell));
+        if (terrain == kTerrainKeng)
+            placeOn(m_pTerrainLayer, sprite("GameRes/keng_middle.png"), m_grid.getLocation(cell));
         if (board.isBoardCell(cell)) {
-            Node* ground = placeOn(m_pTerrainLayer, block(kPaper, kBlockSize), getLocation(cell));
+            Node* ground = placeOn(m_pTerrainLayer, block(kPaper, blockSize), m_grid.getLocation(cell));
             if (terrain == kTerrainEnter) centreOn(ground, toolLabel("入口", kTerrainFontSize, kToolRed));
             if (terrain == kTerrainExit) centreOn(ground, toolLabel("出口", kTerrainFontSize, kToolRed));
         }
         Label* number = toolLabel(std::to_string(cell), kNumberFontSize, kToolRed);
-        placeOn(m_pTerrainLayer, anchored(number, kAnchorTopLeft), getLocation(cell, kTopLeft) + kNumberInset);
+        placeOn(m_pTerrainLayer, anchored(number, kAnchorTopLeft), m_grid.getLocation(cell, kTopLeft) + kNumberInset);
     }
     refreshDot(board);
 }
@@ -122,9 +123,9 @@ void BoardCanvas::refreshDot(const EditedBoard& board) {
     for (int cell = 0; cell < kCellCount; ++cell) {
         const DotCfg& dot = board.getDot(cell);
         if (!board.isBoardCell(cell) || dot.type == kDotNone) continue;
-        const Point middle = DotInfo::isPizza(dot.type) ? getPizzaLocation(cell) : getLocation(cell);
+        const Point middle = DotInfo::isPizza(dot.type) ? m_grid.getPizzaLocation(cell) : m_grid.getLocation(cell);
         placeOn(m_pDotsLayer, pictureOf(dot), middle);
-        if (dot.chained) placeOn(m_pDotsLayer, sprite("GameRes/lock.png"), getLocation(cell), kChainZOrder);
+        if (dot.chained) placeOn(m_pDotsLayer, sprite("GameRes/lock.png"), m_grid.getLocation(cell), kChainZOrder);
     }
     refreshFrozen(board);
 }
@@ -133,17 +134,18 @@ void BoardCanvas::refreshIce(const EditedBoard& board) {
     m_pIceLayer->removeAllChildren();
     for (int cell = 0; cell < kCellCount; ++cell)
         if (board.getIce(cell) > kTerrainEffectNone)
-            placeOn(m_pIceLayer, sprite(format("GameRes/ice%d.png", board.getIce(cell))), getLocation(cell));
+            placeOn(m_pIceLayer, sprite(format("GameRes/ice%d.png", board.getIce(cell))), m_grid.getLocation(cell));
 }
 
 void BoardCanvas::refreshBoard(const EditedBoard& board) {
     m_pBoardLayer->removeAllChildren();
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (hasRightWall(board.getWalls(cell)))
-            placeOn(m_pBoardLayer, block(kToolRed, {kWallThickness, kCellSize}), getLocation(cell, kRight));
+            placeOn(m_pBoardLayer, block(kToolRed, {kWallThickness, m_grid.getCellSize()}),
+                    m_grid.getLocation(cell, kRight));
         if (hasBottomWall(board.getWalls(cell))) {
-            placeOn(m_pBoardLayer, block(kToolRed, {kCellSize, kWallThickness}, kAnchorBottom),
-                    getLocation(cell, kBottom));
+            placeOn(m_pBoardLayer, block(kToolRed, {m_grid.getCellSize(), kWallThickness}, kAnchorBottom),
+                    m_grid.getLocation(cell, kBottom));
         }
     }
 }
@@ -153,10 +155,11 @@ void BoardCanvas::refreshPortal(const EditedBoard& board) {
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (board.getPortal(cell).type == kPortalEnter) {
             placeOn(m_pPortalLayer, anchored(sprite("GameRes/portalenter.png"), kAnchorBottom),
-                    getLocation(cell, kBottom));
+                    m_grid.getLocation(cell, kBottom));
         }
         if (board.getPortal(cell).type == kPortalExit)
-            placeOn(m_pPortalLayer, anchored(sprite("GameRes/portalexit.png"), kAnchorTop), getLocation(cell, kTop));
+            placeOn(m_pPortalLayer, anchored(sprite("GameRes/portalexit.png"), kAnchorTop),
+                    m_grid.getLocation(cell, kTop));
     }
 }
 
@@ -165,7 +168,7 @@ void BoardCanvas::refreshFrozen(const EditedBoard& board) {
     m_pFrozenLayer->removeAllChildren();
     for (int cell = 0; cell < kCellCount; ++cell)
         if (board.getFrozen(cell) > 0 && board.getDot(cell).type != kDotNone)
-            placeOn(m_pFrozenLayer, sprite(frozenImagePath(board.getFrozen(cell))), getLocation(cell));
+            placeOn(m_pFrozenLayer, sprite(frozenImagePath(board.getFrozen(cell))), m_grid.getLocation(cell));
 }
 
 Node* BoardCanvas::pictureOf(const DotCfg& dot) {

@@ -4,12 +4,14 @@
 #include "engine/scene/Node.h"
 
 class EditedBoard;
+class EditorGrid;
 struct DotCfg;
 
 class BoardCanvas final : public engine::Node {
 public:
     /// The grid alone; each layer's node comes with its `init`.
-    BoardCanvas();
+    /// The grid must outlive the canvas.
+    explicit BoardCanvas(const EditorGrid& grid);
 
     engine::Node* getTerrainLayer() const { return m_pTerrainLayer; }
     engine::Node* getIceLayer() const { return m_pIceLayer; }
@@ -40,6 +42,7 @@ public:
 private:
     void addGrid();
 
+    const EditorGrid& m_grid;
     engine::Node* m_pTerrainLayer = nullptr;
     engine::Node* m_pIceLayer = nullptr;
     engine::Node* m_pDotsLayer = nullptr;

@@ -4,8 +4,6 @@
 #include "GameLayer/Tools/Views/EditorGrid.h"
 #include "GameLayer/Tools/Views/ToolWidgets.h"
 
-using editor_grid::getLocation;
-
 namespace {
 
 constexpr float kLineWidth = 10;
@@ -14,12 +12,13 @@ constexpr float kLineWidth = 10;
 
 void DrawLineLayer::refresh() {
     clear();
+    const EditorGrid& grid = m_pConfigLayer->getGrid();
     if (m_pConfigLayer->isDragging())
-        addLine(getLocation(m_pConfigLayer->getDragStart()), m_pConfigLayer->getDragPoint(), kLineWidth, kToolRed);
+        addLine(grid.getLocation(m_pConfigLayer->getDragStart()), m_pConfigLayer->getDragPoint(), kLineWidth, kToolRed);
     const EditedBoard& board = m_pConfigLayer->getDocument().board;
     for (int cell = 0; cell < kCellCount; ++cell) {
         const PortalCfg portal = board.getPortal(cell);
         if (portal.type == kPortalEnter)
-            addLine(getLocation(cell), getLocation(portal.linkedPortal), kLineWidth, kToolRed);
+            addLine(grid.getLocation(cell), grid.getLocation(portal.linkedPortal), kLineWidth, kToolRed);
     }
 }
