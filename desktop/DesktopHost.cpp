@@ -157,7 +157,7 @@ void DesktopHost::handle(const SDL_KeyboardEvent& event) {
     auto& text = shared<TextInput>();
     const SDL_Keycode key = event.keysym.sym;
     if (key == SDLK_BACKSPACE) return text.deleteBackward();
-    if (isReturnKey(key)) return text.endEditing();
+    if (isReturnKey(key)) return text.pressReturn();
     if (!isBackKey(key)) return;
     if (text.getFocus()) return text.endEditing();
     if (!event.repeat) shared<Input>().backKeyPressed();

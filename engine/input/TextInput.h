@@ -12,6 +12,8 @@ class TextField {
 public:
     virtual void insertText(std::string_view text) = 0;
     virtual void deleteBackward() = 0;
+    /// Return was pressed; the editing ends just after.
+    virtual void returnPressed() = 0;
     /// Return was pressed, or the focus went elsewhere.
     virtual void editingEnded() = 0;
 
@@ -37,6 +39,10 @@ public:
     }
     void deleteBackward() {
         if (m_field) m_field->deleteBackward();
+    }
+    void pressReturn() {
+        if (m_field) m_field->returnPressed();
+        endEditing();
     }
 
 private:

@@ -63,7 +63,8 @@ bool EditBox::onTouchBegan(const Touch& touch) {
 void EditBox::insertText(std::string_view text) {
     std::u32string characters = decodeUtf8(getText());
     for (const char32_t typed : decodeUtf8(text)) {
-        const bool allowed = m_numeric ? typed >= U'0' && typed <= U'9' : typed >= U' ';
+        const bool isDigit = typed >= U'0' && typed <= U'9';
+        const bool allowed = m_numeric ? isDigit || (typed == U'-' && characters.empty()) : typed >= U' ';
         if (allowed && (m_maxLength == 0 || characters.size() < m_maxLength)) characters += typed;
     }
     edit(characters);
@@ -73,6 +74,10 @@ void EditBox::deleteBackward() {
     std::u32string characters = decodeUtf8(getText());
     if (!characters.empty()) characters.pop_back();
     edit(characters);
+}
+
+void EditBox::returnPressed() {
+    if (m_onReturn) m_onReturn();
 }
 
 void EditBox::editingEnded() {

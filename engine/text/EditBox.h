@@ -19,13 +19,16 @@ public:
     const std::string& getText() const { return m_label->getString(); }
     void setText(std::string_view text);
     void setFont(float size, Color color);
-    /// Takes only digits.
+    /// Takes only digits, after a minus sign at the start.
     void setNumeric(bool numeric) { m_numeric = numeric; }
     /// In characters; 0 is no limit.
     void setMaxLength(std::size_t length) { m_maxLength = length; }
     void setOnEditingBegan(std::function<void()> callback) { m_onEditingBegan = std::move(callback); }
     void setOnChanged(std::function<void()> callback) { m_onChanged = std::move(callback); }
+    /// Whether by return or by a touch elsewhere.
     void setOnEditingEnded(std::function<void()> callback) { m_onEditingEnded = std::move(callback); }
+    /// Before the editing ends.
+    void setOnReturn(std::function<void()> callback) { m_onReturn = std::move(callback); }
     bool isEditing() const;
 
     bool onTouchBegan(const Touch& touch) override;
@@ -33,6 +36,7 @@ public:
 private:
     void insertText(std::string_view text) override;
     void deleteBackward() override;
+    void returnPressed() override;
     void editingEnded() override;
     void onExit() override;
 
@@ -43,6 +47,7 @@ private:
     std::function<void()> m_onEditingBegan;
     std::function<void()> m_onChanged;
     std::function<void()> m_onEditingEnded;
+    std::function<void()> m_onReturn;
     std::size_t m_maxLength = 0;
     bool m_numeric = false;
 };

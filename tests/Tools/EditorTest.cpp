@@ -39,6 +39,7 @@ constexpr Point kTerrainSwitch{90, 870};
 constexpr Point kLevelTypeButton{620, 935};
 constexpr Point kMovesBox{300, 895};
 constexpr Point kFirstGoalBox{300, 815};
+constexpr Point kOneStarScoreBox{300, 535};
 constexpr Point kFirstColourToggle{170, 620};
 constexpr Point kToNextColourToggle{70, 0};
 constexpr int kMostDigits = 8;
@@ -80,10 +81,15 @@ protected:
 
     Point centreOf(int cell) const { return game.find<ConfigLayer>()->getGrid().getLocation(cell); }
 
-    void fillIn(Point box, std::string_view digits) {
+    void typeInto(Point box, std::string_view digits) {
         game.tap(box);
         for (int digit = 0; digit < kMostDigits; ++digit) shared<TextInput>().deleteBackward();
         game.type(digits);
+    }
+
+    void fillIn(Point box, std::string_view digits) {
+        typeInto(box, digits);
+        game.pressReturn();
     }
 
     bool says(std::string_view words) const {
@@ -209,6 +215,20 @@ TEST_F(Editor, AnUnplayableLevelSaysWhyAndStays) {
     game.pass(1);
     EXPECT_TRUE(game.find<ConfigLayer>());
     EXPECT_TRUE(says("no colours"));
+}
+
+TEST_F(Editor, TheFormTakesANumberAsTypedAndOnlyOnReturn) {
+    open(1);
+    const LevelProperties& properties = document().properties;
+    const int moves = properties.getLimitNum();
+    tap({"基本信息"});
+    typeInto(kMovesBox, "-12");
+    game.tap(kOneStarScoreBox);
+    EXPECT_EQ(properties.getLimitNum(), moves);
+    fillIn(kMovesBox, "-12");
+    EXPECT_EQ(properties.getLimitNum(), -12);
+    fillIn(kOneStarScoreBox, "4-5");
+    EXPECT_EQ(properties.getOneStarScore(), 45);
 }
 
 TEST_F(Editor, AHiddenLayerComesBack) {

@@ -169,6 +169,11 @@ void GameDriver::type(std::string_view text) {
     step();
 }
 
+void GameDriver::pressReturn() {
+    shared<TextInput>().pressReturn();
+    step();
+}
+
 void GameDriver::forEachVisible(const std::function<void(Node&)>& visit) {
     if (Scene* scene = shared<Director>().getRunningScene()) walk(*scene, visit);
 }

@@ -85,6 +85,7 @@ public:
     void drag(engine::Point from, engine::Point to, float seconds = 0.1f);
     void pressBackKey();
     void type(std::string_view text);
+    void pressReturn();
 
     // Looking. Only what is visible in the running scene is found, from the back to the front.
     template <class T>

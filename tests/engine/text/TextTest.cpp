@@ -82,8 +82,10 @@ TEST_F(Text, AnEditBoxTakesTypingOnlyWhileItHasTheFocus) {
     box->setMaxLength(3);
     int changes = 0;
     int endings = 0;
+    int returns = 0;
     box->setOnChanged([&] { ++changes; });
     box->setOnEditingEnded([&] { ++endings; });
+    box->setOnReturn([&] { ++returns; });
     auto& keyboard = shared<TextInput>();
 
     keyboard.insertText("x");
@@ -102,6 +104,15 @@ TEST_F(Text, AnEditBoxTakesTypingOnlyWhileItHasTheFocus) {
     keyboard.insertText("8");
     EXPECT_EQ(box->getText(), "a7");
     EXPECT_EQ(endings, 1);
+
+    tap({200, 200});
+    keyboard.deleteBackward();
+    keyboard.deleteBackward();
+    keyboard.insertText("-4-");
+    EXPECT_EQ(box->getText(), "-4");
+    keyboard.pressReturn();
+    EXPECT_EQ(keyboard.getFocus(), nullptr);
+    EXPECT_EQ(std::pair(returns, endings), std::pair(1, 2));
 
     tap({200, 200});
     box->removeFromParent();

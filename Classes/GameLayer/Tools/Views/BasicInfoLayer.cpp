@@ -161,7 +161,6 @@ void BasicInfoLayer::addExhaustedSwitch() {
 }
 
 void BasicInfoLayer::refreshTarget() {
-    // A box that is being edited stores its number as it goes.
     m_goalPanel->removeAllChildren();
     m_goalMenu->removeAllChildren();
     m_goalBoxes.clear();
@@ -213,14 +212,12 @@ EditBox* BasicInfoLayer::numberBox(Getter get, Setter set, Boxes& boxes) {
     box->setNumeric(true);
     box->setMaxLength(kMostDigits);
     box->setText(std::to_string((m_properties.*get)()));
-    // Ahead of the form's buttons, so that what was typed is stored before one of them acts.
+    // Ahead of the form's buttons, so that a tap on one of them first ends the editing.
     box->setTouchPriority(kToolMenuPriority - 1);
     box->setOnEditingBegan([this, box] { editBoxEditingDidBegin(box); });
     box->setOnChanged([this, box] { editBoxTextChanged(box); });
-    box->setOnEditingEnded([this, box] {
-        editBoxEditingDidEnd(box);
-        editBoxReturn(box);
-    });
+    box->setOnEditingEnded([this, box] { editBoxEditingDidEnd(box); });
+    box->setOnReturn([this, box] { editBoxReturn(box); });
     boxes.emplace_back(box, set);
     return box;
 }
