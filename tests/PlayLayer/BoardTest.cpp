@@ -11,7 +11,7 @@ class Board : public PlayTest {
 protected:
     int hintedDots() const {
         int count = 0;
-        scene().dots().placed.forEach(
+        scene().dots().getDotSpriteDic().forEach(
             [&](int, const DotSprite& dot) { count += dot.hasActionWithTag(Hints::kActionTag); });
         return count;
     }
@@ -64,7 +64,7 @@ TEST_F(Board, ASwapWithoutAMatchGoesBackAndCostsNothing) {
     EXPECT_FALSE(scene().touchGate().isOpen());
     ASSERT_TRUE(play.settle());
     EXPECT_EQ(board().getDot(40)->getType(), kDotPurple);
-    EXPECT_EQ(scene().dots().placed.at(40)->getPosition(), scene().geometry().getLocation(40));
+    EXPECT_EQ(scene().dots().getDotSprite(40)->getPosition(), scene().geometry().getLocation(40));
     EXPECT_EQ(board().moves, kMoves);
     expectBoardAtRest();
 }
@@ -72,8 +72,8 @@ TEST_F(Board, ASwapWithoutAMatchGoesBackAndCostsNothing) {
 TEST_F(Board, ABeamClearsTheNearDotsBeforeTheFarOnes) {
     start();
     play.armBooster(kBoosterRocket);
-    const DotSprite* near = scene().dots().placed.at(37);
-    const DotSprite* far = scene().dots().placed.at(44);
+    const DotSprite* near = scene().dots().getDotSprite(37);
+    const DotSprite* far = scene().dots().getDotSprite(44);
     scene().rules().useItem(36, kBoosterRocket);
     game.step();
     EXPECT_TRUE(near->getDisappearing());
@@ -112,7 +112,7 @@ TEST_F(Board, ADeadBoardIsRedrawnBeforeThePlayerMayGoOn) {
     for (int cell = 0; cell < kCellCount; ++cell) {
         const auto colour = static_cast<DotType>(kDotGreen + (columnOf(cell) + 2 * rowOf(cell)) % 4);
         board().getDot(cell)->setType(colour);
-        scene().dots().placed.at(cell)->changeToAnotherType(colour);
+        scene().dots().getDotSprite(cell)->changeToAnotherType(colour);
     }
     scene().rules().dismiss();
     game.pass(0.4f);

@@ -13,7 +13,7 @@ namespace {
 
 class Pieces : public PlayTest {
 protected:
-    DotSprite* spriteAt(int cell) const { return scene().dots().placed.at(cell); }
+    DotSprite* spriteAt(int cell) const { return scene().dots().getDotSprite(cell); }
     Point centreOf(int cell) const { return scene().geometry().getLocation(cell); }
 
     /// Leaves only these cells, with no spawn cell among them. A move stands ready in a corner, out of the way.

@@ -24,11 +24,11 @@ const AlertBase* topmostDialog(const engine::Node& scene) {
 
 const char* findFaultOfCell(PlayLayer& scene, int cell) {
     const DotRegistry& dots = scene.dots();
-    if (dots.disappearing.at(cell)) return "holds a parked sprite";
-    if (dots.waiting.at(cell) || dots.moving.at(cell)) return "holds a falling sprite";
+    if (dots.getDisappearingDotsDic().at(cell)) return "holds a parked sprite";
+    if (dots.getWaittingDotsDic().at(cell) || dots.getMovingDotsDic().at(cell)) return "holds a falling sprite";
 
     const DotInfo* dot = scene.getGameData().getDot(cell);
-    const DotSprite* sprite = dots.placed.at(cell);
+    const DotSprite* sprite = dots.getDotSprite(cell);
     if (!dot) return sprite ? "has a sprite and no piece" : nullptr;
     if (!sprite || sprite->getParent() != &scene) return "has a piece and no sprite";
     if (sprite->isLocked() || sprite->getDisappearing()) return "has a locked sprite";
@@ -77,7 +77,7 @@ std::string LevelDriver::findFaultOfSprites() const {
     for (int cell = 0; cell < kCellCount; ++cell)
         if (const char* fault = findFaultOfCell(layer, cell)) return engine::format("cell %d %s", cell, fault);
     for (const DotSprite* sprite : m_game.findAll<DotSprite>())
-        if (layer.dots().placed.at(sprite->getIndex()) != sprite)
+        if (layer.dots().getDotSprite(sprite->getIndex()) != sprite)
             return engine::format("a sprite was left behind at cell %d", sprite->getIndex());
     return {};
 }

@@ -12,10 +12,10 @@ class SceneBoardView final : public BoardView {
 public:
     explicit SceneBoardView(PlayLayer& layer) : m_layer(layer) {}
 
-    DotView* getDotView(int cell) override { return m_layer.dots().placed.at(cell); }
-    void unregisterDotSprite(int cell) override { m_layer.dots().placed.remove(cell); }
+    DotView* getDotView(int cell) override { return m_layer.dots().getDotSprite(cell); }
+    void unregisterDotSprite(int cell) override { m_layer.dots().getDotSpriteDic().remove(cell); }
     void addDotSprite(int cell) override { m_layer.motion().addDotSprite(cell); }
-    bool hasMovingDots() const override { return !m_layer.dots().moving.empty(); }
+    bool hasMovingDots() const override { return !m_layer.dots().getMovingDotsDic().empty(); }
     void swapDots(int a, int b, bool forward) override { m_layer.motion().swapDots(a, b, forward); }
     void beginToFall() override { m_layer.motion().beginToFall(); }
     void DotSpriteDis(int cell, bool now) override { m_layer.clearing().DotSpriteDis(cell, now); }

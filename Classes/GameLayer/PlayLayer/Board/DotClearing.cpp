@@ -12,7 +12,7 @@ bool goesWithItsNeighbour(DotType type) {
 }  // namespace
 
 void DotClearing::DotSpriteDis(int cell, bool now) {
-    CellSprites& placed = m_layer.dots().placed;
+    CellSprites& placed = m_layer.dots().getDotSpriteDic();
     DotSprite* dot = placed.at(cell);
     if (!dot) return;
 
@@ -23,22 +23,22 @@ void DotClearing::DotSpriteDis(int cell, bool now) {
 }
 
 void DotClearing::RainbowDotDis(int cell, DotType colour, bool now) {
-    DotSprite* dot = m_layer.dots().placed.at(cell);
+    DotSprite* dot = m_layer.dots().getDotSprite(cell);
     if (!dot) return;
     dot->setDisappearSrcType(colour);
     if (dot->getType() != kDotRainbow) return;
     clear(*dot, cell, now);
-    m_layer.dots().placed.remove(cell);
+    m_layer.dots().getDotSpriteDic().remove(cell);
 }
 
 void DotClearing::clear(DotSprite& dot, int cell, bool now) {
     if (now) return dot.disappear();
     dot.setLocked(true);
-    m_layer.dots().disappearing.set(cell, &dot);
+    m_layer.dots().getDisappearingDotsDic().set(cell, &dot);
 }
 
 void DotClearing::WaitingDotSpriteDis(int cell) {
-    const CellSprites& parked = m_layer.dots().disappearing;
+    const CellSprites& parked = m_layer.dots().getDisappearingDotsDic();
     DotSprite* reached = parked.at(cell);
     if (!reached) return;
     reached->disappear();
@@ -47,7 +47,7 @@ void DotClearing::WaitingDotSpriteDis(int cell) {
 }
 
 void DotClearing::releaseStrandedDots() {
-    const CellSprites& parked = m_layer.dots().disappearing;
+    const CellSprites& parked = m_layer.dots().getDisappearingDotsDic();
     if (parked.empty() || isEffectToCome()) return;
     parked.forEach([](int, DotSprite& dot) {
         if (!dot.getDisappearing()) dot.disappear();
@@ -57,7 +57,7 @@ void DotClearing::releaseStrandedDots() {
 bool DotClearing::isEffectToCome() const {
     // A special that is on its way out may have yet to fire.
     bool specialIsGoing = false;
-    m_layer.dots().disappearing.forEach([&](int, const DotSprite& dot) {
+    m_layer.dots().getDisappearingDotsDic().forEach([&](int, const DotSprite& dot) {
         specialIsGoing |= dot.getDisappearing() && (dot.getType() == kDotRainbow || dot.getExtType() != kDotExtNone);
     });
     return specialIsGoing || m_layer.effects().isFrontTravelling();

@@ -45,7 +45,7 @@ void DotMotion::initDotSprites() {
         DotSprite* placed = placeSprite(cell);
         if (!dot->isPizza()) continue;
         placed->setPosition(m_layer.geometry().getPizzaLocation(cell));
-        for (const int covered : DotInfo::getPizzaOccupys(cell)) m_layer.dots().placed.set(covered, placed);
+        for (const int covered : DotInfo::getPizzaOccupys(cell)) m_layer.dots().getDotSpriteDic().set(covered, placed);
     }
 }
 
@@ -61,12 +61,12 @@ DotSprite* DotMotion::addDotSprite(int cell) {
 
 DotSprite* DotMotion::placeSprite(int cell) {
     DotSprite* created = DotSprite::createWithType(*m_layer.getGameData().getDot(cell), m_layer);
-    m_layer.dots().placed.set(cell, created);
+    m_layer.dots().getDotSpriteDic().set(cell, created);
     return placeOn(&m_layer, created, m_layer.geometry().getLocation(cell), play_z::kDot);
 }
 
 void DotMotion::swapDots(int first, int second, bool forward) {
-    CellSprites& placed = m_layer.dots().placed;
+    CellSprites& placed = m_layer.dots().getDotSpriteDic();
     const auto send = [&](DotSprite& dot, int cell) {
         dot.swapTo(m_layer.geometry().getLocation(cell));
         dot.setIndex(cell);
@@ -100,7 +100,7 @@ void DotMotion::updateFall(float dt) {
     m_layer.rules().newDots();
     board.resetSlipArray();
     for (const int cell : board.getCheckOrders())
-        if (DotSprite* dot = m_layer.dots().placed.at(cell)) dot->moveToDes(dt);
+        if (DotSprite* dot = m_layer.dots().getDotSprite(cell)) dot->moveToDes(dt);
 
     m_layer.clearing().releaseStrandedDots();
     if (!m_layer.dots().isAtRest()) return;
@@ -109,7 +109,7 @@ void DotMotion::updateFall(float dt) {
 }
 
 void DotMotion::eatDots(int from, int to) {
-    DotSprite* eaten = m_layer.dots().placed.at(to);
+    DotSprite* eaten = m_layer.dots().getDotSprite(to);
     DotSprite* eater = placeSprite(to);
     eater->setPosition(m_layer.geometry().getLocation(from));
     eater->setZOrder(play_z::kUnderDots);
@@ -131,7 +131,7 @@ void DotMotion::eatDotsCallback() {
 
 void DotMotion::showRefreshDots(std::function<void()> then) {
     std::vector<int> cells;
-    m_layer.dots().placed.forEach([&](int cell, const DotSprite& dot) {
+    m_layer.dots().getDotSpriteDic().forEach([&](int cell, const DotSprite& dot) {
         if (isRefreshable(dot) && m_layer.getGameData().getDot(cell)) cells.push_back(cell);
     });
     if (cells.empty()) return then();
@@ -139,7 +139,7 @@ void DotMotion::showRefreshDots(std::function<void()> then) {
     const int outFrom = cells.back();
     const int inFrom = cells.front();
     for (const int cell : cells) {
-        m_layer.dots().placed.at(cell)->runAction(
+        m_layer.dots().getDotSprite(cell)->runAction(
             sequence(delay(waveDelay(outFrom, cell)), fadeOut(kWaveFadeSeconds), removeSelf()));
         DotSprite* recoloured = placeSprite(cell);
         recoloured->setOpacity(0);

@@ -15,9 +15,9 @@ void CellSprites::forget(const DotSprite& sprite) {
 }
 
 void DotRegistry::printWaittingDots() const {
-    logBoard([this](int cell) { return disappearing.at(cell) ? 1 : 0; });
+    logBoard([this](int cell) { return m_pDisappearingDots.at(cell) ? 1 : 0; });
 }
 
 void DotRegistry::printDotSprite() const {
-    logBoard([this](int cell) { return placed.at(cell) ? static_cast<int>(placed.at(cell)->getType()) : -1; });
+    logBoard([this](int cell) { return getDotSprite(cell) ? static_cast<int>(getDotSprite(cell)->getType()) : -1; });
 }

@@ -28,19 +28,32 @@ private:
     int m_count = 0;
 };
 
-struct DotRegistry {
+class DotRegistry {
+public:
     /// The sprite of the dot in each cell; a two-by-two block stands under all four of its cells.
-    CellSprites placed;
+    CellSprites& getDotSpriteDic() { return m_pDotSprites; }
+    const CellSprites& getDotSpriteDic() const { return m_pDotSprites; }
+    /// Null where the cell has none.
+    DotSprite* getDotSprite(int cell) const { return m_pDotSprites.at(cell); }
     /// Those in a leg of a fall, under the cell they are bound for.
-    CellSprites moving;
+    CellSprites& getMovingDotsDic() { return m_pMovingDots; }
+    const CellSprites& getMovingDotsDic() const { return m_pMovingDots; }
     /// Those on their way out, and those parked until an effect reaches them.
-    CellSprites disappearing;
+    CellSprites& getDisappearingDotsDic() { return m_pDisappearingDots; }
+    const CellSprites& getDisappearingDotsDic() const { return m_pDisappearingDots; }
     /// Those ordered out of a cell that have not begun to move, under that cell.
-    CellSprites waiting;
+    CellSprites& getWaittingDotsDic() { return m_pWaittingDots; }
+    const CellSprites& getWaittingDotsDic() const { return m_pWaittingDots; }
 
-    bool isAtRest() const { return moving.empty() && disappearing.empty() && waiting.empty(); }
+    bool isAtRest() const { return m_pMovingDots.empty() && m_pDisappearingDots.empty() && m_pWaittingDots.empty(); }
 
     /// Debugging aids: they log the parked cells, and the type of each cell's sprite.
     void printWaittingDots() const;
     void printDotSprite() const;
+
+private:
+    CellSprites m_pDotSprites;
+    CellSprites m_pMovingDots;
+    CellSprites m_pDisappearingDots;
+    CellSprites m_pWaittingDots;
 };

@@ -46,11 +46,11 @@ void DotFall::orderToMove(int from, int to) {
     m_sprite.setLocked(true);
 
     DotRegistry& dots = m_layer.dots();
-    dots.placed.set(to, &m_sprite);
-    dots.moving.set(to, &m_sprite);
+    dots.getDotSpriteDic().set(to, &m_sprite);
+    dots.getMovingDotsDic().set(to, &m_sprite);
     if (isSpawning()) return;
-    dots.waiting.set(from, &m_sprite);
-    dots.placed.remove(from);
+    dots.getWaittingDotsDic().set(from, &m_sprite);
+    dots.getDotSpriteDic().remove(from);
 }
 
 void DotFall::transportTo(int entrance, int exit) {
@@ -96,12 +96,12 @@ void DotFall::orderLegTo(int cell) {
 
 bool DotFall::waitsForItsTarget() {
     DotRegistry& dots = m_layer.dots();
-    const bool waits = dots.disappearing.at(m_desIndex) || dots.waiting.at(m_desIndex);
+    const bool waits = dots.getDisappearingDotsDic().at(m_desIndex) || dots.getWaittingDotsDic().at(m_desIndex);
     if (isSpawning()) return waits;
 
-    const DotSprite* recorded = dots.waiting.at(m_srcIndex);
-    if (waits && !recorded) dots.waiting.set(m_srcIndex, &m_sprite);
-    if (!waits && recorded == &m_sprite) dots.waiting.remove(m_srcIndex);
+    const DotSprite* recorded = dots.getWaittingDotsDic().at(m_srcIndex);
+    if (waits && !recorded) dots.getWaittingDotsDic().set(m_srcIndex, &m_sprite);
+    if (!waits && recorded == &m_sprite) dots.getWaittingDotsDic().remove(m_srcIndex);
     return waits;
 }
 
@@ -119,7 +119,7 @@ void DotFall::arrive(float overshoot) {
     if (next == kNoCell) return land();
 
     leavePortal();
-    m_layer.dots().moving.remove(m_desIndex);
+    m_layer.dots().getMovingDotsDic().remove(m_desIndex);
     orderLegTo(next);
     advance(overshoot);
 }
@@ -134,7 +134,7 @@ void DotFall::land() {
 void DotFall::jumpCallback() {
     leavePortal();
     m_sprite.unLock();
-    m_layer.dots().moving.remove(m_sprite.getIndex());
+    m_layer.dots().getMovingDotsDic().remove(m_sprite.getIndex());
 }
 
 Point DotFall::direction() const {

@@ -151,14 +151,14 @@ void DotSprite::refreshPuzzle(const DotInfo& dot) {
 bool DotSprite::beginDisappearing() {
     if (std::exchange(m_disappearing, true)) return false;
     m_locked = true;
-    m_layer.dots().disappearing.set(m_index, this);
+    m_layer.dots().getDisappearingDotsDic().set(m_index, this);
     return true;
 }
 
 void DotSprite::endDisappearing() {
     m_disappearing = false;
     m_locked = false;
-    CellSprites& parked = m_layer.dots().disappearing;
+    CellSprites& parked = m_layer.dots().getDisappearingDotsDic();
     if (parked.at(m_index) == this) parked.remove(m_index);
 }
 
@@ -275,7 +275,7 @@ void DotSprite::disappearForFullscreen(bool centre, float wait, bool spin) {
     if (centre) runAction(scaleTo(0.2f, 1.2f));
     if (centre && spin) runAction(whirl());
     runAction(after(centre ? kCentreOfClearSeconds : wait, [this] { disappearAni(false, true); }));
-    if (!notRemoveFromDicDirectly()) m_layer.dots().placed.forget(*this);
+    if (!notRemoveFromDicDirectly()) m_layer.dots().getDotSpriteDic().forget(*this);
 }
 
 void DotSprite::disappearForRainbow() {

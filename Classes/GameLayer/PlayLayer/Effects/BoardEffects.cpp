@@ -154,7 +154,7 @@ bool BoardEffects::isFrontTravelling() const {
 }
 
 void BoardEffects::showRainbowEffect(DotType colour) {
-    m_layer.dots().disappearing.forEach([colour](int, DotSprite& dot) {
+    m_layer.dots().getDisappearingDotsDic().forEach([colour](int, DotSprite& dot) {
         if (dot.getType() == colour) dot.disappearForRainbow();
     });
 }
@@ -178,14 +178,14 @@ void BoardEffects::showFrozenDisEffect(int cell) {
 
 void BoardEffects::showPuzzleDisEffect(int cell) {
     DotRegistry& dots = m_layer.dots();
-    if (DotSprite* piece = dots.placed.at(cell)) {
+    if (DotSprite* piece = dots.getDotSprite(cell)) {
         // Out of sight, it holds its cell until the animation is over.
         piece->setDisappearing(true);
         piece->removeFromParent();
-        dots.disappearing.set(cell, piece);
-        dots.placed.remove(cell);
+        dots.getDisappearingDotsDic().set(cell, piece);
+        dots.getDotSpriteDic().remove(cell);
     }
-    playSkeleton("PuzzleDisEffect", cell, [&dots, cell] { dots.disappearing.remove(cell); });
+    playSkeleton("PuzzleDisEffect", cell, [&dots, cell] { dots.getDisappearingDotsDic().remove(cell); });
 }
 
 void BoardEffects::playSkeleton(const char* name, int cell, std::function<void()> then) {
@@ -205,7 +205,7 @@ void BoardEffects::showScore(int cell, int score, DotType colour) {
 
 void BoardEffects::updateForFrozenShine() {
     std::vector<Node*> covers;
-    m_layer.dots().placed.forEach([&](int, const DotSprite& dot) {
+    m_layer.dots().getDotSpriteDic().forEach([&](int, const DotSprite& dot) {
         if (Node* cover = dot.getFronzenSprite()) covers.push_back(cover);
     });
     if (!covers.empty())

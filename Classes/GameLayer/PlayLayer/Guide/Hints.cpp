@@ -21,7 +21,7 @@ void Hints::restart() {
 
 void Hints::stop() {
     m_layer.unschedule(kWaitStep);
-    m_layer.dots().placed.forEach([](int, DotSprite& dot) {
+    m_layer.dots().getDotSpriteDic().forEach([](int, DotSprite& dot) {
         if (!dot.hasActionWithTag(kActionTag)) return;
         dot.stopActionByTag(kActionTag);
         dot.setScale(1);
@@ -31,7 +31,7 @@ void Hints::stop() {
 void Hints::showWhichIsAbleToSwap() {
     if (m_layer.tutorial().getGuide()) return;
     for (const int cell : findMove())
-        if (DotSprite* dot = m_layer.dots().placed.at(cell)) dot->runAction(throb(1.2f, 0.9f), kActionTag);
+        if (DotSprite* dot = m_layer.dots().getDotSprite(cell)) dot->runAction(throb(1.2f, 0.9f), kActionTag);
 }
 
 std::vector<int> Hints::findMove() const {

@@ -11,7 +11,7 @@ using namespace engine;
 
 void SelectionMarker::show(int cell) {
     remove();
-    const DotSprite* picked = m_layer.dots().placed.at(cell);
+    const DotSprite* picked = m_layer.dots().getDotSprite(cell);
     const DotInfo* dot = m_layer.getGameData().getDot(cell);
     if (!picked || picked->isLocked() || !dot || dot->isPuzzle() || dot->isBalloon() || dot->isFrozen()) return;
 
