@@ -26,27 +26,33 @@ Point centringOffset(const LevelCfg& level) {
 
 }  // namespace
 
-BoardGeometry::BoardGeometry(const LevelCfg& level)
-    : m_cellSize(resNumber(146, 70, 68, 80, 80)),
-      m_offset(centringOffset(level)),
-      m_origin(resPoint({184, 1604}, {40, 766}, {48, 847}, {64, 986}, {64, 1052.2468}) +
-               Point{m_offset.x, -m_offset.y} * m_cellSize) {}
+BoardGeometry::BoardGeometry(const LevelCfg& level) : m_pCellSize(resNumber(146, 70, 68, 80, 80)) {
+    initOffset(level);
+}
+
+void BoardGeometry::initOffset(const LevelCfg& level) {
+    const Point offset = centringOffset(level);
+    setOffsetX(offset.x);
+    setOffsetY(offset.y);
+    m_pBoardOrigin = resPoint({184, 1604}, {40, 766}, {48, 847}, {64, 986}, {64, 1052.2468}) +
+                     Point{m_fOffsetX, -m_fOffsetY} * m_pCellSize;
+}
 
 Point BoardGeometry::getLocation(int index) const {
     const int row = (index < 0 ? index - (kColumnCount - 1) : index) / kColumnCount;
-    return m_origin + Point{index - row * kColumnCount, -row} * m_cellSize;
+    return m_pBoardOrigin + Point{index - row * kColumnCount, -row} * m_pCellSize;
 }
 
 Point BoardGeometry::getPizzaLocation(int index) const {
-    return getLocation(index) + Point{m_cellSize, -m_cellSize} / 2;
+    return getLocation(index) + Point{m_pCellSize, -m_pCellSize} / 2;
 }
 
 Rect BoardGeometry::getCellRect(int index) const {
-    return Rect::around(getLocation(index), {m_cellSize, m_cellSize});
+    return Rect::around(getLocation(index), {m_pCellSize, m_pCellSize});
 }
 
 int BoardGeometry::getIndex(Point point) const {
-    const float column = (point.x - m_origin.x) / m_cellSize + 0.5f;
-    const float row = (m_origin.y - point.y) / m_cellSize + 0.5f;
+    const float column = (point.x - m_pBoardOrigin.x) / m_pCellSize + 0.5f;
+    const float row = (m_pBoardOrigin.y - point.y) / m_pCellSize + 0.5f;
     return cellAt(static_cast<int>(std::floor(column)), static_cast<int>(std::floor(row)));
 }

@@ -7,13 +7,17 @@ struct LevelCfg;
 
 class BoardGeometry {
 public:
-    /// Centres the cells that the level uses.
     explicit BoardGeometry(const LevelCfg& level);
 
-    float getCellSize() const { return m_cellSize; }
+    /// Centres the cells that the level uses.
+    void initOffset(const LevelCfg& level);
+
+    float getCellSize() const { return m_pCellSize; }
     /// How far the board was moved to centre it, in cells, to the right and down.
-    float getOffsetX() const { return m_offset.x; }
-    float getOffsetY() const { return m_offset.y; }
+    float getOffsetX() const { return m_fOffsetX; }
+    void setOffsetX(float offsetX) { m_fOffsetX = offsetX; }
+    float getOffsetY() const { return m_fOffsetY; }
+    void setOffsetY(float offsetY) { m_fOffsetY = offsetY; }
 
     /// The centre of a cell. A negative index names a cell above the board: -9 lies over cell 0.
     engine::Point getLocation(int index) const;
@@ -24,7 +28,8 @@ public:
     int getIndex(engine::Point point) const;
 
 private:
-    float m_cellSize;
-    engine::Point m_offset;
-    engine::Point m_origin;  // The centre of cell 0.
+    float m_pCellSize;
+    float m_fOffsetX = 0;
+    float m_fOffsetY = 0;
+    engine::Point m_pBoardOrigin;  // The centre of cell 0.
 };

@@ -76,23 +76,21 @@ void DotMotion::swapDots(int first, int second, bool forward) {
     DotSprite& fromSecond = *placed.at(second);
     send(fromFirst, second);
     send(fromSecond, first);
-    m_swap = {.src = first, .des = second, .forward = forward, .spritesUnderWay = 2};
+    m_pSwapRecord = {.src = first, .des = second, .forward = forward, .spritesUnderWay = 2};
 }
 
 void DotMotion::swapCallback() {
-    if (--m_swap.spritesUnderWay > 0) return;
-    if (m_swap.forward)
-        m_layer.rules().swapAniFinish(m_swap.src, m_swap.des);
+    if (--m_pSwapRecord.spritesUnderWay > 0) return;
+    if (m_pSwapRecord.forward)
+        m_layer.rules().swapAniFinish(m_pSwapRecord.src, m_pSwapRecord.des);
     else
         m_layer.rules().dismiss();  // Finds nothing to clear, and so ends the turn.
 }
 
 void DotMotion::beginToFall() {
-    if (!isFalling()) m_layer.schedule(kFallStep, [this](float dt) { updateFall(dt); });
-}
-
-bool DotMotion::isFalling() const {
-    return m_layer.isScheduled(kFallStep);
+    if (m_bFalling) return;
+    m_bFalling = true;
+    m_layer.schedule(kFallStep, [this](float dt) { updateFall(dt); });
 }
 
 void DotMotion::updateFall(float dt) {
@@ -105,6 +103,7 @@ void DotMotion::updateFall(float dt) {
     m_layer.clearing().releaseStrandedDots();
     if (!m_layer.dots().isAtRest()) return;
     m_layer.unschedule(kFallStep);
+    m_bFalling = false;
     m_layer.rules().dismiss();
 }
 
@@ -116,17 +115,18 @@ void DotMotion::eatDots(int from, int to) {
     eater->setScale(0.5f);
     eater->setLocked(true);
 
-    ++m_bitesUnderWay;
+    m_pEatingDots.push_back(eater);
     eater->runAction(sequence(moveTo(0.25f, m_layer.geometry().getLocation(to)), popIn(0.6f), call([this, eater] {
                                   eater->unLock();
                                   eater->resetZOrder();
+                                  std::erase(m_pEatingDots, eater);
                                   eatDotsCallback();
                               })));
     if (eaten) eaten->runAction(after(0.1f, [eaten] { eaten->beiChile(); }));
 }
 
 void DotMotion::eatDotsCallback() {
-    if (--m_bitesUnderWay == 0) m_layer.rules().dotsFall();
+    if (m_pEatingDots.empty()) m_layer.rules().dotsFall();
 }
 
 void DotMotion::showRefreshDots(std::function<void()> then) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 class DotSprite;
 class PlayLayer;
@@ -22,7 +23,7 @@ public:
 
     /// Drives the sprites from frame to frame until the board is at rest.
     void beginToFall();
-    bool isFalling() const;
+    bool isFalling() const { return m_bFalling; }
 
     /// The eater at `from` spreads to `to`.
     void eatDots(int from, int to);
@@ -43,6 +44,8 @@ private:
     void eatDotsCallback();
 
     PlayLayer& m_layer;
-    Swap m_swap;
-    int m_bitesUnderWay = 0;
+    Swap m_pSwapRecord;
+    bool m_bFalling = false;
+    /// The eaters that are still taking their bite.
+    std::vector<DotSprite*> m_pEatingDots;
 };

@@ -29,7 +29,7 @@ void IceSprites::initTerrainEffect() {
 
 void IceSprites::iceSpriteDis(int cell) {
     gameSound().playEffect(SoundEffect::BreakingStone);
-    if (const auto broken = m_sprites.extract(cell))
+    if (const auto broken = m_pIceSprites.extract(cell))
         broken.mapped()->runAction(sequence(fadeOut(kFadeSeconds), removeSelf()));
 
     const int layersLeft = layersAt(cell);
@@ -42,8 +42,8 @@ void IceSprites::iceSpriteDis(int cell) {
 }
 
 Sprite* IceSprites::getIceSprite(int cell) const {
-    const auto found = m_sprites.find(cell);
-    return found == m_sprites.end() ? nullptr : found->second;
+    const auto found = m_pIceSprites.find(cell);
+    return found == m_pIceSprites.end() ? nullptr : found->second;
 }
 
 int IceSprites::layersAt(int cell) const {
@@ -52,5 +52,5 @@ int IceSprites::layersAt(int cell) const {
 
 Sprite* IceSprites::addIce(int cell, int layers) {
     Sprite* ice = sprite(format("GameRes/ice%d.png", layers));
-    return m_sprites[cell] = placeOn(&m_layer, ice, m_layer.geometry().getLocation(cell), play_z::kIce);
+    return m_pIceSprites[cell] = placeOn(&m_layer, ice, m_layer.geometry().getLocation(cell), play_z::kIce);
 }

@@ -17,11 +17,12 @@ public:
     void iceSpriteDis(int cell);
     /// Null where no ice is left.
     engine::Sprite* getIceSprite(int cell) const;
+    const std::map<int, engine::Sprite*>& getIceSpriteDic() const { return m_pIceSprites; }
 
 private:
     int layersAt(int cell) const;
     engine::Sprite* addIce(int cell, int layers);
 
     PlayLayer& m_layer;
-    std::map<int, engine::Sprite*> m_sprites;
+    std::map<int, engine::Sprite*> m_pIceSprites;
 };

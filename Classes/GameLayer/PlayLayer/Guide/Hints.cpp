@@ -16,7 +16,15 @@ constexpr float kIdleSeconds = 4;
 void Hints::restart() {
     if (!m_layer.touchGate().isOpen() || m_layer.boosters().isArmed()) return;
     stop();
-    m_layer.scheduleOnce(kWaitStep, kIdleSeconds, [this] { showWhichIsAbleToSwap(); });
+    setFaDaiTime(0);
+    m_layer.schedule(kWaitStep, [this](float dt) { updateForTips(dt); });
+}
+
+void Hints::updateForTips(float dt) {
+    m_fFaDaiTime += dt;
+    if (m_fFaDaiTime < kIdleSeconds) return;
+    m_layer.unschedule(kWaitStep);
+    showWhichIsAbleToSwap();
 }
 
 void Hints::stop() {

@@ -17,9 +17,16 @@ public:
     /// Ends the wait, or the hint that is showing.
     void stop();
 
+    /// How long the player has been idle, in seconds.
+    float getFaDaiTime() const { return m_fFaDaiTime; }
+    void setFaDaiTime(float faDaiTime) { m_fFaDaiTime = faDaiTime; }
+
 private:
+    /// One frame of the wait; the hint comes once in each idle spell.
+    void updateForTips(float dt);
     void showWhichIsAbleToSwap();
     std::vector<int> findMove() const;
 
     PlayLayer& m_layer;
+    float m_fFaDaiTime = 0;
 };
