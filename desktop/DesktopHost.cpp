@@ -94,8 +94,7 @@ void DesktopHost::frame(float dt) {
 int DesktopHost::ask(const MessageBox& box) {
     // The box takes the rest of a touch that is under way.
     shared<Input>().touchCancelled();
-    if (const auto pressed = showNativeMessageBox(box)) return *pressed;
-
+    // A box of the desktop's own would hold every event, a request to quit among them, until it was closed.
     DrawnMessageBox view(box);
     const int lastButton = static_cast<int>(box.buttons.size()) - 1;
     while (!shared<Director>().hasEnded()) {

@@ -31,7 +31,8 @@ private:
     engine::Point pointAt(int x, int y) const;
     void frame(float dt);
 
-    /// The game stands still until a button is pressed; gives its index. Closing the box counts as the last.
+    /// The game stands still, and hears nothing of what is given to the box, until a button is pressed; gives its
+    /// index. A request to quit ends the game at once, and counts as the last.
     int ask(const MessageBox& box);
     /// The button that the event presses, if any.
     std::optional<int> answerIn(const SDL_Event& event, const DrawnMessageBox& view, int lastButton);

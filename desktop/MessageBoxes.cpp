@@ -1,7 +1,5 @@
 #include "desktop/MessageBoxes.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
 #include "engine/text/Label.h"
@@ -25,10 +23,6 @@ constexpr Color kInk{40, 48, 66};
 constexpr Color kFirstButton{24, 128, 140};
 constexpr Color kOtherButton{104, 112, 128};
 
-bool isAscii(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char byte) { return byte < 0x80; });
-}
-
 /// Placed by its bottom-left corner. A height of 0 fits the text.
 Label* words(const std::string& text, float fontSize, Color color, Size room) {
     Label* label = Label::create(text, kSystemFontName, fontSize);
@@ -40,28 +34,6 @@ Label* words(const std::string& text, float fontSize, Color color, Size room) {
 }
 
 }  // namespace
-
-std::optional<int> showNativeMessageBox(const MessageBox& box) {
-    if (!isAscii(box.title + box.message) || !std::all_of(box.buttons.begin(), box.buttons.end(), isAscii))
-        return std::nullopt;
-
-    const int last = static_cast<int>(box.buttons.size()) - 1;
-    std::vector<SDL_MessageBoxButtonData> buttons;
-    for (int i = 0; i <= last; ++i) {
-        const Uint32 keys = (i == 0 ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0) |
-                            (i == last ? SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT : 0);
-        buttons.push_back({keys, i, box.buttons[i].c_str()});
-    }
-    const SDL_MessageBoxData data{.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                  .window = SDL_GL_GetCurrentWindow(),
-                                  .title = box.title.c_str(),
-                                  .message = box.message.c_str(),
-                                  .numbuttons = last + 1,
-                                  .buttons = buttons.data()};
-    int pressed = -1;
-    if (SDL_ShowMessageBox(&data, &pressed) != 0) return std::nullopt;
-    return pressed < 0 ? last : pressed;
-}
 
 DrawnMessageBox::DrawnMessageBox(const MessageBox& box) : ColorLayer(kBlack, kShadeOpacity) {
     Node* card = addChild(ColorLayer::create(kPaper));

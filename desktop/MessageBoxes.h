@@ -1,14 +1,10 @@
-/// The two ways of showing a message box: the desktop's own, and one drawn over the game where that cannot serve.
+/// The message box that the host draws in the game's window, so that it goes on hearing the desktop meanwhile.
 #pragma once
 
 #include <optional>
 
 #include "desktop/JavaLayer.h"
 #include "engine/scene/ColorLayer.h"
-
-/// Waits for a button and gives its index. Nothing when the desktop has no box to show, and for any text but ASCII,
-/// for which its fonts cannot be relied on.
-std::optional<int> showNativeMessageBox(const MessageBox& box);
 
 /// Dims the window, and shows the words on a card with the buttons in a row below them.
 class DrawnMessageBox final : public engine::ColorLayer {

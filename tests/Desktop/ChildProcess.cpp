@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 ChildProcess::ChildProcess(std::vector<std::string> command, std::string outputFile)
@@ -33,16 +34,24 @@ std::string ChildProcess::output() const {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-bool ChildProcess::terminate() {
-    return m_id != 0 && kill(m_id, SIGTERM) == 0 && wait();
+int ChildProcess::timesSaid(std::string_view text) const {
+    const std::string said = output();
+    int count = 0;
+    for (auto at = said.find(text); at != std::string::npos; at = said.find(text, at + text.size())) ++count;
+    return count;
 }
 
-bool ChildProcess::interrupt() {
-    return m_id != 0 && kill(m_id, SIGINT) == 0 && wait();
-}
-
-bool ChildProcess::wait() {
+bool ChildProcess::wait(std::chrono::milliseconds most) {
     const pid_t id = std::exchange(m_id, 0);
+    if (id == 0) return false;
+    const auto deadline = std::chrono::steady_clock::now() + most;
     int status = 0;
-    return id != 0 && waitpid(id, &status, 0) == id && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    pid_t ended = 0;
+    while ((ended = waitpid(id, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (ended == 0) {
+        kill(id, SIGKILL);
+        waitpid(id, &status, 0);
+    }
+    return ended == id && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

@@ -3,6 +3,8 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+#include <csignal>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,19 +14,26 @@ public:
     ChildProcess(std::vector<std::string> command, std::string outputFile);
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
-    ~ChildProcess() { terminate(); }
+    ~ChildProcess() { terminate(kCleanUp); }
 
     std::string output() const;
     bool hasSaid(std::string_view text) const { return output().find(text) != std::string::npos; }
+    int timesSaid(std::string_view text) const;
 
-    /// Returns whether it ended with success.
-    bool wait();
-    /// Asks it to end, and waits.
-    bool terminate();
-    /// As Ctrl+C does, and waits.
-    bool interrupt();
+    /// Returns whether it ended with success. One that takes longer than `most` is killed, and has failed.
+    bool wait(std::chrono::milliseconds most = kPatience);
+    /// Asks it to end, and waits as `wait` does.
+    bool terminate(std::chrono::milliseconds most = kPatience) { return stop(SIGTERM, most); }
+    /// As Ctrl+C does, and waits the same way.
+    bool interrupt(std::chrono::milliseconds most = kPatience) { return stop(SIGINT, most); }
 
 private:
+    static constexpr std::chrono::minutes kPatience{5};
+    /// For one that a failed test leaves behind.
+    static constexpr std::chrono::seconds kCleanUp{30};
+
+    bool stop(int signal, std::chrono::milliseconds most) { return m_id != 0 && kill(m_id, signal) == 0 && wait(most); }
+
     std::string m_outputFile;
     pid_t m_id = 0;
 };

@@ -4,9 +4,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <thread>
 
+#include "BuildSettings.h"
 #include "GameLayer/MapLayer/MainLayer.h"
 #include "Model/GameData/Config/GameConfig.h"
 #include "Model/GameData/Player/DataSource.h"
@@ -32,6 +34,7 @@ struct Drag {
 /// Where things lie in the window.
 struct Places {
     Point playButton;
+    Point moreGamesButton;
     /// Between every two neighbouring dots of level 1.
     std::vector<Drag> swaps;
 };
@@ -41,7 +44,9 @@ Places rehearse() {
     GameDriver game({.size = kScreen, .java = false});
     game.launchAtLevel(1);
     game.waitFor<MainLayer>();
-    Places places{game.findPicture("MainLayerUI/btn_play.png")->worldBoundingBox().centre(), {}};
+    Places places{game.findPicture("MainLayerUI/btn_play.png")->worldBoundingBox().centre(),
+                  game.findPicture("MainLayerUI/btn_moregame.png")->worldBoundingBox().centre(),
+                  {}};
 
     LevelDriver level(game);
     level.enter();
@@ -56,8 +61,9 @@ Places rehearse() {
 
 /// Keeps at it, with a rest in between, until the condition holds; false when that takes too long.
 bool repeatUntil(
-    const std::function<bool()>& condition, const std::function<void()>& deed = [] {}) {
-    const auto deadline = std::chrono::steady_clock::now() + 10min;
+    const std::function<bool()>& condition, const std::function<void()>& deed = [] {},
+    std::chrono::seconds most = 10min) {
+    const auto deadline = std::chrono::steady_clock::now() + most;
     while (!condition() && std::chrono::steady_clock::now() < deadline) {
         deed();
         std::this_thread::sleep_for(100ms);
@@ -80,10 +86,12 @@ protected:
 
     std::string dataFolder() const { return m_folder.path() + "/data"; }
 
-    ChildProcess startGame(const char* language = "en") const {
-        return {{"env", "DISPLAY=" + m_display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", LUMENTIDE_PROGRAM,
-                 "--size", "480x800", "--lang", language, "--verbose", "--data-dir", dataFolder()},
-                m_folder.path() + "/game.log"};
+    ChildProcess startGame(const char* language = "en", const std::vector<std::string>& options = {}) const {
+        std::vector<std::string> command({"env", "DISPLAY=" + m_display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                                          LUMENTIDE_PROGRAM, "--size", "480x800", "--lang", language, "--verbose",
+                                          "--data-dir", dataFolder()});
+        command.insert(command.end(), options.begin(), options.end());
+        return {command, m_folder.path() + "/game.log"};
     }
 
     void dragMouse(const Drag& drag) const {
@@ -116,9 +124,18 @@ protected:
         ASSERT_EQ(std::system(("DISPLAY=" + m_display + " xdotool" + commands).c_str()), 0);
     }
 
+    /// The display, with a font that SDL's own message boxes can use, as a desktop has.
+    static std::vector<std::string> serverCommand(const std::string& folder) {
+        const std::string fonts = folder + "/fonts";
+        std::filesystem::create_directories(fonts);
+        std::filesystem::create_symlink(kSystemFontFile, fonts + "/game.ttf");
+        std::ofstream(fonts + "/fonts.dir") << "1\ngame.ttf -misc-game-medium-r-normal--0-0-0-0-p-0-iso10646-1\n";
+        return std::vector<std::string>({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-fp",
+                                         "built-ins," + fonts, "-screen", "0", "480x800x24"});
+    }
+
     TemporaryFolder m_folder;
-    ChildProcess m_server{{"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "480x800x24"},
-                          m_folder.path() + "/server.log"};
+    ChildProcess m_server{serverCommand(m_folder.path()), m_folder.path() + "/server.log"};
     std::string m_display;
 };
 
@@ -163,16 +180,41 @@ TEST_F(Desktop, AMessageBoxInChineseWaitsForItsAnswer) {
     EXPECT_TRUE(game.terminate()) << game.output();
 }
 
+TEST_F(Desktop, AMessageBoxKeepsItsKeysAndGivesWayAtOnceToTheEndOfTheGame) {
+    const Point moreGames = rehearse().moreGamesButton;
+    {
+        GameDriver game({.size = kScreen, .java = false, .dataFolder = dataFolder()});
+        game.launchAtLevel(2);
+        game.quit();
+    }
+    // With no featured game to show, the title's button asks for a web page that the desktop does not have.
+    const std::string services = m_folder.path() + "/services.properties";
+    std::ofstream(services) << "featured = unavailable\n";
+    const auto boxesShown = [](const ChildProcess& game) { return game.timesSaid("desktop: message box"); };
+
+    for (const bool bySignal : {true, false}) {
+        ChildProcess game = startGame("en", {"--services", services});
+        ASSERT_TRUE(repeatUntil([&] { return boxesShown(game) == 1; }, [&] { click(moreGames); })) << game.output();
+        // Escape answers the box. Were it to reach the title as well, the game would end.
+        pressKey("Escape");
+        ASSERT_TRUE(repeatUntil([&] { return boxesShown(game) == 2; }, [&] { click(moreGames); }, 60s))
+            << game.output();
+
+        std::filesystem::remove(dataFolder() + "/userdata.bin");
+        if (bySignal) {
+            EXPECT_TRUE(game.terminate(10s)) << game.output();
+        } else {
+            pressCloseButton(m_display);
+            EXPECT_TRUE(game.wait(10s)) << game.output();
+        }
+        EXPECT_TRUE(std::filesystem::exists(dataFolder() + "/userdata.bin")) << bySignal;
+    }
+}
+
 TEST_F(Desktop, HidingTheWindowPutsTheGameAwayAndAnInterruptEndsItWithASave) {
     ChildProcess game = startGame();
     ASSERT_TRUE(repeatUntil([&] { return game.hasSaid("startLevel [Level_1]"); })) << game.output();
-    const auto timesPutAway = [&game] {
-        const std::string said = game.output();
-        const std::string line = "cancelAllLocalNotifications";
-        int count = 0;
-        for (auto at = said.find(line); at != std::string::npos; at = said.find(line, at + 1)) ++count;
-        return count;
-    };
+    const auto timesPutAway = [&game] { return game.timesSaid("cancelAllLocalNotifications"); };
     // A hook that ran twice in a row would be seen twice; so the second hiding shows that the window came back.
     for (const int times : {1, 2}) {
         xdotool(" search --name Lumentide windowunmap");
