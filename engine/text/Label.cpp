@@ -1,6 +1,8 @@
 #include "engine/text/Label.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -12,6 +14,10 @@ namespace {
 
 constexpr char32_t kFirstIdeograph = 0x2E80;
 constexpr std::u32string_view kNeverFirstOnLine = U"，。！？、；：）";
+constexpr char32_t kEllipsis = U'…';
+/// Lines as high as the box to a thousandth of a line still fit.
+constexpr float kLineRoomTolerance = 1e-3f;
+constexpr std::size_t kBoundlessRoom = std::numeric_limits<std::size_t>::max() / 2;
 
 /// English breaks after a space; Chinese anywhere but before a closing mark.
 bool mayBreakBefore(std::u32string_view text, std::size_t i) {
@@ -64,10 +70,17 @@ void Label::layOut() {
     m_lines.clear();
     m_renderedPixelSize = 0;
     const std::u32string characters = decodeUtf8(m_text);
-    for (std::size_t start = 0; start < characters.size();) {
+    // One line more than there is room for tells that the text is cut.
+    const std::size_t room = lineRoom();
+    for (std::size_t start = 0; start < characters.size() && m_lines.size() <= room;) {
         const std::size_t end = std::min(characters.find(U'\n', start), characters.size());
-        addParagraph(std::u32string_view(characters).substr(start, end - start));
+        addParagraph(std::u32string_view(characters).substr(start, end - start), room + 1);
         start = end + 1;
+    }
+    m_isCut = m_lines.size() > room;
+    if (m_isCut) {
+        m_lines.resize(room);
+        if (!m_lines.empty()) endWithEllipsis(m_lines.back());
     }
 
     float widest = 0;
@@ -77,7 +90,7 @@ void Label::layOut() {
         {m_dimensions.width > 0 ? m_dimensions.width : widest, m_dimensions.height > 0 ? m_dimensions.height : height});
 }
 
-void Label::addParagraph(std::u32string_view paragraph) {
+void Label::addParagraph(std::u32string_view paragraph, std::size_t mostLines) {
     do {
         const std::size_t length =
             m_dimensions.width > 0 ? firstLineLength(paragraph, m_dimensions.width / m_fontSize) : paragraph.size();
@@ -85,7 +98,24 @@ void Label::addParagraph(std::u32string_view paragraph) {
         paragraph.remove_prefix(length);
         while (!paragraph.empty() && line.ends_with(U' ')) line.remove_suffix(1);
         m_lines.push_back({std::u32string(line), shared<SystemFont>().measure(line) * m_fontSize, nullptr});
-    } while (!paragraph.empty());
+    } while (!paragraph.empty() && m_lines.size() < mostLines);
+}
+
+std::size_t Label::lineRoom() const {
+    if (m_dimensions.height <= 0) return kBoundlessRoom;
+    return static_cast<std::size_t>(
+        std::floor(m_dimensions.height / (SystemFont::kLineHeight * m_fontSize) + kLineRoomTolerance));
+}
+
+void Label::endWithEllipsis(Line& line) const {
+    auto& font = shared<SystemFont>();
+    const auto fits = [&](std::u32string_view text) {
+        return m_dimensions.width <= 0 || font.measure(text) * m_fontSize <= m_dimensions.width;
+    };
+    std::u32string text = line.characters;
+    while (!text.empty() && (text.back() == U' ' || !fits(text + kEllipsis))) text.pop_back();
+    text += kEllipsis;
+    line = {text, font.measure(text) * m_fontSize, nullptr};
 }
 
 void Label::draw(Renderer& renderer, const Transform& world) {

@@ -23,10 +23,13 @@ public:
     const std::string& getString() const { return m_text; }
     void setString(std::string_view text);
     void setFontSize(float size);
-    /// Lines wrap at the width. A side of 0 fits the text.
+    /// Lines wrap at the width. A side of 0 fits the text. Nothing is drawn outside the height: the lines that it has
+    /// no room for are left out, and the last that it has ends in an ellipsis.
     void setDimensions(Size dimensions);
     void setAlignment(TextAlignment horizontal, VerticalAlignment vertical = VerticalAlignment::Top);
     int getLineCount() const { return static_cast<int>(m_lines.size()); }
+    /// Whether lines were left out for want of room.
+    bool isCut() const { return m_isCut; }
 
 protected:
     void draw(Renderer& renderer, const Transform& world) override;
@@ -39,7 +42,10 @@ private:
     };
 
     void layOut();
-    void addParagraph(std::u32string_view paragraph);
+    /// Adds lines until the paragraph or the room runs out.
+    void addParagraph(std::u32string_view paragraph, std::size_t mostLines);
+    std::size_t lineRoom() const;
+    void endWithEllipsis(Line& line) const;
 
     std::string m_text;
     float m_fontSize;
@@ -47,6 +53,7 @@ private:
     TextAlignment m_horizontal = TextAlignment::Centre;
     VerticalAlignment m_vertical = VerticalAlignment::Top;
     std::vector<Line> m_lines;
+    bool m_isCut = false;
     int m_renderedPixelSize = 0;
 };
 

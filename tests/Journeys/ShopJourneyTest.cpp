@@ -19,7 +19,11 @@
 #include "ZTKit/Data/ZTJSON.h"
 #include "ZTKit/Date/ZTDate.h"
 #include "ZTKit/Platform/ZTNotifications.h"
+#include "ZTKit/Platform/ZTServers.h"
 #include "ZTKit/Text/ZTLabelSpriteFrame.h"
+#include "ZTKit/Text/ZTLocalizedString.h"
+#include "engine/text/Label.h"
+#include "tests/support/TestServer.h"
 #include "tools/driver/Routes.h"
 
 using namespace engine;
@@ -332,6 +336,47 @@ TEST_F(ShopJourney, AFeaturedGameIsPaidForOnceWhenItIsInstalled) {
     EXPECT_EQ(gameUser().getTotalCoins(), 50);
     for (const std::string step : {"Display", "Click", "Install"})
         EXPECT_EQ(game.logged("event [ZTAdKitFeatured, Lantern Drift_" + step + "]"), 1) << step;
+}
+
+TEST(FeaturedGame, ANameTooLongForTheDialogIsCutAndTheRewardStillShows) {
+    // One name fills most of the largest reply there may be.
+    const std::string english(900'000, 'W');
+    std::string chinese;
+    for (int i = 0; i < 33'000; ++i) chinese += "长";
+    // Nor is any other text kept that is longer than a sound one.
+    const std::string address = "https://example.org/" + std::string(3000, 'a');
+    TestServer server;
+    server.reply("/FeaturedGames/Featured-Android.txt",
+                 format(R"({"FeaturedGames": [{"AppID": "com.example.Long", "Name": "%s", "NameZh": "%s", "Price": "1",
+                                               "AppUrl": "%s"}]})",
+                        english.c_str(), chinese.c_str(), address.c_str()));
+
+    const struct {
+        SystemLanguage language;
+        Size size;
+        std::string ending;
+    } cases[] = {{SystemLanguage::English, {480, 800}, "to get 20 coins!"},
+                 {SystemLanguage::SimplifiedChinese, {768, 1280}, "即可获得 20 金币!"}};
+    for (const auto& [language, size, ending] : cases) {
+        GameDriver game({.size = size, .language = language});
+        openMapAt(game, kLevel, [&](GameUser&) { shared<zentar::ZTServers>().featuredGamesHost = server.host(); });
+        press(game, "MapLayerUI/gift.png");
+        ASSERT_TRUE(game.find<FeatureAlert>());
+        game.draw();
+
+        const auto labels = game.findAll<Label>();
+        const auto sentence = std::ranges::find_if(labels, [&](const Label* label) {
+            return label->getString().find(zentar::localized("FeatureAlertInstallAndOpen")) == 0;
+        });
+        ASSERT_NE(sentence, labels.end());
+        const Label& label = **sentence;
+        EXPECT_FALSE(label.isCut()) << label.getString();
+        EXPECT_THAT(label.getString(), testing::EndsWith("…" + (" " + ending)));
+        EXPECT_LT(label.getString().size(), 400);
+        EXPECT_EQ(game.logged("featured game: its Name of 900000 bytes is cut to 100 characters"), 1);
+        EXPECT_EQ(game.logged("featured game: its NameZh of 99000 bytes is cut to 100 characters"), 1);
+        EXPECT_EQ(game.logged("featured game: its AppUrl of 3020 bytes is dropped"), 1);
+    }
 }
 
 }  // namespace

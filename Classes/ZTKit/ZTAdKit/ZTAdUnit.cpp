@@ -4,6 +4,7 @@
 
 #include "BuildSettings.h"
 #include "ZTKit/Platform/Bridge/ZTJniHelper.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 
 using namespace engine;
@@ -13,24 +14,47 @@ namespace {
 
 constexpr double kHighestPrice = 10;
 constexpr std::size_t kLongestAppID = 200;
+/// No layout of the featured-game dialog shows more of a name, however narrow its letters.
+constexpr std::size_t kLongestAppName = 100;
+/// For the texts that are kept but never shown: addresses, and the ids that other stores give the game.
+constexpr std::size_t kLongestKeptText = 2048;
 
 bool isPackageCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.';
+}
+
+/// The reply is not trusted with the length of a name: one too long to be shown is cut, at a whole character.
+std::string nameIn(const Dictionary& game, const char* member) {
+    std::string name = game.getString(member);
+    if (name.size() <= kLongestAppName) return name;
+    std::u32string characters = decodeUtf8(name);
+    if (characters.size() <= kLongestAppName) return name;
+    logWarning("featured game: its %s of %zu bytes is cut to %zu characters", member, name.size(), kLongestAppName);
+    characters.resize(kLongestAppName);
+    return encodeUtf8(characters);
+}
+
+/// Nor with any other text, which is dropped when it is longer than a sound one could be.
+std::string textIn(const Dictionary& game, const char* member) {
+    std::string text = game.getString(member);
+    if (text.size() <= kLongestKeptText) return text;
+    logWarning("featured game: its %s of %zu bytes is dropped", member, text.size());
+    return {};
 }
 
 }  // namespace
 
 ZTAdUnit* ZTAdUnit::create(const Dictionary& game) {
     ZTAdUnit* unit = create();
-    unit->setAppID(game.getString("AppID"));
-    unit->setAppBundleID(game.getString("BundleID"));
-    unit->setAppNameEn(game.getString("Name"));
-    unit->setAppNameZh(game.getString("NameZh"));
+    unit->setAppID(textIn(game, "AppID"));
+    unit->setAppBundleID(textIn(game, "BundleID"));
+    unit->setAppNameEn(nameIn(game, "Name"));
+    unit->setAppNameZh(nameIn(game, "NameZh"));
     unit->setIconVersion(game.getInt("IconVersion"));
-    unit->setIconUrl(game.getString("IconUrl"));
-    unit->setAppUrl(game.getString("AppUrl"));
-    unit->setAppUrlScheme(game.getString("UrlScheme"));
-    unit->setPublisherID(game.getString("PublisherID"));
+    unit->setIconUrl(textIn(game, "IconUrl"));
+    unit->setAppUrl(textIn(game, "AppUrl"));
+    unit->setAppUrlScheme(textIn(game, "UrlScheme"));
+    unit->setPublisherID(textIn(game, "PublisherID"));
     unit->setAppType(game.getInt("AppType"));
     unit->setIsNew(game.getString("IsNew") == "1");
     unit->setIsOnlyChinese(game.getString("IsOnlyChinese") == "1");

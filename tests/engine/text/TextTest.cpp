@@ -51,6 +51,28 @@ TEST_F(DrawnText, ALabelIsAlignedInItsDimensionsInBothScripts) {
     }
 }
 
+TEST_F(DrawnText, NoLineIsDrawnOutsideTheHeightOfTheDimensions) {
+    auto* label = scene()->addChild(Label::create("low tide\nat dawn\nmoon", kSystemFontName, 10));
+    label->setPosition({32, 32});
+    label->setAlignment(TextAlignment::Centre, VerticalAlignment::Centre);
+    const struct {
+        float height;
+        int lines;
+        bool isCut;
+    } cases[] = {{0, 3, false}, {37.5f, 3, false}, {30, 2, true}, {10, 0, true}};
+    for (const auto& [height, lines, isCut] : cases) {
+        label->setDimensions({kSide, height});
+        EXPECT_EQ(label->getLineCount(), lines) << height;
+        EXPECT_EQ(label->isCut(), isCut) << height;
+        const Rect lit = litArea();
+        const Rect box = label->worldBoundingBox();
+        if (lines == 0)
+            EXPECT_EQ(lit, Rect());
+        else
+            EXPECT_TRUE(lit.minY() >= box.minY() - 1 && lit.maxY() <= box.maxY() + 1) << height;
+    }
+}
+
 TEST_F(Text, ABitmapFontIsReadAndADamagedOneRefused) {
     const std::string good = evenFont("atlas.png", U"AV");
     writeAsset("Font/good.fnt", good);

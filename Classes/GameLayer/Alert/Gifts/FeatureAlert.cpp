@@ -8,6 +8,7 @@
 #include "ZTKit/Text/ZTLanguageHelper.h"
 #include "ZTKit/Text/ZTLocalizedString.h"
 #include "engine/core/Saturate.h"
+#include "engine/core/Text.h"
 #include "engine/text/Label.h"
 
 using namespace engine;
@@ -74,19 +75,29 @@ Node* FeatureAlert::installFace() const {
 }
 
 Node* FeatureAlert::getDescriptionNode() {
-    Label* label = Label::create(description(), kSystemFontName, resNumber(64, 34, 42));
+    Label* label = Label::create({}, kSystemFontName, resNumber(64, 34, 42));
     label->setDimensions(resSize({545, 357}, {289, 150}, {354, 232}));
     label->setAlignment(TextAlignment::Centre, VerticalAlignment::Centre);
     label->setColor(kDescriptionColor);
     label->setPosition(resPoint({339, 591}, {180, 313}, {220, 384}));
+    if (getUnit()) fitDescription(*label);
     return anchored(label, kAnchorLeft);
 }
 
-std::string FeatureAlert::description() const {
-    if (!getUnit()) return {};
+void FeatureAlert::fitDescription(Label& label) const {
     const bool isSimplified = ZTLanguageHelper::getCurrentLanguage() == kZTLanguageChinese;
-    std::string sentence = localized("FeatureAlertInstallAndOpen") + " " +
-                           (isSimplified ? getUnit()->getAppNameZh() : getUnit()->getAppNameEn());
+    const std::string& name = isSimplified ? getUnit()->getAppNameZh() : getUnit()->getAppNameEn();
+    label.setString(description(name));
+    // A name too long for the box gives way, so that the sentence still ends with the reward.
+    for (std::u32string shortened = decodeUtf8(name); label.isCut() && !shortened.empty();) {
+        shortened.pop_back();
+        while (!shortened.empty() && shortened.back() == U' ') shortened.pop_back();
+        label.setString(description(encodeUtf8(shortened) + "…"));
+    }
+}
+
+std::string FeatureAlert::description(const std::string& name) const {
+    std::string sentence = localized("FeatureAlertInstallAndOpen") + " " + name;
     if (hasReward())
         sentence += " " + localized("FeatureAlertGet") + " " + std::to_string(rewardCoins()) + " " +
                     localized("ZTPointWallSuffix");

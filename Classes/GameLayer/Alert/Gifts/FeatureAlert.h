@@ -5,6 +5,7 @@
 
 #include "ZTKit/ZTAdKit/ZTAdAlertBase.h"
 #include "engine/sprites/SpriteFrameCache.h"
+#include "engine/text/Label.h"
 
 /// The dialog does not take the back key: its scene finds it by this tag, and dismisses it.
 inline constexpr int kFeatureAlertTag = 213911;
@@ -26,7 +27,9 @@ private:
 
     bool hasReward() const { return getUnit() && getUnit()->getPoints() > 0; }
     int rewardCoins() const;
-    std::string description() const;
+    /// The sentence that names the game and its reward, with as much of the name as the label has room for.
+    void fitDescription(engine::Label& label) const;
+    std::string description(const std::string& name) const;
     engine::Node* installFace() const;
     engine::Point centredAt(float y) const;
 
