@@ -99,7 +99,7 @@ public:
         m_number.setValue(number);
         m_found = true;
     }
-    /// A truth is not a length, and is not scaled.
+    /// In the device pixels of that type. A truth is not a length, and is not scaled.
     template <Arithmetic T>
     void set(T number, ZTResolutionType type) {
         const float scale = ZTResolutionHelper::getFitContentScale(type);

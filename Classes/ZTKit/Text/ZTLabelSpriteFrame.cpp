@@ -25,8 +25,8 @@ ZTLabelSpriteFrame::ZTLabelSpriteFrame(std::string_view text, std::string_view p
     : m_text(text), m_glyphs(addChild(Node::create())), m_framePrefix(std::string(prefix).append(suffix)) {
     setAnchorPoint(kAnchorCentre);
     for (Node* node : {static_cast<Node*>(this), m_glyphs}) {
-        node->Node::setCascadeColorEnabled(true);
-        node->Node::setCascadeOpacityEnabled(true);
+        node->setCascadeColorEnabled(true);
+        node->setCascadeOpacityEnabled(true);
     }
     ZTLabelSpriteFrame::updateFontChars();
 }
