@@ -53,7 +53,9 @@ void Palette::chooseTab(EditorTabNumber tab) {
         items.push_back(item);
     }
     if (shown.reset) {
-        placeOn(m_pPaletteMenu, TextItem::create("重置", [this, reset = shown.reset] { (m_editor->*reset)(); }),
+        // The editor is captured itself: through a captured `this`, GCC 12's sanitized build calls it with a wrong one.
+        placeOn(m_pPaletteMenu,
+                TextItem::create("重置", [editor = m_editor, reset = shown.reset] { (editor->*reset)(); }),
                 shown.brushes.back().position + kResetOffset);
     }
     (this->*shown.brushes.front().choose)(items.front());
