@@ -34,6 +34,7 @@ constexpr Point kDoubleIceBrush{290, 75};
 constexpr Point kRightWallBrush{290, 75};
 constexpr Point kTwoBalloonsBrush{190, 75};
 constexpr Point kThickestFrostBrush{290, 75};
+constexpr Point kDeletePortalBrush{190, 75};
 constexpr Point kTerrainSwitch{90, 870};
 // On the form of the level's properties.
 constexpr Point kLevelTypeButton{620, 935};
@@ -229,6 +230,56 @@ TEST_F(Editor, TheFormTakesANumberAsTypedAndOnlyOnReturn) {
     EXPECT_EQ(properties.getLimitNum(), -12);
     fillIn(kOneStarScoreBox, "4-5");
     EXPECT_EQ(properties.getOneStarScore(), 45);
+}
+
+TEST_F(Editor, EachBrushLaysItsOwnValue) {
+    struct Case {
+        const char* tab;
+        Point brush;
+        int (*read)(const EditedBoard& board, int cell);
+        int laid;
+    };
+    const auto terrain = [](const EditedBoard& board, int cell) -> int { return board.getTerrain(cell); };
+    const auto dot = [](const EditedBoard& board, int cell) -> int { return board.getDot(cell).type; };
+    const auto effect = [](const EditedBoard& board, int cell) -> int { return board.getDot(cell).extType; };
+    const auto ice = [](const EditedBoard& board, int cell) -> int { return board.getIce(cell); };
+    const auto walls = [](const EditedBoard& board, int cell) -> int { return board.getWalls(cell); };
+    const auto frozen = [](const EditedBoard& board, int cell) { return board.getFrozen(cell); };
+    const Case cases[] = {
+        {"地形", {290, 75}, terrain, kTerrainExit},
+        {"点点", {590, 125}, dot, kDotKey},
+        {"气球", {290, 75}, dot, kDotBalloonLast},
+        {"点点", {90, 125}, dot, kDotRandom},
+        {"特效", {390, 75}, effect, kDotExtBomb},
+        {"特效", {190, 75}, effect, kDotExtColumn},
+        {"冰块", {390, 75}, ice, kTerrainEffectTripleIce},
+        {"木板", {190, 75}, walls, kBoardBottom},
+        {"木板", {90, 75}, walls, kBoardNone},
+        {"冰箱", {190, 75}, frozen, 2},
+        {"冰箱", {390, 75}, frozen, 0},
+        {"点点", {140, 85}, dot, kDotPuzzle},
+        {"点点", {140, 125}, dot, kDotNone},
+        {"地形", {490, 75}, terrain, kTerrainNone},
+    };
+    open(1);
+    tap({"重置"});
+    for (const Case& brush : cases) {
+        tap({brush.tab});
+        paint(brush.brush, {40});
+        EXPECT_EQ(brush.read(document().board, 40), brush.laid) << brush.tab << " " << brush.brush.x;
+    }
+
+    tap({"地形"});
+    paint(kEntranceBrush, {40});
+    tap({"冰箱"});
+    paint(kThickestFrostBrush, {41});
+    tap({"重置"});
+    tap({"传送"});
+    game.drag(centreOf(40), centreOf(41));
+    ASSERT_EQ(document().board.getPortal(41), (PortalCfg{kPortalExit, 40}));
+    paint(kDeletePortalBrush, {41});
+    EXPECT_EQ(document().board.getPortal(40), PortalCfg{});
+    EXPECT_EQ(document().board.getFrozen(41), 0);
 }
 
 TEST_F(Editor, AHiddenLayerComesBack) {
