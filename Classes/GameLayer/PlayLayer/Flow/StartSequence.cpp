@@ -170,7 +170,7 @@ Cells StartSequence::pickCells(std::size_t count) const {
 
 bool StartSequence::isIndexNeedAvoid(int cell) const {
     const int level = m_layer.getLevelCfg().level;
-    return m_layer.tutorial().isHighlighted(cell) ||
+    return m_layer.tutorial().getAvoidGuideArray().contains(cell) ||
            std::any_of(std::begin(kDesignedCells), std::end(kDesignedCells),
                        [&](const DesignedCell& kept) { return kept.level == level && kept.cell == cell; });
 }

@@ -27,8 +27,8 @@ void Tutorial::prepare() {
     const bool wasSeen = marker != player.getGuideMarkerDic().end() && marker->second != 0;
     const bool lacksItsBooster = cfg.level == stripe_tutorial::kLevel && !player.getPreItemChecked(kBoosterStripeDots);
 
-    m_nWillShowGuideID = cfg.guideID;
-    m_bGuide = !wasSeen && !lacksItsBooster;
+    setWillShowGuideID(cfg.guideID);
+    setGuide(!wasSeen && !lacksItsBooster);
     if (!m_bGuide) return;
     player.getGuideMarkerDic()[cfg.level] = 1;
     collectHighlightedCells();
@@ -38,7 +38,7 @@ void Tutorial::collectHighlightedCells() {
     std::set<int> visited;
     const GuideCfg* step = stepWithId(m_nWillShowGuideID);
     while (step && visited.insert(step->getID()).second) {
-        m_highlightedCells.insert(step->getHighLightIndexArray().begin(), step->getHighLightIndexArray().end());
+        m_pAvoidGuideArray.insert(step->getHighLightIndexArray().begin(), step->getHighLightIndexArray().end());
         step = successorOf(*step) != 0 ? stepWithId(successorOf(*step)) : nullptr;
     }
 }
@@ -47,7 +47,7 @@ void Tutorial::showGuide() {
     removeGuideLayer();
     const GuideCfg* step = stepWithId(m_nWillShowGuideID);
     if (!step || m_finishedSteps.contains(step->getID())) {
-        m_bGuide = false;
+        setGuide(false);
         return;
     }
     m_pGuideLayer = GuideLayer::create(*step, m_layer);
@@ -61,10 +61,10 @@ void Tutorial::nextGuide() {
     if (!step) return;
     m_finishedSteps.insert(step->getID());
     if (successorOf(*step) == 0) {
-        m_bGuide = false;
+        setGuide(false);
         return;
     }
-    m_nWillShowGuideID = successorOf(*step);
+    setWillShowGuideID(successorOf(*step));
     if (step->getNextGuide() != 0) showGuide();
 }
 
@@ -75,7 +75,7 @@ void Tutorial::endStepIfItAwaits(GuideContinueType deed) {
 
 void Tutorial::skipGuide() {
     removeGuideLayer();
-    m_bGuide = false;
+    setGuide(false);
     m_layer.hints().restart();
 }
 

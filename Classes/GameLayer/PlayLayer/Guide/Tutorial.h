@@ -17,11 +17,13 @@ public:
 
     /// Whether it is running, or may yet.
     bool getGuide() const { return m_bGuide; }
+    void setGuide(bool guide) { m_bGuide = guide; }
     int getWillShowGuideID() const { return m_nWillShowGuideID; }
+    void setWillShowGuideID(int willShowGuideID) { m_nWillShowGuideID = willShowGuideID; }
     /// Null between steps.
     GuideLayer* getGuideLayer() const { return m_pGuideLayer; }
-    /// Whether some step highlights the cell.
-    bool isHighlighted(int cell) const { return m_highlightedCells.contains(cell); }
+    /// The cells that some step of the chain highlights.
+    const std::set<int>& getAvoidGuideArray() const { return m_pAvoidGuideArray; }
 
     /// Shows the step that is due, and ends the tutorial if there is none.
     void showGuide();
@@ -39,6 +41,6 @@ private:
     bool m_bGuide = true;
     int m_nWillShowGuideID = 1;
     GuideLayer* m_pGuideLayer = nullptr;
-    std::set<int> m_highlightedCells;
+    std::set<int> m_pAvoidGuideArray;
     std::set<int> m_finishedSteps;  // A chain that comes back to one of them ends there.
 };

@@ -59,33 +59,38 @@ void BoosterBar::addLevelBox() {
 }
 
 void BoosterBar::addSlots() {
-    Menu* menu = addHudMenu(*m_pBottomFrame);
-    m_layer.touchGate().add(menu);
+    m_pItemMenu = addHudMenu(*m_pBottomFrame);
+    m_layer.touchGate().add(m_pItemMenu);
 
     Point position = resPoint({563, 115}, {226, 55}, {226, 68}, {275, 82}, {275, 82});
-    for (const int id : {kBoosterCrayon, kBoosterBomb, kBoosterRocket, kBoosterSameColor}) {
+    const std::pair<int, ChooseItemButton**> slots[]{{kBoosterCrayon, &m_pItemButton1},
+                                                     {kBoosterBomb, &m_pItemButton2},
+                                                     {kBoosterRocket, &m_pItemButton3},
+                                                     {kBoosterSameColor, &m_pItemButton4}};
+    for (const auto& [id, slot] : slots) {
         const Booster* booster = GameConfig::sharedInstance().getBooster(id);
         if (booster && m_layer.getLevelCfg().level < booster->unlockLevel) {
-            placeOn(menu, lockedSlot(), position);
+            placeOn(m_pItemMenu, lockedSlot(), position);
         } else {
             auto* button = ChooseItemButton::createWithType(id, "GameStartAlert", [this, id] { itemAcion(id); });
             button->refresh(gameUser().getItemCount(id), false, false);
-            m_buttons.push_back(placeOn(menu, button, position));
+            *slot = placeOn(m_pItemMenu, button, position);
         }
         position.x += resNumber(260, 108, 110, 129, 129);
     }
 }
 
 void BoosterBar::refresh() {
-    for (ChooseItemButton* button : m_buttons) {
+    for (ChooseItemButton* button : buttons()) {
+        if (!button) continue;
         const int count = gameUser().getItemCount(button->getType());
         button->refresh(count, false, count < 1);
     }
 }
 
 ChooseItemButton* BoosterBar::getButton(int boosterId) const {
-    for (ChooseItemButton* button : m_buttons)
-        if (button->getType() == boosterId) return button;
+    for (ChooseItemButton* button : buttons())
+        if (button && button->getType() == boosterId) return button;
     return nullptr;
 }
 
@@ -96,7 +101,7 @@ void BoosterBar::itemAcion(int boosterId) {
 
 void BoosterBar::enterItemUse(int boosterId) {
     beginSlide();
-    m_nCurrentItem = boosterId;
+    setCurrentItem(boosterId);
     m_pBottomFrame->runAction(ease(Ease::ExponentialIn, moveTo(kSlideSeconds, {barPosition().x, -barPosition().y})));
 
     if (m_pItemDescription) m_pItemDescription->removeFromParent();
@@ -108,7 +113,7 @@ void BoosterBar::enterItemUse(int boosterId) {
 
 void BoosterBar::exitItemUse() {
     beginSlide();
-    m_nCurrentItem = kNoItem;
+    setCurrentItem(kNoItem);
     if (m_pulsingFrame) std::exchange(m_pulsingFrame, nullptr)->removeFromParent();
     if (m_pItemDescription) m_pItemDescription->runAction(moveTo(kSlideSeconds, {0, descriptionHidingY()}));
     m_pBottomFrame->runAction(sequence(moveTo(kSlideSeconds, barPosition()), call([this] { endSlide(); })));

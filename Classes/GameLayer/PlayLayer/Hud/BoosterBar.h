@@ -1,11 +1,12 @@
 /// The bottom of the play scene: the level's number and the boosters, or the description of the one that is armed.
 #pragma once
 
-#include <vector>
+#include <array>
 
 namespace engine {
+class Menu;
 class Node;
-}
+}  // namespace engine
 class ChooseItemButton;
 class PlayLayer;
 
@@ -24,9 +25,14 @@ public:
     void enterItemUse(int boosterId);
     void exitItemUse();
     int getCurrentItem() const { return m_nCurrentItem; }
+    void setCurrentItem(int boosterId) { m_nCurrentItem = boosterId; }
     bool isArmed() const { return m_nCurrentItem != kNoItem; }
 
 private:
+    /// The four buttons in the order of their boosters.
+    std::array<ChooseItemButton*, 4> buttons() const {
+        return {m_pItemButton1, m_pItemButton2, m_pItemButton3, m_pItemButton4};
+    }
     void addLevelBox();
     void addSlots();
     void itemAcion(int boosterId);
@@ -37,7 +43,11 @@ private:
 
     PlayLayer& m_layer;
     engine::Node* m_pBottomFrame = nullptr;
-    std::vector<ChooseItemButton*> m_buttons;
+    engine::Menu* m_pItemMenu = nullptr;
+    ChooseItemButton* m_pItemButton1 = nullptr;
+    ChooseItemButton* m_pItemButton2 = nullptr;
+    ChooseItemButton* m_pItemButton3 = nullptr;
+    ChooseItemButton* m_pItemButton4 = nullptr;
     engine::Node* m_pItemDescription = nullptr;
     engine::Node* m_pulsingFrame = nullptr;
     int m_nCurrentItem = kNoItem;

@@ -37,22 +37,28 @@ void ScoreBar::build() {
     m_segments[0].starScore = m_segments[1].fromScore = level.getOneStarScore();
     m_segments[1].starScore = m_segments[2].fromScore = level.getTwoStarScore();
     m_segments[2].starScore = level.getThreeStarScore();
-    m_fullLength = resNumber(1000, 434, 521);
+    m_pStarBarLength = resNumber(1000, 434, 521);
 
     const float gap = resNumber(3, 2, 2);
     const float starWidth = sprite("PlayLayerUI/star2_off.png")->getContentSize().width;
-    Point pen{(winSize().width - (m_fullLength + 5 * gap + 3 * starWidth)) / 2,
+    Point pen{(winSize().width - (m_pStarBarLength + 5 * gap + 3 * starWidth)) / 2,
               resNumber(1806, 827, 998, 1116, 1190.9812f)};
-    for (Segment& segment : m_segments) {
+    for (std::size_t index = 0; index < m_segments.size(); ++index) {
+        Segment& segment = m_segments[index];
         const float length = lengthOf(segment.starScore - segment.fromScore);
         placeOn(&m_layer, createBar("PlayLayerUI/star1_off.png", length), pen, play_z::kHudFront);
-        segment.litBar = placeOn(&m_layer, createBar("PlayLayerUI/star1_on.png", length), pen, play_z::kHudFront);
-        segment.litBar->setVisible(false);
+        Node*& lit = starBar(index);
+        lit = placeOn(&m_layer, createBar("PlayLayerUI/star1_on.png", length), pen, play_z::kHudFront);
+        lit->setVisible(false);
         segment.starPosition = pen + Point{length + gap + starWidth / 2, 0};
         placeOn(&m_layer, sprite("PlayLayerUI/star2_off.png"), segment.starPosition, play_z::kHudFront);
         pen.x += length + starWidth + 2 * gap;
     }
     m_layer.schedule("progress", [this](float) { updateProgress(); });
+}
+
+Node*& ScoreBar::starBar(std::size_t index) {
+    return index == 0 ? m_pStarBar1 : index == 1 ? m_pStarBar2 : m_pStarBar3;
 }
 
 void ScoreBar::updateProgress() {
@@ -64,8 +70,8 @@ void ScoreBar::updateProgress() {
     for (std::size_t index = 0; index < m_segments.size(); ++index) {
         const Segment& segment = m_segments[index];
         if (m_nShownScore > segment.fromScore) {
-            segment.litBar->setVisible(true);
-            setLength(*segment.litBar, lengthOf(std::min(m_nShownScore, segment.starScore) - segment.fromScore));
+            starBar(index)->setVisible(true);
+            setLength(*starBar(index), lengthOf(std::min(m_nShownScore, segment.starScore) - segment.fromScore));
         }
         if (m_nShownScore >= segment.starScore && !segment.starIsLit) lightStar(index);
     }
@@ -84,5 +90,5 @@ void ScoreBar::lightStar(std::size_t index) {
 float ScoreBar::lengthOf(int points) const {
     const int fullScore = m_segments.back().starScore;
     const float share = fullScore > 0 ? static_cast<float>(points) / static_cast<float>(fullScore) : 1.f / 3;
-    return std::max(m_fullLength * share, zentar::byWindowHeight(10));
+    return std::max(m_pStarBarLength * share, zentar::byWindowHeight(10));
 }

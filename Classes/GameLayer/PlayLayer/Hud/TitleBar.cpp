@@ -34,11 +34,11 @@ void TitleBar::build() {
     m_pMovesLabel->setColor(kMovesColor);
     m_pMovesLabel->setTargetCount(moves, true);
 
-    Menu* menu = addHudMenu(m_layer);
-    placeOn(menu, dimmedButton("PlayLayerUI/btn_pause.png"),
+    m_pTopMenu = addHudMenu(m_layer);
+    placeOn(m_pTopMenu, dimmedButton("PlayLayerUI/btn_pause.png"),
             resPoint({1428, 1961}, {596, 909}, {597, 1089}, {715, 1225}, {715, 1311}))
         ->setCallback([this] { m_layer.pauseGameItemAction(); });
-    m_layer.touchGate().add(menu);
+    m_layer.touchGate().add(m_pTopMenu);
 }
 
 void TitleBar::refresh() {

@@ -2,8 +2,9 @@
 #pragma once
 
 namespace engine {
+class Menu;
 class Sprite;
-}
+}  // namespace engine
 class AnimatedLabel;
 class PlayLayer;
 
@@ -22,5 +23,7 @@ private:
     PlayLayer& m_layer;
     engine::Sprite* m_bar = nullptr;
     AnimatedLabel* m_pMovesLabel = nullptr;
+    /// Holds the pause button.
+    engine::Menu* m_pTopMenu = nullptr;
     engine::Sprite* m_pLast5Effect = nullptr;
 };
