@@ -63,10 +63,12 @@ void LevelDialogs::showWin(int score, bool showCoins, bool newRecord) {
     const RefPtr<WinAlert> dialog = WinAlert::create(score, showCoins);
     dialog->setNewRecord(newRecord);
     dialog->setShowCollectDotsTips(m_layer.getGameData().activityDotsCollected);
-    m_layer.runAction(after(0.2f, [this, dialog] {
-        dialog->showOver(&m_layer);
-        showInterstitial(true);
-    }));
+    m_layer.runAction(after(0.2f, [this, dialog] { showWinCallback(*dialog); }));
+}
+
+void LevelDialogs::showWinCallback(WinAlert& dialog) {
+    dialog.showOver(&m_layer);
+    showInterstitial(true);
 }
 
 void LevelDialogs::showFail(int score) {
@@ -89,7 +91,7 @@ void LevelDialogs::showRestartBar() {
                                                   .upperRow = resPoint({15, 257}, {7, 107.083336}, {7, 128.5}),
                                                   .lowerRow = resPoint({15, 14}, {7, 5.8333335}, {7, 7})});
     centreOn(bar, localizedSprite("PlayLayerUI/restart"));
-    bar->showOn(m_layer, [this] { showRestartBarCallback(); });
+    bar->showOn(m_layer, {}, [this] { showRestartBarCallback(); });
     showRestartTips();
 }
 

@@ -5,6 +5,7 @@
 
 class Dialog;
 class PlayLayer;
+class WinAlert;
 
 class LevelDialogs {
 public:
@@ -22,9 +23,12 @@ public:
     void showFail(int score);
     /// The restart bar, and after it the level-start dialog.
     void showRestartBar();
+    /// Offered as a step for an end-of-level sequence; it does nothing.
+    void lastStep() {}
 
 private:
     void showModal(Dialog* dialog);
+    void showWinCallback(WinAlert& dialog);
     void showInterstitial(bool won) const;
     void showRestartTips();
     void showRestartBarCallback();

@@ -16,7 +16,7 @@ constexpr float kTileSpeed = 100;
 }  // namespace
 
 SlidingBar::SlidingBar(const Look& look)
-    : m_upperTiles(addTiles(look.tile, look.upperRow)), m_lowerTiles(addTiles(look.tile, look.lowerRow)) {
+    : m_pStartBarTiles1(addTiles(look.tile, look.upperRow)), m_pStartBarTiles2(addTiles(look.tile, look.lowerRow)) {
     setFrameName(look.bar);
 }
 
@@ -28,21 +28,21 @@ std::vector<Node*> SlidingBar::addTiles(const char* tile, Point origin) {
     return tiles;
 }
 
-void SlidingBar::showOn(Node& layer, std::function<void()> then) {
+void SlidingBar::showOn(Node& layer, std::function<void()> landed, std::function<void()> then) {
     const Point rise{0, (winSize().height + getContentSize().height) / 2};
     placeOn(&layer, this, winSize().centre() + rise, play_z::kFlying);
-    runAction(sequence(ease(Ease::BackOut, moveBy(0.5f, -rise)), delay(1.1f), ease(Ease::BackIn, moveBy(0.5f, rise)),
-                       call(std::move(then)), removeSelf()));
+    runAction(sequence(ease(Ease::BackOut, moveBy(0.5f, -rise)), call(std::move(landed)), delay(1.1f),
+                       ease(Ease::BackIn, moveBy(0.5f, rise)), call(std::move(then)), removeSelf()));
     schedule("tiles", [this](float dt) { updateForStartMoving(dt); });
 }
 
 void SlidingBar::updateForStartMoving(float dt) {
     const float windowWidth = winSize().width;
-    for (Node* tile : m_lowerTiles) {
+    for (Node* tile : m_pStartBarTiles2) {
         const float x = tile->getPosition().x - kTileSpeed * dt;
         tile->setPositionX(x < -tile->getContentSize().width ? windowWidth : x);
     }
-    for (Node* tile : m_upperTiles) {
+    for (Node* tile : m_pStartBarTiles1) {
         const float x = tile->getPosition().x + kTileSpeed * dt;
         tile->setPositionX(x > windowWidth ? -tile->getContentSize().width : x);
     }

@@ -17,13 +17,14 @@ public:
 
     explicit SlidingBar(const Look& look);
 
-    /// When it is out of sight again it calls back, and removes itself.
-    void showOn(engine::Node& layer, std::function<void()> then);
+    /// It calls `landed` when it has dropped into place, and `then` when it is out of sight again; then it removes
+    /// itself.
+    void showOn(engine::Node& layer, std::function<void()> landed, std::function<void()> then);
 
 private:
     std::vector<engine::Node*> addTiles(const char* tile, engine::Point origin);
     void updateForStartMoving(float dt);
 
-    std::vector<engine::Node*> m_upperTiles;
-    std::vector<engine::Node*> m_lowerTiles;
+    std::vector<engine::Node*> m_pStartBarTiles1;  // The upper row.
+    std::vector<engine::Node*> m_pStartBarTiles2;
 };

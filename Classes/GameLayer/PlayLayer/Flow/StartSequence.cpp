@@ -88,7 +88,12 @@ void StartSequence::showStartGoal() {
     placeOn(banner, anchored(sprite("PlayLayerUI/startgirl.png"), kAnchorBottomLeft),
             resPoint({125, 20}, {16, 10}, {15, 13.3}), 1);
     addGoalLine(*banner, m_layer.getLevelCfg());
-    banner->showOn(m_layer, [this] { showPreItem(); });
+    banner->showOn(
+        m_layer, [this] { playReadyGo(); }, [this] { showStartGoalFinish(); });
+}
+
+void StartSequence::showStartGoalFinish() {
+    showPreItem();
 }
 
 void StartSequence::showPreItem() {

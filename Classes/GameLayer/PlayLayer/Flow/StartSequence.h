@@ -17,6 +17,10 @@ public:
     void showStartGoal();
 
 private:
+    /// The banner has landed. It waits there with nothing more to say.
+    void playReadyGo() {}
+    /// The banner is gone again; the boosters come next.
+    void showStartGoalFinish();
     void showPreItem();
     /// What the icon does once it has gathered with the others. The last one starts the fall.
     engine::Action deliveryOf(int boosterId, engine::Node& icon, bool isLast);

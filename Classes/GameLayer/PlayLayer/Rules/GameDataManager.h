@@ -88,6 +88,8 @@ public:
     GameData* getGameDataBackUp() const { return m_pGameDataBackUp; }
 
     void printDotsInfo() const;
+    /// Offered as the step after a tried move; it does nothing.
+    void lastStep() {}
 
     /// The single rules, for one another and for tests.
     RuleSet& rules() const { return *m_rules; }
