@@ -79,6 +79,18 @@ TEST_F(Pieces, ABalloonKeepsItsSpriteUntilItsLastHit) {
     expectBoardAtRest();
 }
 
+TEST_F(Pieces, TwoPuzzlePiecesThatClearTogetherEachLetGoOfTheirCell) {
+    keepOnly({40, 41});
+    level.dots[40].type = kDotGreen;
+    level.dots[41].type = kDotBlue;
+    start();
+    for (const int cell : {40, 41}) scene().effects().showPuzzleDisEffect(cell);
+    const CellSprites& parked = scene().dots().getDisappearingDotsDic();
+    EXPECT_TRUE(parked.at(40) && parked.at(41));
+    game.pass(3);
+    EXPECT_TRUE(parked.empty());
+}
+
 TEST_F(Pieces, AColumnWaitsForTheBurstAndThenFallsWithoutOverlapping) {
     keepOnly({4, 13, 22, 31, 40});
     for (int row = 0; row < 5; ++row) level.dots[cellAt(4, row)].type = static_cast<DotType>(kDotGreen + row);

@@ -169,11 +169,11 @@ void BoardEffects::showPencilEffect(int cell) {
 }
 
 void BoardEffects::showChainDisEffect(int cell) {
-    playSkeleton("LockExplode", cell);
+    playSkeleton("LockExplode", cell, [this](Node& animation) { showChainDisEffectCallback(animation); });
 }
 
 void BoardEffects::showFrozenDisEffect(int cell) {
-    playSkeleton("frozenDisEffect", cell);
+    playSkeleton("frozenDisEffect", cell, [this](Node& animation) { showFrozenDisEffectCallback(animation); });
 }
 
 void BoardEffects::showPuzzleDisEffect(int cell) {
@@ -185,16 +185,19 @@ void BoardEffects::showPuzzleDisEffect(int cell) {
         dots.getDisappearingDotsDic().set(cell, piece);
         dots.getDotSpriteDic().remove(cell);
     }
-    playSkeleton("PuzzleDisEffect", cell, [&dots, cell] { dots.getDisappearingDotsDic().remove(cell); });
+    playSkeleton("PuzzleDisEffect", cell,
+                 [this, cell](Node& animation) { showPuzzleDisEffectCallback(animation, cell); });
 }
 
-void BoardEffects::playSkeleton(const char* name, int cell, std::function<void()> then) {
+void BoardEffects::showPuzzleDisEffectCallback(Node& animation, int cell) {
+    animation.removeFromParent();
+    m_layer.dots().getDisappearingDotsDic().remove(cell);
+}
+
+void BoardEffects::playSkeleton(const char* name, int cell, std::function<void(Node&)> then) {
     Skeleton* skeleton = Skeleton::create(format("PlayLayer/%s.ExportJson", name));
     placeOn(&m_layer, skeleton, m_layer.geometry().getLocation(cell), play_z::kEffect);
-    skeleton->setOnComplete([skeleton, then = std::move(then)] {
-        skeleton->removeFromParent();
-        if (then) then();
-    });
+    skeleton->setOnComplete([skeleton, then = std::move(then)] { then(*skeleton); });
     skeleton->play(name, Skeleton::Loop::Once);
 }
 

@@ -8,10 +8,7 @@
 #include "Model/GameData/Board/Cell.h"
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
-
-namespace engine {
-class Node;
-}  // namespace engine
+#include "engine/scene/Node.h"
 
 class LineEffectSprite;
 class PlayLayer;
@@ -52,7 +49,13 @@ private:
     void addBlast(int cell, const Blast& blast, engine::Color color);
     void addBlastCore(int cell, engine::Color color);
     void addSwellingPicture(std::string_view frame, int cell, int zOrder);
-    void playSkeleton(const char* name, int cell, std::function<void()> then = {});
+    /// Plays the animation of that name once, and hands it to `then` when it is over.
+    void playSkeleton(const char* name, int cell, std::function<void(engine::Node&)> then);
+    void showChainDisEffectCallback(engine::Node& animation) { animation.removeFromParent(); }
+    void showFrozenDisEffectCallback(engine::Node& animation) { animation.removeFromParent(); }
+    /// The piece's sprite, parked under its cell, may go now. Each animation names its own cell, so that two pieces
+    /// that clear at once both let go of theirs.
+    void showPuzzleDisEffectCallback(engine::Node& animation, int cell);
     /// Counts the effect among those travelling, and returns what it is to tell of each cell that it reaches.
     std::function<void(int)> clearWith(engine::Node* front);
 

@@ -32,11 +32,15 @@ Rect stretchingPart(bool isRow) {
 LineEffectSprite::LineEffectSprite(const BoardGeometry& geometry, const Line& line)
     : NineSliceSprite(beamFrame(line.isRow), stretchingPart(line.isRow)),
       m_geometry(geometry),
-      m_line(line),
+      m_index(line.index),
+      m_desIndex1(line.desIndex1),
+      m_desIndex2(line.desIndex2),
+      m_isRow(line.isRow),
       m_capLength(resNumber(115, 55, 60)) {}
 
 void LineEffectSprite::begin(std::function<void(int)> reach) {
     m_reach = std::move(reach);
+    setDisactive(static_cast<bool>(m_reach));
     m_source = getPosition();
     setOpacity(kBeamOpacity);
     schedule(kFrontStep, [this](float dt) { update(dt); });
@@ -47,42 +51,42 @@ void LineEffectSprite::update(float dt) {
     if (m_elapsed == kGrowSeconds) endFront(*this, 0.1f);
     growTo(easeValue(Ease::ExponentialOut, m_elapsed / kGrowSeconds));
 
-    const bool isOneCell = m_line.desIndex1 == m_line.index && m_line.desIndex2 == m_line.index;
-    if (!m_reach || isOneCell) return;
-    const int firstSide = m_line.isRow ? -1 : kColumnCount;
+    const bool isOneCell = m_desIndex1 == m_index && m_desIndex2 == m_index;
+    if (!m_disactive || isOneCell) return;
+    const int firstSide = m_isRow ? -1 : kColumnCount;
     reportCells(firstSide);
     reportCells(-firstSide);
 }
 
 void LineEffectSprite::growTo(float progress) {
     const auto travelledTowards = [&](int cell) {
-        const int cells = (cell - m_line.index) / stride();
+        const int cells = (cell - m_index) / stride();
         return static_cast<float>(cells) * m_geometry.getCellSize() * progress;
     };
-    const float first = travelledTowards(m_line.desIndex1);
-    const float last = travelledTowards(m_line.desIndex2);
+    const float first = travelledTowards(m_desIndex1);
+    const float last = travelledTowards(m_desIndex2);
 
     Size size = getContentSize();
-    (m_line.isRow ? size.width : size.height) = m_capLength + last - first;
+    (m_isRow ? size.width : size.height) = m_capLength + last - first;
     setContentSize(size);
     setPosition(m_source + direction() * ((first + last) / 2));
 }
 
 void LineEffectSprite::reportCells(int step) const {
-    const float length = m_line.isRow ? getContentSize().width : getContentSize().height;
+    const float length = m_isRow ? getContentSize().width : getContentSize().height;
     const float lookAhead = length / 2 + m_geometry.getCellSize();
     const int probed = m_geometry.getIndex(getPosition() + direction() * (step > 0 ? lookAhead : -lookAhead));
 
-    const int place = m_line.isRow ? columnOf(m_line.index) : rowOf(m_line.index);
+    const int place = m_isRow ? columnOf(m_index) : rowOf(m_index);
     const int cellsToEdge = step > 0 ? kColumnCount - 1 - place : place;
-    const int cellsReached = probed == kNoCell ? cellsToEdge : (probed - m_line.index) / step;
-    for (int distance = 1; distance <= cellsReached; ++distance) m_reach(m_line.index + distance * step);
+    const int cellsReached = probed == kNoCell ? cellsToEdge : (probed - m_index) / step;
+    for (int distance = 1; distance <= cellsReached; ++distance) m_reach(m_index + distance * step);
 }
 
 int LineEffectSprite::stride() const {
-    return m_line.isRow ? 1 : kColumnCount;
+    return m_isRow ? 1 : kColumnCount;
 }
 
 Point LineEffectSprite::direction() const {
-    return m_line.isRow ? Point{1, 0} : Point{0, -1};
+    return m_isRow ? Point{1, 0} : Point{0, -1};
 }

@@ -21,6 +21,16 @@ public:
     /// Grows from where it stands. On each frame `reach`, if given, hears of every cell that the beam has come to.
     void begin(std::function<void(int cell)> reach = {});
 
+    int getIndex() const { return m_index; }
+    void setIndex(int index) { m_index = index; }
+    int getDesIndex1() const { return m_desIndex1; }
+    void setDesIndex1(int desIndex1) { m_desIndex1 = desIndex1; }
+    int getDesIndex2() const { return m_desIndex2; }
+    void setDesIndex2(int desIndex2) { m_desIndex2 = desIndex2; }
+    /// Whether the beam reports the cells that it reaches, or only decorates.
+    bool getDisactive() const { return m_disactive; }
+    void setDisactive(bool disactive) { m_disactive = disactive; }
+
 private:
     void update(float dt);
     void growTo(float progress);
@@ -30,7 +40,11 @@ private:
     engine::Point direction() const;
 
     const BoardGeometry& m_geometry;
-    Line m_line;
+    int m_index;
+    int m_desIndex1;
+    int m_desIndex2;
+    bool m_isRow;
+    bool m_disactive = false;
     float m_capLength;
     std::function<void(int)> m_reach;
     engine::Point m_source;

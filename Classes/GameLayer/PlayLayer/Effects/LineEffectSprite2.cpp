@@ -48,9 +48,9 @@ LineEffectSprite2::LineEffectSprite2(std::string_view frameName, const BoardGeom
 
 void LineEffectSprite2::addConerSprite() {
     const Heading& heading = headingOf(m_lineType);
-    m_corner = getParent()->addChild(anchored(sprite(heading.corner), heading.tail()), play_z::kEffect);
-    m_corner->setColor(getColor());
-    m_corner->setOpacity(kBeamOpacity);
+    setCornerSprite(getParent()->addChild(anchored(sprite(heading.corner), heading.tail()), play_z::kEffect));
+    m_cornerSprite->setColor(getColor());
+    m_cornerSprite->setOpacity(kBeamOpacity);
     refreshCornerSpritePos();
 }
 
@@ -64,7 +64,7 @@ void LineEffectSprite2::update(float dt) {
     m_elapsed = std::min(m_elapsed + dt, kGrowSeconds);
     if (m_elapsed == kGrowSeconds) {
         endFront(*this, kFadeSeconds);
-        if (m_corner) endFront(*m_corner, kFadeSeconds);
+        if (m_cornerSprite) endFront(*m_cornerSprite, kFadeSeconds);
     }
 
     const int step = headingOf(m_lineType).step;
@@ -86,5 +86,5 @@ void LineEffectSprite2::setLength(float length) {
 }
 
 void LineEffectSprite2::refreshCornerSpritePos() {
-    if (m_corner) m_corner->setPosition(getPosition() + headingOf(m_lineType).direction * m_length);
+    if (m_cornerSprite) m_cornerSprite->setPosition(getPosition() + headingOf(m_lineType).direction * m_length);
 }

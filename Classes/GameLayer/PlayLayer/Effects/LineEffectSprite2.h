@@ -17,7 +17,12 @@ public:
 
     /// Puts the head beside the beam, in the beam's parent and colour.
     void addConerSprite();
-    engine::Sprite* getCornerSprite() const { return m_corner; }
+    engine::Sprite* getCornerSprite() const { return m_cornerSprite; }
+    void setCornerSprite(engine::Sprite* cornerSprite) { m_cornerSprite = cornerSprite; }
+    int getDesIndex() const { return m_desIndex; }
+    void setDesIndex(int desIndex) { m_desIndex = desIndex; }
+    LineType getLineType() const { return m_lineType; }
+    void setLineType(LineType lineType) { m_lineType = lineType; }
     /// On each frame `reach`, if given, hears of every cell that the beam has come to.
     void begin(std::function<void(int cell)> reach = {});
 
@@ -31,7 +36,7 @@ private:
     int m_desIndex;
     LineType m_lineType;
     std::function<void(int)> m_reach;
-    engine::RefPtr<engine::Sprite> m_corner;
+    engine::RefPtr<engine::Sprite> m_cornerSprite;
     float m_length = 0;
     float m_elapsed = 0;
 };
