@@ -58,26 +58,28 @@ void GuideOverlay::showInBubble(std::string_view text, Point position) {
 }
 
 void GuideOverlay::addBubble(std::string_view text, Point position) {
-    m_bubble = placeOn(this, anchored(sprite("Guide/bg_text.png"), kAnchorBottomLeft), position);
-    placeOn(m_bubble, anchored(sprite("Guide/girl.png"), kAnchorBottomLeft),
+    setDialogSprite(placeOn(this, anchored(sprite("Guide/bg_text.png"), kAnchorBottomLeft), position));
+    placeOn(m_pDialogSprite, anchored(sprite("Guide/girl.png"), kAnchorBottomLeft),
             resPoint({20, 300}, {10, 150}, {12.2, 183}), -1);
 
     const std::string font = ZTLanguageHelper::localizedPicture("Font/GuideFont", ".fnt");
     m_pContentLabel = ZTLabelBMFontAnimated::create(text, font, resNumber(1080, 496, 580));
     if (!m_pContentLabel) return;
     const Point drop{0, resNumber(35, 13, 16) / 2};
-    placeOn(m_bubble, anchored(m_pContentLabel, kAnchorCentre), m_bubble->getContentSize().centre() - drop);
+    placeOn(m_pDialogSprite, anchored(m_pContentLabel, kAnchorCentre),
+            m_pDialogSprite->getContentSize().centre() - drop);
 }
 
 void GuideOverlay::slideBubbleIn() {
     const float windowWidth = winSize().width;
-    slideBubbleIn(m_bubble->getPosition().x > windowWidth / 2 ? windowWidth : -m_bubble->getContentSize().width);
+    slideBubbleIn(m_pDialogSprite->getPosition().x > windowWidth / 2 ? windowWidth
+                                                                     : -m_pDialogSprite->getContentSize().width);
 }
 
 void GuideOverlay::slideBubbleIn(float fromX) {
-    const Point rest = m_bubble->getPosition();
-    m_bubble->setPositionX(fromX);
-    m_bubble->runAction(ease(Ease::BackOut, moveTo(kSlideSeconds, rest)));
+    const Point rest = m_pDialogSprite->getPosition();
+    m_pDialogSprite->setPositionX(fromX);
+    m_pDialogSprite->runAction(ease(Ease::BackOut, moveTo(kSlideSeconds, rest)));
 }
 
 void GuideOverlay::finishTyping() {

@@ -34,7 +34,8 @@ public:
     void slideBubbleIn();
     /// Brings the bubble in from this x.
     void slideBubbleIn(float fromX);
-    engine::Sprite* getDialogSprite() const { return m_bubble; }
+    engine::Sprite* getDialogSprite() const { return m_pDialogSprite; }
+    void setDialogSprite(engine::Sprite* dialogSprite) { m_pDialogSprite = dialogSprite; }
 
     bool isTyping() const { return m_bTyping; }
     /// Shows the rest of the text at once.
@@ -48,7 +49,7 @@ private:
     void didUpdatedContent() { m_bTyping = false; }
 
     engine::SheetLease m_sheet{"Guide/Guide.plist"};
-    engine::Sprite* m_bubble = nullptr;
+    engine::Sprite* m_pDialogSprite = nullptr;
     ZTLabelBMFontAnimated* m_pContentLabel = nullptr;  // Null when the font is missing.
     bool m_bTyping = false;
 };

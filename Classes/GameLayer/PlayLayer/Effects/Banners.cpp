@@ -104,7 +104,11 @@ void Banners::showRefreshDots() {
     gameSound().playEffect(SoundEffect::NoMatch);
     m_layer.touchGate().hold(TouchGate::Hold::Shuffle);
     m_layer.removeSelect();
-    m_layer.motion().showRefreshDots([this] { m_layer.touchGate().release(TouchGate::Hold::Shuffle); });
+    m_layer.motion().showRefreshDots([this] { showRefreshDotsCallback(); });
+}
+
+void Banners::showRefreshDotsCallback() {
+    m_layer.touchGate().release(TouchGate::Hold::Shuffle);
 }
 
 void Banners::showLastBouns() {

@@ -23,6 +23,8 @@ public:
     /// Says that no move is left; the level is then lost, or else the shuffled board is shown.
     void showNomatch(bool fail);
     void showRefreshDots();
+    /// The shuffled board is shown; the player may move again.
+    void showRefreshDotsCallback();
     /// Announces the end bonus, and then has the rules begin it.
     void showLastBouns();
     /// Announces the win, and then has the rules record it.

@@ -164,8 +164,11 @@ void BoardEffects::showPencilEffect(int cell) {
     const Point raised = onDot + Point{0, m_layer.geometry().getCellSize() / 4};
     placeOn(&m_layer, anchored(sprite("GameRes/pencil.png"), {0.13, 0}), raised, play_z::kEffect)
         ->runAction(sequence(fadeIn(0.1f), delay(0.1f), moveTo(0.1f, onDot), moveTo(0.1f, raised),
-                             call([this, cell] { m_layer.rules().strikeWithCrayon(cell); }), fadeOut(0.2f),
-                             removeSelf()));
+                             call([this, cell] { showPencilEffectCallback(cell); }), fadeOut(0.2f), removeSelf()));
+}
+
+void BoardEffects::showPencilEffectCallback(int cell) {
+    m_layer.rules().strikeWithCrayon(cell);
 }
 
 void BoardEffects::showChainDisEffect(int cell) {

@@ -29,6 +29,8 @@ public:
     void showRocketEffect(int cell);
     /// The crayon taps the cell, and the rules then hit its dot.
     void showPencilEffect(int cell);
+    /// The crayon has touched the dot.
+    void showPencilEffectCallback(int cell);
 
     void showChainDisEffect(int cell);
     void showFrozenDisEffect(int cell);

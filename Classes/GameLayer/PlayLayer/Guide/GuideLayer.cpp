@@ -48,7 +48,7 @@ void GuideLayer::addShadow() {
             spanOf(board.getCellRect(m_step.getHandStartIndex()), board.getCellRect(m_step.getHandEndIndex()));
         if (highlight.maxX() == 0) highlight = cells;
         // A finger on the very edge is over the next cell, and would make a swap that the step did not ask for.
-        m_touchArea = Rect::around(cells.centre(), {cells.size.width - 1, cells.size.height - 1});
+        setTouchArea(Rect::around(cells.centre(), {cells.size.width - 1, cells.size.height - 1}));
     }
 
     std::vector<Rect> holes{highlight};

@@ -14,10 +14,13 @@ public:
     }
 
     int getID() const { return m_step.getID(); }
+    void setID(int id) { m_step.setID(id); }
     /// Whether the bubble slides in when the layer enters.
+    bool getAnimated() const { return m_animated; }
     void setAnimated(bool animated) { m_animated = animated; }
     /// Where touches reach the board.
     const engine::Rect& getTouchArea() const { return m_touchArea; }
+    void setTouchArea(const engine::Rect& touchArea) { m_touchArea = touchArea; }
 
     bool onTouchBegan(const engine::Touch& touch) override;
 
