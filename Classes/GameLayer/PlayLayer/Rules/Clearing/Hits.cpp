@@ -23,7 +23,7 @@ void Hits::dotRemove(int cell, const Hit& hit) {
     } else if (dot->isChihuo()) {
         clearEater(*dot, cell, hit);
     } else if (dot->isPuzzle()) {
-        feedPuzzle(*dot, hit.colour);
+        feedPuzzle(*dot, hit.srcColour);
     }
 }
 
@@ -45,7 +45,7 @@ void Hits::clearDot(const DotInfo& dot, int cell, const Hit& hit) {
 }
 
 void Hits::clearRainbow(int cell, const Hit& hit) {
-    const DotType colour = isColour(hit.colour) ? hit.colour : board().randomDot(true);
+    const DotType colour = isColour(hit.srcColour) ? hit.srcColour : board().randomDot(true);
     removeColour(Hit::travelling(colour, base_score::kRainbow));
     view().RainbowDotDis(cell, colour, hit.byMatch);
 }
@@ -93,7 +93,7 @@ void Hits::activeRoundRemove(int cell, DotType clearedType, Hit hit, bool allowC
 
 void Hits::removeColour(const Hit& hit) {
     for (int cell = 0; cell < kCellCount; ++cell)
-        if (const DotInfo* dot = unlockedDotAt(cell); dot && goesWithColour(*dot, hit.colour)) dotRemove(cell, hit);
+        if (const DotInfo* dot = unlockedDotAt(cell); dot && goesWithColour(*dot, hit.srcColour)) dotRemove(cell, hit);
 }
 
 bool Hits::goesWithColour(const DotInfo& dot, DotType colour) {

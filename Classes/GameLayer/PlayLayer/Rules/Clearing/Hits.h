@@ -5,7 +5,7 @@
 
 struct Hit {
     /// Of the clear: a rainbow that is hit takes this colour, and a puzzle piece records it.
-    DotType colour;
+    DotType srcColour;
     int base;
     /// By a match or at first hand: neighbouring obstacles react, and the sprite goes at once. Otherwise the hit
     /// comes with a travelling effect, for which the sprite waits.
