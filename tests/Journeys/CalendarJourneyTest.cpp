@@ -53,8 +53,8 @@ protected:
     /// The coins that the player has won from the chest.
     static int coinsWon(int chest) {
         int coins = 0;
-        for (const auto& prize : gameUser().getActivityBoxInfo(chest)->bonusItems)
-            if (prize.getted && prize.type == kActivityBonusCoins) coins += prize.number;
+        for (const auto& prize : gameUser().getActivityBoxInfo(chest)->getBonusItems())
+            if (prize.getGetted() && prize.getType() == kActivityBonusCoins) coins += prize.getNumber();
         return coins;
     }
 
@@ -254,7 +254,8 @@ TEST_F(Calendar, TooFewCoinsForABoxLeadThroughTheShopAndBack) {
 TEST_F(Calendar, ABoxWithoutAPrizeCostsNothingAndStaysClosed) {
     openEarnedChest(1, 100);
     pickBox(game, 1);
-    std::erase_if(gameUser().getActivityBoxInfo(1)->bonusItems, [](const auto& prize) { return !prize.getted; });
+    std::erase_if(gameUser().getActivityBoxInfo(1)->getBonusItems(),
+                  [](const auto& prize) { return !prize.getGetted(); });
     const int coins = gameUser().getTotalCoins();
     pickBox(game, 1);
     press(game, "ActivityOpenAnotherBoxAlert/btn_yes_bg.png", 2.5f);

@@ -120,11 +120,11 @@ TEST_F(Shipped, EveryOpeningOfEveryChestYieldsAPrize) {
     gameUser().refreshTodayActivityTasks();
     ASSERT_EQ(gameUser().getActivityBoxInfos().size(), kActivityBoxPoints.size());
     for (auto& [id, chest] : gameUser().getActivityBoxInfos()) {
-        ASSERT_EQ(chest.bonusItems.size(), ActivityBoxInfo::kPrizeCount);
+        ASSERT_EQ(chest.getBonusItems().size(), ActivityBoxInfo::kPrizeCount);
         EXPECT_EQ(chest.getCurrentCost(), 0);
         while (!chest.getBonusArrayWithoutClaimed().empty()) {
             for (int draw = 0; draw < 200; ++draw) ASSERT_TRUE(chest.randomABoxForBonus()) << "chest " << id;
-            chest.randomABoxForBonus()->getted = true;
+            chest.randomABoxForBonus()->setGetted(true);
         }
     }
 }

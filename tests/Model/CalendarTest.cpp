@@ -242,7 +242,7 @@ TEST_F(Missions, TiersCompleteAtTheNextRefreshAndTheirPointsOpenChests) {
     win(4);
     win(2);
     task(1).claim();
-    EXPECT_EQ(task(1).status, ActivityTaskStatusRunning);
+    EXPECT_EQ(task(1).getStatus(), ActivityTaskStatusRunning);
 
     gameUser().refreshTodayActivityTasks();
     EXPECT_EQ(shownTarget(), 5);
@@ -261,20 +261,20 @@ TEST_F(Missions, TiersCompleteAtTheNextRefreshAndTheirPointsOpenChests) {
 TEST_F(Missions, AllLastUntilLocalMidnightAndNoLonger) {
     win(6);
     gameUser().refreshTodayActivityTasks();
-    task(2).tipCanClaim = true;
+    task(2).setTipCanClaim(true);
     task(1).claim();
 
     setTime(localTime(11, 1, 23, 59));
     relaunch();
     EXPECT_EQ(gameUser().getCurrentActivity(), 15);
-    EXPECT_EQ(task(2).status, ActivityTaskStatusCompleted);
+    EXPECT_EQ(task(2).getStatus(), ActivityTaskStatusCompleted);
 
     wait(120);
     win(1);
     gameUser().refreshTodayActivityTasks();
     EXPECT_EQ(gameUser().getActivityTargetCounts(ActivityTaskTypeWinLevels), 1);
     EXPECT_EQ(gameUser().getCurrentActivity(), 0);
-    EXPECT_EQ(std::pair(task(2).status, task(2).tipCanClaim), std::pair(ActivityTaskStatusRunning, false));
+    EXPECT_EQ(std::pair(task(2).getStatus(), task(2).getTipCanClaim()), std::pair(ActivityTaskStatusRunning, false));
 }
 
 TEST_F(Missions, EachDayDrawsItsColourAndNamesIt) {
@@ -287,7 +287,7 @@ TEST_F(Missions, EachDayDrawsItsColourAndNamesIt) {
     }
     EXPECT_THAT(descriptions, ElementsAre("Take blue dots", "Take green dots", "Take red dots"));
 
-    task(4).collectTypes = kDotRed;
+    task(4).setCollectTypes(kDotRed);
     ZTLanguageHelper::setCurrentLanguage(kZTLanguageTraditionalChinese);
     EXPECT_EQ(task(4).getDes(), "收集红点");
 }
@@ -312,32 +312,32 @@ protected:
 
 TEST_F(Chests, NinePrizesStandFromTheCheapestUp) {
     std::string prizes;
-    for (const auto& prize : chest().bonusItems) prizes += format("%dx%d ", prize.number, prize.type);
+    for (const auto& prize : chest().getBonusItems()) prizes += format("%dx%d ", prize.getNumber(), prize.getType());
     EXPECT_EQ(prizes, "5x8 2x9 1x1 1x2 100x8 1x6 2x3 500x8 500x8 ");
-    EXPECT_TRUE(chest(3).bonusItems.empty());
+    EXPECT_TRUE(chest(3).getBonusItems().empty());
 }
 
 TEST_F(Chests, ADrawEndsWhateverTheWeightsAndKeepsTheirProportion) {
-    const auto& prizes = chest(2).bonusItems;
+    const auto& prizes = chest(2).getBonusItems();
     EXPECT_EQ(prizes.size(), 400u);
-    EXPECT_NEAR(std::count_if(prizes.begin(), prizes.end(), [](const auto& prize) { return prize.type == 1; }), 100,
-                30);
+    EXPECT_NEAR(std::count_if(prizes.begin(), prizes.end(), [](const auto& prize) { return prize.getType() == 1; }),
+                100, 30);
 }
 
 TEST_F(Chests, AnOpeningPicksABandByItsChanceAndAPrizeEvenlyWithin) {
     std::array<int, 9> picks{};
-    for (int draw = 0; draw < 2400; ++draw) ++picks.at(chest().randomABoxForBonus() - chest().bonusItems.data());
+    for (int draw = 0; draw < 2400; ++draw) ++picks.at(chest().randomABoxForBonus() - chest().getBonusItems().data());
     for (std::size_t place = 0; place < picks.size(); ++place)
         EXPECT_NEAR(picks[place], place < 3 ? 200 : 300, 50) << place;
 }
 
 TEST_F(Chests, TakenPrizesArePaidAndStayTakenUntilMidnight) {
     EXPECT_EQ(chest().getCurrentCost(), 0);
-    chest().bonusItems[0].claim(4);
+    chest().getBonusItems()[0].claim(4);
     EXPECT_EQ(chest().getCurrentCost(), 30);
     chest().randomABoxForBonus()->claim(7);
     EXPECT_EQ(chest().randomABoxForBonus(), nullptr) << "no third opening is configured";
-    chest().bonusItems[6].claim(0);
+    chest().getBonusItems()[6].claim(0);
 
     setTime(localTime(6, 15, 23, 59));
     relaunch();

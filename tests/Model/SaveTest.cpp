@@ -180,7 +180,7 @@ TEST_F(Save, LoadingOnANewDayRefreshesTheMissionsWithoutWriting) {
     const char* save =
         R"({"gameUser": <"ActivityTargetCounts": {"1": 4}, "ActivityTaskInfos": {"1": <"ID": 1, "Status": 3>}>})";
     launchWith(save);
-    EXPECT_EQ(gameUser().getActivityTaskInfo(1)->status, ActivityTaskStatusRunning);
+    EXPECT_EQ(gameUser().getActivityTaskInfo(1)->getStatus(), ActivityTaskStatusRunning);
     EXPECT_EQ(gameUser().getActivityTargetCounts(ActivityTaskTypeWinLevels), 0);
     EXPECT_EQ(bytesOf("userdata.bin"), archiveOf(save));
 }

@@ -23,7 +23,7 @@ void finishMissions(GameUser& user, bool claimed) {
     user.refreshTodayActivityTasks();
     for (auto& [id, mission] : user.getActivityTaskInfos()) {
         user.setActivityTargetCounts(mission.getCfg()->getType(), mission.getCfg()->getTargetNum());
-        mission.status = claimed ? ActivityTaskStatusClaimed : ActivityTaskStatusCompleted;
+        mission.setStatus(claimed ? ActivityTaskStatusClaimed : ActivityTaskStatusCompleted);
     }
 }
 

@@ -47,7 +47,7 @@ void showMissions(GameDriver& game) {
         user.setActivityTargetCounts(ActivityTaskTypeEarnStars, 15);
         user.setActivityTargetCounts(ActivityTaskTypeCollectColor, 35);
         user.setActivityTargetCounts(ActivityTaskTypeUseBoosters, 2);
-        for (const int id : {1, 2, 3}) user.getActivityTaskInfo(id)->status = ActivityTaskStatusClaimed;
+        for (const int id : {1, 2, 3}) user.getActivityTaskInfo(id)->setStatus(ActivityTaskStatusClaimed);
     });
     press(game, "MapLayerUI/activity_bg.png", 3);
 }

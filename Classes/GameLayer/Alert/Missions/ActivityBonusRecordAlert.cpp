@@ -14,9 +14,9 @@ bool ActivityBonusRecordAlert::createView() {
     addCloseButton(tintedButton("ActivityBonusRecordAlert/btn_close.png"), at(981, 1226));
     place(anchored(localizedSprite("ActivityBonusRecordAlert/bonus"), kAnchorBottom), centredAt(1108));
     place(anchored(sprite("ActivityBonusRecordAlert/line.png"), kAnchorBottom), centredAt(1040));
-    const int count = static_cast<int>(std::min(chest->bonusItems.size(), ActivityBoxInfo::kPrizeCount));
+    const int count = static_cast<int>(std::min(chest->getBonusItems().size(), ActivityBoxInfo::kPrizeCount));
     for (int i = 0; i < count; ++i)
-        place(tileFor(chest->bonusItems[i]), centredAt(560) + gridOffsetOf(i) * scaled(290));
+        place(tileFor(chest->getBonusItems()[i]), centredAt(560) + gridOffsetOf(i) * scaled(290));
     return true;
 }
 
@@ -25,11 +25,12 @@ Node* ActivityBonusRecordAlert::tileFor(const ActivityBonusItemInfo& prize) cons
     const float middle = tile->getContentSize().width / 2;
     const float top = tile->getContentSize().height - scaled(21);
 
-    const Node* amount = placeOn(tile, anchored(prizeAmountLabel(prize.number), kAnchorBottom), {middle, scaled(28)});
+    const Node* amount =
+        placeOn(tile, anchored(prizeAmountLabel(prize.getNumber()), kAnchorBottom), {middle, scaled(28)});
     const float aboveAmount = scaled(28) + 0.9f * amount->getContentSize().height;
-    placeOn(tile, sprite(format("ActivityBonusRecordAlert/bonus%d.png", prize.type)),
+    placeOn(tile, sprite(format("ActivityBonusRecordAlert/bonus%d.png", prize.getType())),
             {middle, (aboveAmount + top) / 2});
-    if (prize.getted) {
+    if (prize.getGetted()) {
         Sprite* mark =
             placeOn(tile, anchored(sprite("ActivityBonusRecordAlert/get_bg.png"), kAnchorTop), {middle, top});
         centreOn(mark, localizedSprite("ActivityBonusRecordAlert/get"));

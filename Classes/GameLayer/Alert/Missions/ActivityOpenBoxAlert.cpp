@@ -34,7 +34,7 @@ std::string getAnimationResName(int chest, int prizeType) {
 
 int freeOpeningsLeft(const ActivityBoxInfo& chest) {
     int left = -chest.getOpenedBox();
-    if (const ActivityBoxCfg* cfg = GameConfig::sharedInstance().getActivityBoxCfg(chest.id))
+    if (const ActivityBoxCfg* cfg = GameConfig::sharedInstance().getActivityBoxCfg(chest.getID()))
         for (const auto& [number, opening] : cfg->openings) left += opening.cost <= 0;
     return std::max(0, left);
 }
@@ -102,20 +102,21 @@ void ActivityOpenBoxAlert::refreshText() {
 
 void ActivityOpenBoxAlert::showPreview() {
     m_preview = addChild(group());
-    const auto& prizes = chest().bonusItems;
+    const auto& prizes = chest().getBonusItems();
     for (int cell = 0; cell < std::min<int>(BoxShuffle::kCells, std::ssize(prizes)); ++cell) {
         Sprite* box = placeOn(m_preview, sprite(format("ActivityBoxAlert/open%d.png", m_type)), getPos(cell));
-        const Sprite* prize =
-            centreOn(box, anchored(sprite(format("ActivityBoxAlert/bonus%d.png", prizes[cell].type)), kAnchorBottom));
-        placeOn(box, anchored(prizeAmountLabel(prizes[cell].number), kAnchorTop), prize->getPosition() - at(0, 10));
+        const Sprite* prize = centreOn(
+            box, anchored(sprite(format("ActivityBoxAlert/bonus%d.png", prizes[cell].getType())), kAnchorBottom));
+        placeOn(box, anchored(prizeAmountLabel(prizes[cell].getNumber()), kAnchorTop),
+                prize->getPosition() - at(0, 10));
     }
 }
 
 void ActivityOpenBoxAlert::refreshBox() {
     refreshText();
-    for (const ActivityBonusItemInfo& prize : chest().bonusItems) {
-        const int cell = prize.showIndex;
-        if (prize.getted && cell >= 0 && cell < BoxShuffle::kCells && !m_isOpen[cell])
+    for (const ActivityBonusItemInfo& prize : chest().getBonusItems()) {
+        const int cell = prize.getShowIndex();
+        if (prize.getGetted() && cell >= 0 && cell < BoxShuffle::kCells && !m_isOpen[cell])
             addOpeningBox(cell, prize)->jumpToFrame(kOpenedFrame);
     }
     const int cost = chest().getCurrentCost();
@@ -146,7 +147,7 @@ Skeleton* ActivityOpenBoxAlert::addOpeningBox(int cell, const ActivityBonusItemI
     getMenu()->removeChild(std::exchange(m_closedBoxes[cell], nullptr));
     m_isOpen[cell] = true;
     Skeleton* box = place(Skeleton::create("Alert/ActivityBoxAnimtion.ExportJson"), getPos(cell));
-    const std::string movement = getAnimationResName(m_type, prize.type);
+    const std::string movement = getAnimationResName(m_type, prize.getType());
     log("%s", movement.c_str());
     box->play(movement, Skeleton::Loop::Once);
     return box;
@@ -215,7 +216,7 @@ void ActivityOpenBoxAlert::openBox(int cell) {
 
     Skeleton* box = addOpeningBox(cell, *prize);
     box->setOnComplete([this] { openBoxEffectCallback(); });
-    Node* amount = placeOn(box, anchored(prizeAmountLabel(prize->number), kAnchorTop), at(0, -20));
+    Node* amount = placeOn(box, anchored(prizeAmountLabel(prize->getNumber()), kAnchorTop), at(0, -20));
     amount->setVisible(false);
     amount->runAction(sequence(delay(0.73f), show(), delay(0.9f), fadeOut(0.6f)));
 }

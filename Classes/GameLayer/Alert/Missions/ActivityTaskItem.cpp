@@ -67,7 +67,7 @@ void ActivityTaskItem::refreshUI() {
 void ActivityTaskItem::refreshStatus() {
     if (m_status) std::exchange(m_status, nullptr)->removeFromParent();
     const Point position = at(951, 134);
-    switch (gameUser().getActivityTaskInfo(getID())->status) {
+    switch (gameUser().getActivityTaskInfo(getID())->getStatus()) {
         case ActivityTaskStatusRunning: m_status = place(inactiveClaimButton(), position); break;
         case ActivityTaskStatusCompleted:
             m_status = addButton(tintedButton("ActivityAlert/button_back.png", "ActivityAlert/claim"), position,
@@ -97,7 +97,7 @@ void ActivityTaskItem::claimMenuItemAction() {
     gameUser().getActivityTaskInfo(getID())->claim();
     m_getReward();
     if (const ActivityTaskInfo* next = gameUser().getCurrentActivityTask(m_mission->getType());
-        next && next->id != getID()) {
+        next && next->getID() != getID()) {
         m_mission = next->getCfg();
         setBarWidth(0);
     }

@@ -25,11 +25,12 @@ bool takeNewsOf(ActivityTaskType type) {
         mission.refreshStats();
         const ActivityTaskCfg* config = mission.getCfg();
         if (!config || config->getType() != type) continue;
-        if (mission.status == ActivityTaskStatusCompleted) {
-            if (mission.tipCanClaim) hasNews = false;
-            mission.tipCanClaim = true;
+        if (mission.getStatus() == ActivityTaskStatusCompleted) {
+            if (mission.getTipCanClaim()) hasNews = false;
+            mission.setTipCanClaim(true);
         }
-        if (mission.status == ActivityTaskStatusClaimed && config->getLevel() == kActivityTierCount) hasNews = false;
+        if (mission.getStatus() == ActivityTaskStatusClaimed && config->getLevel() == kActivityTierCount)
+            hasNews = false;
     }
     return hasNews;
 }

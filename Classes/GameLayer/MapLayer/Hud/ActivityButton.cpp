@@ -31,7 +31,7 @@ void ActivityButton::refresh() {
     gameUser().refreshTodayActivityTasks();
     int claimable = 0;
     for (const auto& [id, mission] : gameUser().getActivityTaskInfos())
-        claimable += mission.status == ActivityTaskStatusCompleted;
+        claimable += mission.getStatus() == ActivityTaskStatusCompleted;
     m_pActivityNumLabel->setString(std::to_string(claimable));
     m_pActivityDot->setVisible(claimable > 0);
 

@@ -24,7 +24,7 @@ const Dictionary& tableOf(const Dictionary& row, std::string_view key) {
 std::vector<ActivityBonusItem> readPrizes(const Dictionary& row, std::string_view key) {
     std::vector<ActivityBonusItem> prizes;
     for (const Dictionary* prize : itemsOf<Dictionary>(row, key))
-        prizes.push_back({intAtPath(*prize, "Type"), intAtPath(*prize, "Num"), doubleAtPath(*prize, "Gailv")});
+        prizes.emplace_back(intAtPath(*prize, "Type"), intAtPath(*prize, "Num"), doubleAtPath(*prize, "Gailv"));
     return prizes;
 }
 
@@ -87,7 +87,7 @@ ActivityTaskCfg ActivityTaskCfg::create(const Dictionary& row) {
 ActivityBoxCfg ActivityBoxCfg::create(const Dictionary& row) {
     ActivityBoxCfg cfg;
     cfg.m_id = intAtPath(row, "ID");
-    cfg.noRandomArray = readPrizes(row, "NR");
+    cfg.m_noRandomArray = readPrizes(row, "NR");
     const Dictionary& draws = tableOf(row, "RNum");
     for (const auto& group : draws)
         cfg.randomGroups.push_back({draws.getInt(group.key), readPrizes(tableOf(row, "RBonus"), group.key)});

@@ -130,11 +130,19 @@ private:
 inline constexpr int kActivityBonusCoins = 8;
 inline constexpr int kActivityBonusLives = 9;
 
-struct ActivityBonusItem {
-    int type = 0;
-    int number = 0;
+class ActivityBonusItem {
+public:
+    ActivityBonusItem(int type, int number, double gailv) : m_type(type), m_number(number), m_gailv(gailv) {}
+
+    int getType() const { return m_type; }
+    int getNumber() const { return m_number; }
     /// The weight in a draw.
-    double gailv = 0;
+    double getGailv() const { return m_gailv; }
+
+private:
+    int m_type = 0;
+    int m_number = 0;
+    double m_gailv = 0;
 };
 
 struct ActivityBoxCfg {
@@ -155,11 +163,12 @@ struct ActivityBoxCfg {
     static ActivityBoxCfg create(const engine::Dictionary& row);
 
     int getID() const { return m_id; }
-    std::vector<ActivityBonusItem> noRandomArray;
+    const std::vector<ActivityBonusItem>& getNoRandomArray() const { return m_noRandomArray; }
     std::vector<RandomGroup> randomGroups;
     /// By the opening's number, from 1.
     std::map<int, Opening> openings;
 
 private:
     int m_id = 0;
+    std::vector<ActivityBonusItem> m_noRandomArray;
 };

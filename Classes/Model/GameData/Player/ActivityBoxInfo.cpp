@@ -20,18 +20,18 @@ const ActivityBonusItem* draw(const std::vector<ActivityBonusItem>& candidates) 
     float sum = 0;
     float reach = 0;
     for (const ActivityBonusItem& candidate : candidates)
-        reach = std::max(reach, sum += static_cast<float>(candidate.gailv));
+        reach = std::max(reach, sum += static_cast<float>(candidate.getGailv()));
     if (sum == 0 || reach <= 0) return nullptr;
 
     const float roll = RandomUtil::randomFloat(std::min(reach, 1.f));
     sum = 0;
     for (const ActivityBonusItem& candidate : candidates)
-        if ((sum += static_cast<float>(candidate.gailv)) >= roll) return &candidate;
+        if ((sum += static_cast<float>(candidate.getGailv())) >= roll) return &candidate;
     return nullptr;
 }
 
 const ActivityBoxCfg::Opening* nextOpening(const ActivityBoxInfo& box) {
-    const ActivityBoxCfg* cfg = GameConfig::sharedInstance().getActivityBoxCfg(box.id);
+    const ActivityBoxCfg* cfg = GameConfig::sharedInstance().getActivityBoxCfg(box.getID());
     const int number = box.getOpenedBox() + 1;
     return cfg && cfg->openings.contains(number) ? &cfg->openings.at(number) : nullptr;
 }
@@ -39,24 +39,24 @@ const ActivityBoxCfg::Opening* nextOpening(const ActivityBoxInfo& box) {
 }  // namespace
 
 int ActivityBonusItemInfo::getValueForSort() const {
-    return type >= 1 && type <= std::ssize(kWorthInCoins) ? number * kWorthInCoins[type - 1] : 0;
+    return m_type >= 1 && m_type <= std::ssize(kWorthInCoins) ? m_number * kWorthInCoins[m_type - 1] : 0;
 }
 
 void ActivityBonusItemInfo::claim(int cell) {
-    getted = true;
-    showIndex = cell;
-    if (type == kActivityBonusCoins) gameUser().setTotalCoins(gameUser().getTotalCoins() + number);
-    if (type == kActivityBonusLives) gameUser().setTotalLives(gameUser().getTotalLives() + number);
-    gameUser().addItemCount(type, number);
+    m_getted = true;
+    m_showIndex = cell;
+    if (m_type == kActivityBonusCoins) gameUser().setTotalCoins(gameUser().getTotalCoins() + m_number);
+    if (m_type == kActivityBonusLives) gameUser().setTotalLives(gameUser().getTotalLives() + m_number);
+    gameUser().addItemCount(m_type, m_number);
     DataSource::saveDataSource();
 }
 
 template <class Self, class Visit>
 void ActivityBonusItemInfo::forEachSavedField(Self& prize, const Visit& visit) {
-    visit("Number", prize.number, 0);
-    visit("Type", prize.type, 0);
-    visit("Getted", prize.getted, false);
-    visit("ShowIndex", prize.showIndex, 0);
+    visit("Number", prize.m_number, 0);
+    visit("Type", prize.m_type, 0);
+    visit("Getted", prize.m_getted, false);
+    visit("ShowIndex", prize.m_showIndex, 0);
 }
 
 void ActivityBonusItemInfo::encodeWithCoder(ZTCoder& coder) const {
@@ -68,32 +68,32 @@ void ActivityBonusItemInfo::initWithCoder(const ZTCoder& coder) {
 }
 
 void ActivityBoxInfo::reset() {
-    const ActivityBoxCfg* cfg = GameConfig::sharedInstance().getActivityBoxCfg(id);
+    const ActivityBoxCfg* cfg = GameConfig::sharedInstance().getActivityBoxCfg(m_id);
     if (!cfg) return;
-    bonusItems.clear();
-    for (const ActivityBonusItem& prize : cfg->noRandomArray) bonusItems.emplace_back(prize);
+    m_bonusItems.clear();
+    for (const ActivityBonusItem& prize : cfg->getNoRandomArray()) m_bonusItems.emplace_back(prize);
     for (const ActivityBoxCfg::RandomGroup& group : cfg->randomGroups)
         for (int i = 0; i < group.draws; ++i)
-            if (const ActivityBonusItem* prize = draw(group.candidates)) bonusItems.emplace_back(*prize);
+            if (const ActivityBonusItem* prize = draw(group.candidates)) m_bonusItems.emplace_back(*prize);
     sort();
 }
 
 void ActivityBoxInfo::sort() {
-    if (bonusItems.size() != kPrizeCount) return;
-    std::stable_sort(bonusItems.begin(), bonusItems.end(),
+    if (m_bonusItems.size() != kPrizeCount) return;
+    std::stable_sort(m_bonusItems.begin(), m_bonusItems.end(),
                      [](const auto& a, const auto& b) { return a.getValueForSort() < b.getValueForSort(); });
 }
 
 std::vector<ActivityBonusItemInfo*> ActivityBoxInfo::getBonusArrayWithoutClaimed() {
     std::vector<ActivityBonusItemInfo*> untaken;
-    for (ActivityBonusItemInfo& prize : bonusItems)
-        if (!prize.getted) untaken.push_back(&prize);
+    for (ActivityBonusItemInfo& prize : m_bonusItems)
+        if (!prize.getGetted()) untaken.push_back(&prize);
     return untaken;
 }
 
 int ActivityBoxInfo::getOpenedBox() const {
     return static_cast<int>(
-        std::count_if(bonusItems.begin(), bonusItems.end(), [](const auto& prize) { return prize.getted; }));
+        std::count_if(m_bonusItems.begin(), m_bonusItems.end(), [](const auto& prize) { return prize.getGetted(); }));
 }
 
 int ActivityBoxInfo::getCurrentCost() const {
@@ -120,14 +120,14 @@ ActivityBonusItemInfo* ActivityBoxInfo::randomABoxForBonus() {
 }
 
 void ActivityBoxInfo::encodeWithCoder(ZTCoder& coder) const {
-    coder.encodeIntForKey(id, "ID");
+    coder.encodeIntForKey(m_id, "ID");
     Array prizes;
-    for (const ActivityBonusItemInfo& prize : bonusItems) prizes.add(ZTCoder::getObjectDictionary(&prize));
+    for (const ActivityBonusItemInfo& prize : m_bonusItems) prizes.add(ZTCoder::getObjectDictionary(&prize));
     coder.encodeArrayForKey(&prizes, "BonusItems");
 }
 
 void ActivityBoxInfo::initWithCoder(const ZTCoder& coder) {
-    id = coder.decodeIntForKey("ID");
+    m_id = coder.decodeIntForKey("ID");
     for (const Object* item : *coder.decodeArrayForKey("BonusItems", Array::create()))
-        if (auto prize = decodeRecord<ActivityBonusItemInfo>(item)) bonusItems.push_back(*prize);
+        if (auto prize = decodeRecord<ActivityBonusItemInfo>(item)) m_bonusItems.push_back(*prize);
 }

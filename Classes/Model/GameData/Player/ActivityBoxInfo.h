@@ -4,10 +4,20 @@
 #include "Model/GameData/Config/RewardCfgs.h"
 #include "ZTKit/Data/ZTCoder.h"
 
-struct ActivityBonusItemInfo final : zentar::ZTCoding {
+class ActivityBonusItemInfo final : public zentar::ZTCoding {
+public:
     ActivityBonusItemInfo() = default;
     explicit ActivityBonusItemInfo(const ActivityBonusItem& candidate)
-        : type(candidate.type), number(candidate.number) {}
+        : m_type(candidate.getType()), m_number(candidate.getNumber()) {}
+
+    int getType() const { return m_type; }
+    int getNumber() const { return m_number; }
+    /// Taken.
+    bool getGetted() const { return m_getted; }
+    void setGetted(bool taken) { m_getted = taken; }
+    /// The cell of the grid that revealed it.
+    int getShowIndex() const { return m_showIndex; }
+    void setShowIndex(int cell) { m_showIndex = cell; }
 
     /// Its worth in coins.
     int getValueForSort() const;
@@ -17,21 +27,26 @@ struct ActivityBonusItemInfo final : zentar::ZTCoding {
     void encodeWithCoder(zentar::ZTCoder& coder) const override;
     void initWithCoder(const zentar::ZTCoder& coder) override;
 
-    int type = 0;
-    int number = 0;
-    bool getted = false;
-    int showIndex = 0;
-
 private:
     template <class Self, class Visit>
     static void forEachSavedField(Self& prize, const Visit& visit);
+
+    int m_type = 0;
+    int m_number = 0;
+    bool m_getted = false;
+    int m_showIndex = 0;
 };
 
 /// Pointers to prizes last until the next `reset`.
-struct ActivityBoxInfo final : zentar::ZTCoding {
+class ActivityBoxInfo final : public zentar::ZTCoding {
+public:
     static constexpr std::size_t kPrizeCount = 9;
 
-    int key() const { return id; }
+    int key() const { return m_id; }
+    int getID() const { return m_id; }
+    void setID(int id) { m_id = id; }
+    std::vector<ActivityBonusItemInfo>& getBonusItems() { return m_bonusItems; }
+    const std::vector<ActivityBonusItemInfo>& getBonusItems() const { return m_bonusItems; }
     /// Draws new prizes, if the chest has a configuration.
     void reset();
     /// From the cheapest up, when there are nine.
@@ -47,6 +62,7 @@ struct ActivityBoxInfo final : zentar::ZTCoding {
     void encodeWithCoder(zentar::ZTCoder& coder) const override;
     void initWithCoder(const zentar::ZTCoder& coder) override;
 
-    int id = 0;
-    std::vector<ActivityBonusItemInfo> bonusItems;
+private:
+    int m_id = 0;
+    std::vector<ActivityBonusItemInfo> m_bonusItems;
 };

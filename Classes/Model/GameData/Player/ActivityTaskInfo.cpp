@@ -19,7 +19,7 @@ constexpr std::array kColourNames{"Green", "Blue", "Yellow", "Brown", "Red", "Pu
 }  // namespace
 
 const ActivityTaskCfg* ActivityTaskInfo::getCfg() const {
-    return GameConfig::sharedInstance().getActivityTaskCfg(id);
+    return GameConfig::sharedInstance().getActivityTaskCfg(m_id);
 }
 
 std::string ActivityTaskInfo::getDes() const {
@@ -36,29 +36,29 @@ std::string ActivityTaskInfo::getDes() const {
 }
 
 void ActivityTaskInfo::restart() {
-    status = ActivityTaskStatusRunning;
-    tipCanClaim = false;
+    m_status = ActivityTaskStatusRunning;
+    m_tipCanClaim = false;
     refreshCollectType();
-    startTime = localNow();
+    m_startTime = localNow();
 }
 
 void ActivityTaskInfo::refreshCollectType() {
     const ActivityTaskCfg* cfg = getCfg();
     if (cfg && cfg->getType() == ActivityTaskTypeCollectColor && cfg->getLevel() == 1)
-        collectTypes = ZTRandomHelper::randomElement<DotType>({kDotBlue, kDotRed, kDotGreen});
+        m_collectTypes = ZTRandomHelper::randomElement<DotType>({kDotBlue, kDotRed, kDotGreen});
 }
 
 void ActivityTaskInfo::refreshStats() {
     const ActivityTaskCfg* cfg = getCfg();
-    if (status == ActivityTaskStatusRunning && cfg &&
+    if (m_status == ActivityTaskStatusRunning && cfg &&
         gameUser().getActivityTargetCounts(cfg->getType()) >= cfg->getTargetNum())
-        status = ActivityTaskStatusCompleted;
+        m_status = ActivityTaskStatusCompleted;
 }
 
 void ActivityTaskInfo::claim() {
-    if (status == ActivityTaskStatusCompleted) {
+    if (m_status == ActivityTaskStatusCompleted) {
         const int before = gameUser().getCurrentActivity();
-        status = ActivityTaskStatusClaimed;
+        m_status = ActivityTaskStatusClaimed;
         const int after = gameUser().getCurrentActivity();
         report("Collect");
         int box = 0;
@@ -79,11 +79,11 @@ void ActivityTaskInfo::report(std::string_view what) const {
 
 template <class Self, class Visit>
 void ActivityTaskInfo::forEachSavedField(Self& task, const Visit& visit) {
-    visit("StartTime", task.startTime, 0);
-    visit("Status", task.status, ActivityTaskStatusRunning);
-    visit("ID", task.id, 0);
-    visit("CollectTypes", task.collectTypes, kDotNone);
-    visit("TipCanClaim", task.tipCanClaim, false);
+    visit("StartTime", task.m_startTime, 0);
+    visit("Status", task.m_status, ActivityTaskStatusRunning);
+    visit("ID", task.m_id, 0);
+    visit("CollectTypes", task.m_collectTypes, kDotNone);
+    visit("TipCanClaim", task.m_tipCanClaim, false);
 }
 
 void ActivityTaskInfo::encodeWithCoder(ZTCoder& coder) const {

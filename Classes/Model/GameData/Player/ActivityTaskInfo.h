@@ -10,8 +10,9 @@ enum ActivityTaskStatus : int { ActivityTaskStatusRunning = 1, ActivityTaskStatu
 /// The activity points that open the three chests.
 inline constexpr std::array kActivityBoxPoints{20, 60, 100};
 
-struct ActivityTaskInfo final : zentar::ZTCoding {
-    int key() const { return id; }
+class ActivityTaskInfo final : public zentar::ZTCoding {
+public:
+    int key() const { return m_id; }
     /// Null when the configuration has no such mission.
     const ActivityTaskCfg* getCfg() const;
     /// In the current language.
@@ -30,15 +31,26 @@ struct ActivityTaskInfo final : zentar::ZTCoding {
     void encodeWithCoder(zentar::ZTCoder& coder) const override;
     void initWithCoder(const zentar::ZTCoder& coder) override;
 
-    int id = 0;
+    int getID() const { return m_id; }
+    void setID(int id) { m_id = id; }
     /// The tip that it can be claimed has been shown today.
-    bool tipCanClaim = false;
-    double startTime = 0;
-    ActivityTaskStatus status = ActivityTaskStatusRunning;
+    bool getTipCanClaim() const { return m_tipCanClaim; }
+    void setTipCanClaim(bool shown) { m_tipCanClaim = shown; }
+    double getStartTime() const { return m_startTime; }
+    void setStartTime(double time) { m_startTime = time; }
+    ActivityTaskStatus getStatus() const { return m_status; }
+    void setStatus(ActivityTaskStatus status) { m_status = status; }
     /// Today's colour, kept by the first tier of the colour mission.
-    DotType collectTypes = kDotNone;
+    DotType getCollectTypes() const { return m_collectTypes; }
+    void setCollectTypes(DotType colour) { m_collectTypes = colour; }
 
 private:
     template <class Self, class Visit>
     static void forEachSavedField(Self& task, const Visit& visit);
+
+    int m_id = 0;
+    bool m_tipCanClaim = false;
+    double m_startTime = 0;
+    ActivityTaskStatus m_status = ActivityTaskStatusRunning;
+    DotType m_collectTypes = kDotNone;
 };

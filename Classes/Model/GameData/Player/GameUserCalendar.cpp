@@ -117,7 +117,7 @@ void GameUser::refreshActivityTargetCounts() {
     if (isToday(m_lastRefreshActivityCountsTime)) return;
     m_targetCounts.clear();
     if (m_boxInfos.empty())
-        for (int id = 1; id <= std::ssize(kActivityBoxPoints); ++id) m_boxInfos[id].id = id;
+        for (int id = 1; id <= std::ssize(kActivityBoxPoints); ++id) m_boxInfos[id].setID(id);
     for (auto& [id, box] : m_boxInfos) box.reset();
     m_lastRefreshActivityCountsTime = localNow();
 }
@@ -127,14 +127,14 @@ void GameUser::refreshTodayActivityTasks() {
     for (const auto& [id, cfg] : GameConfig::sharedInstance().getActivityTaskCfgs()) {
         const bool isNew = !m_taskInfos.contains(id);
         ActivityTaskInfo& task = m_taskInfos[id];
-        task.id = id;
-        const bool isStale = !isNew && !isToday(task.startTime);
+        task.setID(id);
+        const bool isStale = !isNew && !isToday(task.getStartTime());
         if (isNew || isStale) task.restart();
         // Not `ActivityTaskInfo::refreshStats`, which asks the shared DataSource: loading runs this while that is being
         // built.
-        if (!isStale && task.status == ActivityTaskStatusRunning &&
+        if (!isStale && task.getStatus() == ActivityTaskStatusRunning &&
             getActivityTargetCounts(cfg.getType()) >= cfg.getTargetNum())
-            task.status = ActivityTaskStatusCompleted;
+            task.setStatus(ActivityTaskStatusCompleted);
     }
     DataSource::saveDataSource();
 }
@@ -159,7 +159,7 @@ ActivityTaskInfo* GameUser::getCurrentActivityTask(ActivityTaskType type) {
         for (auto& [id, task] : m_taskInfos) {
             const ActivityTaskCfg* cfg = task.getCfg();
             if (!cfg || cfg->getType() != type || cfg->getLevel() != tier) continue;
-            if (task.status != ActivityTaskStatusClaimed || tier == kActivityTierCount) return &task;
+            if (task.getStatus() != ActivityTaskStatusClaimed || tier == kActivityTierCount) return &task;
         }
     }
     return nullptr;
@@ -172,13 +172,14 @@ int GameUser::getActivityTargetNums(ActivityTaskType type) {
 
 DotType GameUser::getCurrentActivityTaskCollectType() const {
     for (const auto& [id, task] : m_taskInfos)
-        if (task.collectTypes != kDotNone) return task.collectTypes;
+        if (task.getCollectTypes() != kDotNone) return task.getCollectTypes();
     return kDotNone;
 }
 
 int GameUser::getCurrentActivity() const {
     int points = 0;
     for (const auto& [id, task] : m_taskInfos)
-        if (task.status == ActivityTaskStatusClaimed && task.getCfg()) points += task.getCfg()->getActivityReward();
+        if (task.getStatus() == ActivityTaskStatusClaimed && task.getCfg())
+            points += task.getCfg()->getActivityReward();
     return points;
 }
