@@ -25,7 +25,7 @@ void reportToShop(std::string_view shop, std::string_view purchase) {
 
 bool isLivesPack(const IAPProductCfg& cfg) {
     const IAPProductCfg* pack = IAPConfig::sharedIAPConfig().getLiveProductCfg(0);
-    return pack && pack->productId == cfg.productId;
+    return pack && pack->getProductId() == cfg.getProductId();
 }
 
 void grantLives(const IAPProductCfg& cfg) {
@@ -36,9 +36,9 @@ void grantLives(const IAPProductCfg& cfg) {
 
 void grantCoins(const IAPProductCfg& cfg) {
     const float dollars = cfg.getPrice(IAPPriceLocaleUSD);
-    gameUser().setTotalCoins(gameUser().getTotalCoins() + cfg.rewardNumber);
-    ZTUmengHelper::pay(dollars, static_cast<float>(cfg.rewardNumber));
-    reportToShop("CoinsStore", format("Paid_%d_$%.2f", cfg.rewardNumber, dollars));
+    gameUser().setTotalCoins(gameUser().getTotalCoins() + cfg.getRewardNumber());
+    ZTUmengHelper::pay(dollars, static_cast<float>(cfg.getRewardNumber()));
+    reportToShop("CoinsStore", format("Paid_%d_$%.2f", cfg.getRewardNumber(), dollars));
 }
 
 String* optionalText(std::string_view text) {
@@ -79,7 +79,7 @@ void IAPCallback::didCompleteTransaction(std::string_view storeId, std::string_v
     if (purchases.isAlreadyGivenReward(product)) return;
     purchases.addPurchasedProduct(product);
 
-    if (!cfg->umengEventId.empty()) ZTJniUmengReportEvent(cfg->umengEventId);
+    if (!cfg->getUmengEventId().empty()) ZTJniUmengReportEvent(cfg->getUmengEventId());
     didPurchaseProduct(product);
     if (IAPHelper::sharedIAPHelper().getIsUseSystemPurchaseUI())
         ZTGameCommon::showAlert(localized("Congratulations"), localized("PurchasedSuccessfully"), localized("OK"));
@@ -90,7 +90,7 @@ void IAPCallback::didPurchaseProduct(IAPProduct* product) {
     if (!cfg) return;
 
     isLivesPack(*cfg) ? grantLives(*cfg) : grantCoins(*cfg);
-    if (cfg->isRemoveAds) appInfo().setDidRemoveAd(true);
+    if (cfg->getIsRemoveAds()) appInfo().setDidRemoveAd(true);
     gameUser().setRecharged(true);
     DataSource::saveDataSource();
     shared<NotificationCenter>().post(kNotificationDidPurchaseProduct, product);

@@ -19,24 +19,24 @@ struct DiscountTimes {
 
 ZTIAPDiscount IAPDiscountHelper::getCurrentDiscount() {
     IAPInfo& record = DataSource::sharedDataSource().getIAPInfo();
-    if (record.lastEndDiscountDate) {
-        const double sinceEnd = ZTDate::now().timeIntervalSinceDate(record.lastEndDiscountDate);
-        if (sinceEnd < 0) return record.lastDiscount;
+    if (record.getLastEndDiscountDate()) {
+        const double sinceEnd = ZTDate::now().timeIntervalSinceDate(record.getLastEndDiscountDate());
+        if (sinceEnd < 0) return record.getLastDiscount();
         if (sinceEnd < shared<DiscountTimes>().pause) return ZTIAPDiscountNone;
     }
 
     const auto offered =
         static_cast<ZTIAPDiscount>(ZTUmengHelper::getConfigDigit("ZTIAPDiscount", ZTIAPDiscountTier2).value_or(0));
     if (offered != ZTIAPDiscountNone) {
-        record.lastEndDiscountDate = ZTDate::createWithSecondsSizeNow(shared<DiscountTimes>().length);
-        record.lastDiscount = offered;
+        record.setLastEndDiscountDate(ZTDate::createWithSecondsSizeNow(shared<DiscountTimes>().length));
+        record.setLastDiscount(offered);
     }
     return offered;
 }
 
 std::optional<ZTDate> IAPDiscountHelper::getEndDiscountDate() {
     getCurrentDiscount();
-    return DataSource::sharedDataSource().getIAPInfo().lastEndDiscountDate;
+    return DataSource::sharedDataSource().getIAPInfo().getLastEndDiscountDate();
 }
 
 void IAPDiscountHelper::setDiscountTime(double seconds) {

@@ -43,9 +43,9 @@ void IAPHelper::purchaseProduct(IAPProduct* product) {
     log("IAPHelper::purchaseProduct: %s", product->getProductId().c_str());
 
     const IAPProductCfg* cfg = product->getProductCfg();
-    if (!cfg || cfg->productId.empty())
+    if (!cfg || cfg->getProductId().empty())
         return IAPCallback::purchaseProductFailed(product, localized("InvalidProduct"), IAPErrorCodeInvalidProduct);
-    ZTJniPurchaseProduct(cfg->productId);
+    ZTJniPurchaseProduct(cfg->getProductId());
 }
 
 IAPProduct* IAPHelper::productOf(const IAPProductCfg* cfg) {

@@ -236,7 +236,7 @@ TEST_F(LevelDialogs, ThePauseDialogSwitchesMusicAndSoundApart) {
 
 TEST_F(LevelDialogs, ABoosterIsIntroducedOnceAndComesChosen) {
     game.launch();
-    const int unlockLevel = GameConfig::sharedInstance().getBooster(kBoosterExtraMoves)->unlockLevel;
+    const int unlockLevel = GameConfig::sharedInstance().getBooster(kBoosterExtraMoves)->getUnlockLevel();
     const int stock = gameUser().getItemCount(kBoosterExtraMoves);
     openStartDialog(unlockLevel);
     ASSERT_TRUE(game.waitFor<GuideBoosterLayer>());

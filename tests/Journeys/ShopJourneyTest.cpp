@@ -175,7 +175,7 @@ TEST_F(ShopJourney, WithoutLivesOrCoinsThePlayerIsLedThroughBothShopsAndBack) {
 
 TEST_F(ShopJourney, ABoughtBoosterIsChosenAndTooFewCoinsBuyNone) {
     openMapWith(0, 5);
-    const int price = GameConfig::sharedInstance().getBooster(kBoosterExtraMoves)->price;
+    const int price = GameConfig::sharedInstance().getBooster(kBoosterExtraMoves)->getPrice();
     gameUser().setTotalCoins(price - 1);
     GameStartAlert* start = open(GameStartAlert::create(kLevel));
     game.tap(*game.findAll<ChooseItemButton>().front());

@@ -112,7 +112,7 @@ TEST_F(Shipped, NoChallengeStartsWhereABoosterIsAnnounced) {
     for (int id = 1; id <= kBoosterCount; ++id) {
         ASSERT_TRUE(config().getBooster(id));
         for (const auto& [number, challenge] : config().getChallengeCfgs())
-            EXPECT_NE(challenge.getStartLevel(), config().getBooster(id)->unlockLevel) << "challenge " << number;
+            EXPECT_NE(challenge.getStartLevel(), config().getBooster(id)->getUnlockLevel()) << "challenge " << number;
     }
 }
 

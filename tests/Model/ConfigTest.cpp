@@ -126,8 +126,9 @@ TEST_F(Config, TheExportShipsEveryTableAndTheLevelsUpToTheFirstGap) {
     EXPECT_EQ(config.getAllLevelCfgs().size(), 2u);
     EXPECT_EQ(config.getLevelCfg(2)->mapPosition, Point(10, 20));
     const Booster* rocket = config.getBooster(6);
-    EXPECT_EQ(std::tuple(rocket->unlockLevel, rocket->price, rocket->guideText_cn), std::tuple(5, 100, "火箭"));
-    EXPECT_EQ(config.getBooster(7)->unlockLevel, 1);
+    EXPECT_EQ(std::tuple(rocket->getUnlockLevel(), rocket->getPrice(), rocket->getGuideText_cn()),
+              std::tuple(5, 100, "火箭"));
+    EXPECT_EQ(config.getBooster(7)->getUnlockLevel(), 1);
     EXPECT_TRUE(config.getGuideCfg(9) && config.getChallengeCfg(9) && config.getActivityTaskCfg(9) &&
                 config.getActivityBoxCfg(9) && config.getIAPProductCfg_android());
     EXPECT_EQ(config.getDailyBonusCfg(0)->getGiftNumber(), 3);

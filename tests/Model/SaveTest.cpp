@@ -95,12 +95,12 @@ TEST_F(Save, EveryFieldSurvivesARestartUnderItsKey) {
     for (int booster = 1; booster <= kBoosterCount; ++booster) EXPECT_EQ(user.getItemCount(booster), 10 + booster);
     EXPECT_FALSE(appInfo().getIsUmengGuideNewUser());
 
-    DataSource::sharedDataSource().getIAPInfo().lastEndDiscountDate = ZTDate::createWithSecondsSince1970(77);
+    DataSource::sharedDataSource().getIAPInfo().setLastEndDiscountDate(ZTDate::createWithSecondsSince1970(77));
     DataSource::saveDataSource();
     relaunch();
-    auto& discountEnd = DataSource::sharedDataSource().getIAPInfo().lastEndDiscountDate;
-    EXPECT_EQ(discountEnd.value().getSecondsSince1970(), 77);
-    discountEnd.reset();
+    IAPInfo& purchases = DataSource::sharedDataSource().getIAPInfo();
+    EXPECT_EQ(purchases.getLastEndDiscountDate().value().getSecondsSince1970(), 77);
+    purchases.setLastEndDiscountDate(std::nullopt);
     DataSource::saveDataSource();
     EXPECT_THAT(leavesOf(savedJson()), testing::ContainerEq(leavesOf(withRecords(save))));
 }

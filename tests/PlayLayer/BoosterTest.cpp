@@ -69,7 +69,7 @@ TEST_F(Boosters, ATapOffTheBoardDisarmsAndKeepsTheBooster) {
 }
 
 TEST_F(Boosters, OneThatIsUsedUpIsOfferedForSaleAndOneStillLockedIsNotThere) {
-    level.level = GameConfig::sharedInstance().getBooster(kBoosterCrayon)->unlockLevel;
+    level.level = GameConfig::sharedInstance().getBooster(kBoosterCrayon)->getUnlockLevel();
     gameUser().addItemCount(kBoosterCrayon, -3);
     start();
     EXPECT_FALSE(scene().boosters().getButton(kBoosterBomb));

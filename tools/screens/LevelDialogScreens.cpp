@@ -63,7 +63,7 @@ void showStart(GameDriver& game, LevelType type) {
 
 void showBoosterTutorial(GameDriver& game, BoosterID booster) {
     game.launch();
-    const int level = GameConfig::sharedInstance().getBooster(booster)->unlockLevel;
+    const int level = GameConfig::sharedInstance().getBooster(booster)->getUnlockLevel();
     MapLayer& map = mapAt(game, level);
     show(game, map, GameStartAlert::create(level));
 }

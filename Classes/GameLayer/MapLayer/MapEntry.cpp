@@ -54,7 +54,7 @@ std::optional<int> takeShowingLevel() {
 std::optional<int> inPlayBoosterUnlockedAt(int level) {
     for (int id = kBoosterCrayon; id <= kBoosterSameColor; ++id) {
         const Booster* booster = GameConfig::sharedInstance().getBooster(id);
-        if (booster && booster->unlockLevel == level) return id;
+        if (booster && booster->getUnlockLevel() == level) return id;
     }
     return std::nullopt;
 }

@@ -34,7 +34,7 @@ constexpr Point kEditorLinkOffset{0, -100};
 /// A booster that is missing from the configuration stays locked.
 int unlockLevelOf(int boosterId) {
     const Booster* booster = GameConfig::sharedInstance().getBooster(boosterId);
-    return booster ? booster->unlockLevel : std::numeric_limits<int>::max();
+    return booster ? booster->getUnlockLevel() : std::numeric_limits<int>::max();
 }
 
 bool wasTutorialShown(int level) {
@@ -250,7 +250,7 @@ void GameStartAlert::reportStart(const std::vector<int>& boosters) const {
     ZTUmengHelper::startLevel(levelAnalyticsName(m_level));
     for (const int id : boosters)
         if (const Booster* booster = GameConfig::sharedInstance().getBooster(id))
-            ZTUmengHelper::use(boosterAnalyticsName(id), static_cast<float>(booster->price) / 3, 1);
+            ZTUmengHelper::use(boosterAnalyticsName(id), static_cast<float>(booster->getPrice()) / 3, 1);
 }
 
 void GameStartAlert::closeMenuItemAction() {

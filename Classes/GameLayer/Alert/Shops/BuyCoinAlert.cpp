@@ -57,7 +57,7 @@ Node* BuyCoinAlert::addRow(int index, const IAPProduct& pack) {
     };
     addBreathingButton(button(Pressed::Tinted, face), at(828, y), [this, index] { buyMenuItemAction(index); });
 
-    const int formerCoins = pack.getProductCfg()->originRewardNumber;
+    const int formerCoins = pack.getProductCfg()->getOriginRewardNumber();
     if (formerCoins != 0) addFormerAmount(formerCoins, at(382, y - kSaleShift));
     return place(numberLabel(pack.getRewardNumber(), "BuyCoinNumFont"), at(382, formerCoins != 0 ? y + kSaleShift : y));
 }

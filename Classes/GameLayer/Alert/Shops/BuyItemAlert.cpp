@@ -34,7 +34,7 @@ bool BuyItemAlert::createView() {
 
 Node* BuyItemAlert::priceFace() const {
     const Booster* booster = GameConfig::sharedInstance().getBooster(m_boosterId);
-    Node* price = numberLabel(booster ? booster->price : 0, "ItemPriceFont");
+    Node* price = numberLabel(booster ? booster->getPrice() : 0, "ItemPriceFont");
     if (ZTResolutionHelper::sharedResolutionHelper().getFitResolutionType() != kZTFitResolution768x1024)
         price->setScale(0.8f);
 
@@ -47,15 +47,15 @@ void BuyItemAlert::buyMenuItemAction() {
     const Booster* booster = GameConfig::sharedInstance().getBooster(m_boosterId);
     if (!booster) return;
     GameUser& user = gameUser();
-    if (user.getTotalCoins() < booster->price) {
+    if (user.getTotalCoins() < booster->getPrice()) {
         clickAndStopTouch();
         return openChild(BuyCoinAlert::create("BuyBooster"));
     }
 
     user.addItemCount(m_boosterId, 1);
-    ZTUmengHelper::buy(boosterAnalyticsName(m_boosterId), static_cast<float>(booster->price) / kReportedQuantity,
+    ZTUmengHelper::buy(boosterAnalyticsName(m_boosterId), static_cast<float>(booster->getPrice()) / kReportedQuantity,
                        kReportedQuantity);
-    user.setTotalCoins(user.getTotalCoins() - (booster->price));
+    user.setTotalCoins(user.getTotalCoins() - (booster->getPrice()));
 
     if (PlayHost* play = playHost()) play->refreshUI();
     refreshScene();

@@ -69,7 +69,7 @@ void BoosterBar::addSlots() {
                                                      {kBoosterSameColor, &m_pItemButton4}};
     for (const auto& [id, slot] : slots) {
         const Booster* booster = GameConfig::sharedInstance().getBooster(id);
-        if (booster && m_layer.getLevelCfg().level < booster->unlockLevel) {
+        if (booster && m_layer.getLevelCfg().level < booster->getUnlockLevel()) {
             placeOn(m_pItemMenu, lockedSlot(), position);
         } else {
             auto* button = ChooseItemButton::createWithType(id, "GameStartAlert", [this, id] { itemAcion(id); });

@@ -5,7 +5,7 @@
 #include "ZTKit/Text/ZTLanguageHelper.h"
 
 const std::string& Booster::getGuideText() const {
-    return zentar::ZTLanguageHelper::isChinese() ? guideText_cn : guideText_en;
+    return zentar::ZTLanguageHelper::isChinese() ? m_guideText_cn : m_guideText_en;
 }
 
 std::string_view boosterAnalyticsName(int id) {

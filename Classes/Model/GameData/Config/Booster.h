@@ -16,15 +16,29 @@ enum BoosterID : int {
 inline constexpr int kBoosterCount = 7;
 inline constexpr int kPreLevelBoosterCount = 3;
 
-struct Booster {
-    int id = 0;
-    int unlockLevel = 1;
-    int price = 100;
-    std::string guideText_cn;
-    std::string guideText_en;
+class Booster {
+public:
+    explicit Booster(int id = 0) : m_id(id) {}
 
+    int getID() const { return m_id; }
+    int getUnlockLevel() const { return m_unlockLevel; }
+    void setUnlockLevel(int level) { m_unlockLevel = level; }
+    /// In coins.
+    int getPrice() const { return m_price; }
+    void setPrice(int coins) { m_price = coins; }
+    const std::string& getGuideText_cn() const { return m_guideText_cn; }
+    void setGuideText_cn(std::string text) { m_guideText_cn = std::move(text); }
+    const std::string& getGuideText_en() const { return m_guideText_en; }
+    void setGuideText_en(std::string text) { m_guideText_en = std::move(text); }
     /// In the current language.
     const std::string& getGuideText() const;
+
+private:
+    int m_id = 0;
+    int m_unlockLevel = 1;
+    int m_price = 100;
+    std::string m_guideText_cn;
+    std::string m_guideText_en;
 };
 
 /// The name under which a booster is reported to the analytics service; empty for an id that is none.

@@ -54,10 +54,13 @@ GameConfig::Table<Row> readRows(const Dictionary* source) {
 }
 
 Booster readBooster(int id, const Dictionary* row) {
-    const Booster plain{id};
-    if (!row) return plain;
-    return {id, row->getInt("UnlockLevel", plain.unlockLevel), row->getInt("Price", plain.price),
-            row->getString("Guide_cn"), row->getString("Guide_en")};
+    Booster booster(id);
+    if (!row) return booster;
+    booster.setUnlockLevel(row->getInt("UnlockLevel", booster.getUnlockLevel()));
+    booster.setPrice(row->getInt("Price", booster.getPrice()));
+    booster.setGuideText_cn(row->getString("Guide_cn"));
+    booster.setGuideText_en(row->getString("Guide_en"));
+    return booster;
 }
 
 /// The first number without a file ends the list.

@@ -10,12 +10,14 @@ using namespace engine;
 namespace {
 
 IAPProductCfg createProductCfg(const Dictionary& row) {
-    return {.productId = row.getString("ProductID"),
-            .umengEventId = row.getString("UmengEventID"),
-            .rewardNumber = row.getInt("RewardNumber"),
-            .originRewardNumber = row.getInt("OriginRewardNumber"),
-            .isRemoveAds = row.getBool("RemoveAds"),
-            .prices = {{IAPPriceLocaleUSD, row.getFloat("USDPrice")}}};
+    IAPProductCfg cfg;
+    cfg.setProductId(row.getString("ProductID"));
+    cfg.setUmengEventId(row.getString("UmengEventID"));
+    cfg.setRewardNumber(row.getInt("RewardNumber"));
+    cfg.setOriginRewardNumber(row.getInt("OriginRewardNumber"));
+    cfg.setIsRemoveAds(row.getBool("RemoveAds"));
+    cfg.setPrice(row.getFloat("USDPrice"), IAPPriceLocaleUSD);
+    return cfg;
 }
 
 }  // namespace
@@ -40,7 +42,7 @@ IAPConfig::IAPConfig() {
 
 const IAPProductCfg* IAPConfig::getProductCfg(std::string_view storeId) const {
     for (const IAPProductCfg& cfg : m_all)
-        if (!storeId.empty() && cfg.productId == storeId) return &cfg;
+        if (!storeId.empty() && cfg.getProductId() == storeId) return &cfg;
     return nullptr;
 }
 

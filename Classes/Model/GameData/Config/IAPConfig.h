@@ -11,20 +11,35 @@
 enum IAPPriceLocale : int { IAPPriceLocaleYuan, IAPPriceLocaleUSD };
 enum ZTIAPDiscount : int { ZTIAPDiscountNone, ZTIAPDiscountTier1, ZTIAPDiscountTier2 };
 
-struct IAPProductCfg {
+class IAPProductCfg {
+public:
+    const std::string& getProductId() const { return m_productId; }
+    void setProductId(std::string id) { m_productId = std::move(id); }
+    int getRewardNumber() const { return m_rewardNumber; }
+    void setRewardNumber(int reward) { m_rewardNumber = reward; }
+    /// The coins before the discount; 0 when there is none.
+    int getOriginRewardNumber() const { return m_originRewardNumber; }
+    void setOriginRewardNumber(int reward) { m_originRewardNumber = reward; }
+    const std::string& getUmengEventId() const { return m_umengEventId; }
+    void setUmengEventId(std::string id) { m_umengEventId = std::move(id); }
+    bool getIsConsumeable() const { return m_isConsumeable; }
+    void setIsConsumeable(bool consumable) { m_isConsumeable = consumable; }
+    bool getIsRemoveAds() const { return m_isRemoveAds; }
+    void setIsRemoveAds(bool removesAds) { m_isRemoveAds = removesAds; }
+
     /// 0 when there is none.
-    float getPrice(IAPPriceLocale locale) const { return prices.contains(locale) ? prices.at(locale) : 0; }
-    void setPrice(float price, IAPPriceLocale locale) { prices[locale] = price; }
+    float getPrice(IAPPriceLocale locale) const { return m_prices.contains(locale) ? m_prices.at(locale) : 0; }
+    void setPrice(float price, IAPPriceLocale locale) { m_prices[locale] = price; }
     std::string getPriceString(IAPPriceLocale locale) const;
 
-    std::string productId;
-    std::string umengEventId;
-    int rewardNumber = 0;
-    /// The coins before the discount; 0 when there is none.
-    int originRewardNumber = 0;
-    bool isRemoveAds = false;
-    bool isConsumeable = true;
-    std::map<IAPPriceLocale, float> prices;
+private:
+    std::string m_productId;
+    int m_rewardNumber = 0;
+    int m_originRewardNumber = 0;
+    std::string m_umengEventId;
+    bool m_isConsumeable = true;
+    bool m_isRemoveAds = false;
+    std::map<IAPPriceLocale, float> m_prices;
 };
 
 class IAPConfig {

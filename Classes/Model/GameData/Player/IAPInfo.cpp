@@ -25,13 +25,13 @@ void IAPInfo::encodeWithCoder(ZTCoder& coder) const {
     if (!m_readyForVerifyProducts.empty())
         coder.encodeDictionaryForKey(&m_readyForVerifyProducts, "readyForVerifyProducts");
     if (!m_purchasedProducts.empty()) coder.encodeDictionaryForKey(&m_purchasedProducts, "purchasedProducts");
-    if (lastEndDiscountDate) coder.encodeObjectForKey(&*lastEndDiscountDate, "lastEndDiscountDate");
-    coder.encodeIntForKey(lastDiscount, "lastDiscount");
+    if (m_lastEndDiscountDate) coder.encodeObjectForKey(&*m_lastEndDiscountDate, "lastEndDiscountDate");
+    coder.encodeIntForKey(m_lastDiscount, "lastDiscount");
 }
 
 void IAPInfo::initWithCoder(const ZTCoder& coder) {
     decodeProducts(coder, m_readyForVerifyProducts, "readyForVerifyProducts");
     decodeProducts(coder, m_purchasedProducts, "purchasedProducts");
-    lastEndDiscountDate = decodeRecord<ZTDate>(coder.decodeObjectForKey("lastEndDiscountDate"));
-    lastDiscount = static_cast<ZTIAPDiscount>(coder.decodeIntForKey("lastDiscount"));
+    m_lastEndDiscountDate = decodeRecord<ZTDate>(coder.decodeObjectForKey("lastEndDiscountDate"));
+    m_lastDiscount = static_cast<ZTIAPDiscount>(coder.decodeIntForKey("lastDiscount"));
 }

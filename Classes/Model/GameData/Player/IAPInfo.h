@@ -20,8 +20,11 @@ public:
     void encodeWithCoder(zentar::ZTCoder& coder) const override;
     void initWithCoder(const zentar::ZTCoder& coder) override;
 
-    std::optional<zentar::ZTDate> lastEndDiscountDate;
-    ZTIAPDiscount lastDiscount = ZTIAPDiscountNone;
+    /// None while no discount has ended.
+    const std::optional<zentar::ZTDate>& getLastEndDiscountDate() const { return m_lastEndDiscountDate; }
+    void setLastEndDiscountDate(std::optional<zentar::ZTDate> date) { m_lastEndDiscountDate = std::move(date); }
+    ZTIAPDiscount getLastDiscount() const { return m_lastDiscount; }
+    void setLastDiscount(ZTIAPDiscount tier) { m_lastDiscount = tier; }
 
 private:
     static std::string transactionOf(const IAPProduct* product) {
@@ -29,6 +32,8 @@ private:
     }
     static void add(engine::Dictionary& products, IAPProduct* product);
 
+    std::optional<zentar::ZTDate> m_lastEndDiscountDate;
+    ZTIAPDiscount m_lastDiscount = ZTIAPDiscountNone;
     engine::Dictionary m_readyForVerifyProducts;
     engine::Dictionary m_purchasedProducts;
 };

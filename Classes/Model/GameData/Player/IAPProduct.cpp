@@ -30,7 +30,7 @@ const IAPProductCfg* IAPProduct::getProductCfg() const {
 
 void IAPProduct::setProductCfg(const IAPProductCfg* cfg) {
     m_cfg = cfg;
-    m_productId = cfg ? cfg->productId : "";
+    m_productId = cfg ? cfg->getProductId() : "";
 }
 
 std::string IAPProduct::getPrice() const {

@@ -25,9 +25,9 @@ public:
     /// The store's text once it has come, else the price in dollars.
     std::string getPrice() const;
     void setLocalizedPrice(std::string price) { m_localizedPrice = std::move(price); }
-    std::string getUmengEventId() const { return getProductCfg() ? getProductCfg()->umengEventId : ""; }
-    int getRewardNumber() const { return getProductCfg() ? getProductCfg()->rewardNumber : 0; }
-    bool getIsConsumable() const { return getProductCfg() && getProductCfg()->isConsumeable; }
+    std::string getUmengEventId() const { return getProductCfg() ? getProductCfg()->getUmengEventId() : ""; }
+    int getRewardNumber() const { return getProductCfg() ? getProductCfg()->getRewardNumber() : 0; }
+    bool getIsConsumable() const { return getProductCfg() && getProductCfg()->getIsConsumeable(); }
 
     void encodeWithCoder(zentar::ZTCoder& coder) const override;
     void initWithCoder(const zentar::ZTCoder& coder) override;

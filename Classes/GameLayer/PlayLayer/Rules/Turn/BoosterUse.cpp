@@ -124,6 +124,6 @@ void BoosterUse::payFor(int boosterId) {
     }
     DataSource::saveDataSource();
     if (const Booster* booster = GameConfig::sharedInstance().getBooster(boosterId))
-        ZTUmengHelper::use(boosterAnalyticsName(boosterId), static_cast<float>(booster->price) / kBoostersInAPurchase,
-                           1);
+        ZTUmengHelper::use(boosterAnalyticsName(boosterId),
+                           static_cast<float>(booster->getPrice()) / kBoostersInAPurchase, 1);
 }
