@@ -102,7 +102,11 @@ void MapEntry::showHeadMoveAni() {
 }
 
 void MapEntry::newLevelButtonFadeIn() {
-    if (const auto level = takeShowingLevel()) {
+    if (m_bGuideShown) {
+        m_road.revealCurrentLevel([] {});
+        setMenusTakeTouches(true);
+        gameUser().setShowingLevel(kNoLevel);
+    } else if (const auto level = takeShowingLevel()) {
         m_road.revealCurrentLevel([this, level] { showLevelInfoAction(*level); });
     } else {
         m_road.revealCurrentLevel([] {});
@@ -125,14 +129,14 @@ void MapEntry::offerDailyBonus() {
 }
 
 void MapEntry::showGuide() {
+    m_bGuideShown = true;
     m_strip.setTouchEnabled(false);
     setMenusTakeTouches(false);
     // The back key ends the tutorial, and must not leave the map with the same press.
     m_map.setBackKeyEnabled(false);
 
     const Rect hole = m_challengeItem.boundingBox();
-    auto* guide = GuideNewLayer::create(
-        &m_map, [this](GuideNewLayer& touched) { endGuide(touched); }, hole, localized("ChallengeGuide"));
+    auto* guide = GuideNewLayer::create(&m_guideDelegate, hole, localized("ChallengeGuide"));
     guide->setArrow(hole.centre() + Point{hole.size.width, 0}, ArrowDirection::Left);
     m_map.addChild(guide, kMapZGuide);
 
@@ -155,7 +159,9 @@ void MapEntry::openChallengeAlertWithGuide(bool withGuide) {
 }
 
 void MapEntry::challengeAlertGuideEnd() {
-    if (isWalkPending()) showHeadMoveAni();
+    if (!isWalkPending()) return;
+    m_bGuideShown = false;
+    showHeadMoveAni();
 }
 
 void MapEntry::setMenusTakeTouches(bool take) {

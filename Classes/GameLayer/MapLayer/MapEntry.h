@@ -4,20 +4,28 @@
 #include "engine/scene/Menu.h"
 
 class GuideNewLayer;
+class GuideNewLayerDelegate;
 class LevelRoad;
 
 /// Each dialog that it opens hands the sequence on, through the map, when it closes.
 class MapEntry {
 public:
-    MapEntry(engine::Layer& map, engine::Menu& menu, engine::Layer& strip, LevelRoad& road,
-             const engine::Node& challengeItem)
-        : m_map(map), m_menu(menu), m_strip(strip), m_road(road), m_challengeItem(challengeItem) {}
+    /// The map hears when the challenge tutorial is done, and hands it back to `endGuide`.
+    MapEntry(engine::Layer& map, GuideNewLayerDelegate& guideDelegate, engine::Menu& menu, engine::Layer& strip,
+             LevelRoad& road, const engine::Node& challengeItem)
+        : m_map(map),
+          m_guideDelegate(guideDelegate),
+          m_menu(menu),
+          m_strip(strip),
+          m_road(road),
+          m_challengeItem(challengeItem) {}
 
     void begin();
     void showHeadMoveAni();
     void challengeAlertGuideEnd();
     /// Opens the level's start dialog or, in editor mode, the editor.
     void showLevelInfoAction(int level);
+    void endGuide(GuideNewLayer& guide);
 
 private:
     void greetWithoutWalk();
@@ -26,14 +34,16 @@ private:
     void offerDailyBonus();
 
     void showGuide();
-    void endGuide(GuideNewLayer& guide);
     void openChallengeAlertWithGuide(bool withGuide);
 
     void setMenusTakeTouches(bool take);
 
     engine::Layer& m_map;
+    GuideNewLayerDelegate& m_guideDelegate;
     engine::Menu& m_menu;
     engine::Layer& m_strip;
     LevelRoad& m_road;
     const engine::Node& m_challengeItem;
+    /// The challenge tutorial was shown on this entry, and no walk has followed it yet.
+    bool m_bGuideShown = false;
 };

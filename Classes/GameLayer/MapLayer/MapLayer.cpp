@@ -48,22 +48,23 @@ const LevelCfg* chooseFocusLevel(GameUser& user, bool fromHome) {
 }  // namespace
 
 MapLayer::MapLayer(bool fromHome)
-    : m_sheets{"MapLayer/MapLayerUI.plist", "Font/TitleFont.plist",         "Font/LevelFont.plist",
+    : m_bFromHome(fromHome),
+      m_sheets{"MapLayer/MapLayerUI.plist", "Font/TitleFont.plist",         "Font/LevelFont.plist",
                "Font/LiveNumFont.plist",    "Font/ChallengeIconFont.plist", "Font/VideoButtonFont.plist",
                "Guide/Guide.plist",         "Font/ActivityTipsFont.plist"},
       m_pMenu(addSceneMenu(*this)),
-      m_pScrollLayer(createBack(fromHome)),
+      m_pScrollLayer(createBack()),
       m_hud(*this, *m_pMenu),
       m_features(*this, *m_pMenu),
       m_decorations(*m_pScrollLayer),
       m_road(*m_pScrollLayer, [this](int level) { m_entry.showLevelInfoAction(level); }),
-      m_entry(*this, *m_pMenu, *m_pScrollLayer, m_road, m_features.getChallengeItem()) {
+      m_entry(*this, *this, *m_pMenu, *m_pScrollLayer, m_road, m_features.getChallengeItem()) {
     setBackKeyEnabled(true);
 }
 
-ZTLazyScrollLayer* MapLayer::createBack(bool fromHome) {
+ZTLazyScrollLayer* MapLayer::createBack() {
     playTitleMusic();
-    const LevelCfg* focus = chooseFocusLevel(gameUser(), fromHome);
+    const LevelCfg* focus = chooseFocusLevel(gameUser(), m_bFromHome);
     return addChild(focus ? createMapStrip(focus->getMapIndex(), focus->getMapPosition().y) : createMapStrip(0, 0),
                     kMapZStrip);
 }

@@ -1,6 +1,7 @@
 /// The scene between levels: a scrolling map of them all, under the coins, the lives and the feature buttons.
 #pragma once
 
+#include "GameLayer/Common/Guide/GuideNewLayer.h"
 #include "GameLayer/Common/MapHost.h"
 #include "GameLayer/MapLayer/Hud/FeatureButtons.h"
 #include "GameLayer/MapLayer/Hud/MapHud.h"
@@ -13,7 +14,7 @@
 
 class ZTLazyScrollLayer;
 
-class MapLayer final : public zentar::ZTAdLayer, public MapHost {
+class MapLayer final : public zentar::ZTAdLayer, public GuideNewLayerDelegate, public MapHost {
 public:
     /// From the title the map opens on the highest level; otherwise on the one just played, or just unlocked.
     explicit MapLayer(bool fromHome);
@@ -30,6 +31,8 @@ public:
     void showHeadMoveAni() override { m_entry.showHeadMoveAni(); }
     void challengeAlertGuideEnd() override { m_entry.challengeAlertGuideEnd(); }
 
+    void touched(GuideNewLayer* guide) override { m_entry.endGuide(*guide); }
+
     void onBackKey() override;
 
 private:
@@ -39,7 +42,7 @@ private:
     void willChangeToAdUI() override;
     void willChangeToNormalUI() override { m_hud.raiseBottomButtons(0); }
 
-    ZTLazyScrollLayer* createBack(bool fromHome);
+    ZTLazyScrollLayer* createBack();
     /// The decorations have come in: the map is the player's to scroll.
     void movingEnd();
     void followScroll();
@@ -47,6 +50,7 @@ private:
     float scrollY() const;
 
     // In the order in which they are built.
+    bool m_bFromHome;
     engine::SheetLease m_sheets;
     engine::Menu* m_pMenu;
     ZTLazyScrollLayer* m_pScrollLayer;

@@ -82,9 +82,8 @@ void ChallengeAlert::playClaim(const ChallengeCfg& challenge) {
 void ChallengeAlert::showActionDone() {
     Dialog::showActionDone();
     if (!m_showGuide || !m_guideRect) return;
-    const auto touched = [](GuideNewLayer& guide) { guide.removeFromParent(); };
-    m_guide = getParent()->addChild(GuideNewLayer::create(this, touched, *m_guideRect, localized("ChallengeGuide2")),
-                                    getZOrder() + 1);
+    m_guide =
+        getParent()->addChild(GuideNewLayer::create(this, *m_guideRect, localized("ChallengeGuide2")), getZOrder() + 1);
 }
 
 void ChallengeAlert::dismissActionDone() {

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "GameLayer/Alert/Dialog.h"
+#include "GameLayer/Common/Guide/GuideNewLayer.h"
 #include "ZTKit/Views/ZTTableLayer.h"
 
 struct ChallengeCfg;
 
-class ChallengeAlert final : public Dialog, private zentar::ZTTableLayerDataSource {
+class ChallengeAlert final : public Dialog, private zentar::ZTTableLayerDataSource, public GuideNewLayerDelegate {
 public:
     ChallengeAlert() : Dialog(2, {"Alert/ChallengeAlert", "Font/ChallengeNumFont", "Font/ChallengeTimeFont"}) {}
     static ChallengeAlert* create() { return build<ChallengeAlert>(); }
@@ -24,6 +25,8 @@ public:
     void dismissActionDone() override;
     /// Closes at any time, and without the close button's click.
     void onBackKey() override { AlertBase::onBackKey(); }  // NOLINT(bugprone-parent-virtual-call)
+
+    void touched(GuideNewLayer* guide) override { guide->removeFromParent(); }
 
 private:
     bool createView() override;

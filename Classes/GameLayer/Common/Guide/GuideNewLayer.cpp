@@ -6,8 +6,8 @@
 
 using namespace engine;
 
-GuideNewLayer::GuideNewLayer(const Object* delegate, Touched touched, const Rect& hole, std::string_view text)
-    : m_delegate(delegate), m_touched(std::move(touched)) {
+GuideNewLayer::GuideNewLayer(GuideNewLayerDelegate* delegate, const Rect& hole, std::string_view text)
+    : m_delegate(delegate), m_delegateLife(dynamic_cast<const Object*>(delegate)) {
     dimAllBut({hole});
     typeInBubble(text, zentar::resPoint({50, 250}, {35, 120}, {35, 150}, {50, 160}, {50, 190}));
     setTouchEnabled(true);
@@ -30,8 +30,8 @@ bool GuideNewLayer::onTouchBegan(const Touch& /*touch*/) {
 
 void GuideNewLayer::finishStep() {
     // A step that has outlived its delegate would otherwise swallow every touch for good.
-    if (m_delegate)
-        m_touched(*this);
+    if (GuideNewLayerDelegate* delegate = getDelegate())
+        delegate->touched(this);
     else
         removeFromParent();
 }

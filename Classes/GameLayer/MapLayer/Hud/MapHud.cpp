@@ -25,7 +25,7 @@ namespace {
 
 constexpr ScenePlace kHome{{150, 140}, {84, 65}, {68, 65}, {96, 93}, {90, 93}};
 constexpr ScenePlace kRate{{1136, 140}, {453, 65}, {461, 65}, {551, 93}, {516.5625, 93}};
-constexpr ScenePlace kMoreGames{{1386, 140}, {576, 65}, {576, 65}, {692, 93}, {648.75, 93}};
+constexpr ScenePlace kFeature{{1386, 140}, {576, 65}, {576, 65}, {692, 93}, {648.75, 93}};
 constexpr ScenePlace kSettings{{1370, 1928}, {579, 1078}, {582, 903}, {706, 1207}, {661.875, 1207}};
 
 constexpr ScenePlace kLivesPanel{{400, 1938}, {143, 1082}, {139, 907}, {176, 1212}, {165, 1212}};
@@ -42,6 +42,10 @@ constexpr std::string_view kCountdownStep = "updateOneLivesLeftTime";
 }  // namespace
 
 MapHud::MapHud(Layer& map, Menu& menu) : m_map(map), m_menu(menu) {
+    createUI();
+}
+
+void MapHud::createUI() {
     createButtons();
     createCounters();
     for (const std::string_view leaves : {"MapLayer/leaf.plist", "MapLayer/leaf1.plist"})
@@ -50,12 +54,12 @@ MapHud::MapHud(Layer& map, Menu& menu) : m_map(map), m_menu(menu) {
 }
 
 void MapHud::createButtons() {
-    addBottomButton("MapLayerUI/home.png", kHome, homeItemAction);
-    addBottomButton("MapLayerUI/rate.png", kRate, [this] { rateItemAction(m_map); });
-    addBottomButton("MapLayerUI/gift.png", kMoreGames, [this] { moreGameItemAction(m_map); });
-    addButton("MapLayerUI/setting.png", kSettings, [this] { settingItemAction(); });
-    addButton("MapLayerUI/plus.png", kBuyLives, [this] { buyLiveItemAction(); });
-    addButton("MapLayerUI/plus.png", kBuyCoins, [this] { buyCoinItemAction(); });
+    m_pHomeItem = addBottomButton("MapLayerUI/home.png", kHome, homeItemAction);
+    m_pRateItem = addBottomButton("MapLayerUI/rate.png", kRate, [this] { rateItemAction(m_map); });
+    m_pFeatureItem = addBottomButton("MapLayerUI/gift.png", kFeature, [this] { featureItemAction(); });
+    m_pSettingItem = addButton("MapLayerUI/setting.png", kSettings, [this] { settingItemAction(); });
+    m_pBuyLiveItem = addButton("MapLayerUI/plus.png", kBuyLives, [this] { buyLiveItemAction(); });
+    m_pBuyCoinItem = addButton("MapLayerUI/plus.png", kBuyCoins, [this] { buyCoinItemAction(); });
 }
 
 void MapHud::createCounters() {
@@ -72,8 +76,10 @@ MenuItem* MapHud::addButton(std::string_view picture, const ScenePlace& place, M
     return placeOn(&m_menu, item, place.get());
 }
 
-void MapHud::addBottomButton(std::string_view picture, const ScenePlace& place, MenuItem::Callback action) {
-    m_bottomButtons.push_back({addButton(picture, place, std::move(action)), place.get()});
+MenuItem* MapHud::addBottomButton(std::string_view picture, const ScenePlace& place, MenuItem::Callback action) {
+    MenuItem* item = addButton(picture, place, std::move(action));
+    m_bottomButtons.push_back({item, place.get()});
+    return item;
 }
 
 ZTLabelSpriteFrame* MapHud::addLabel(std::string_view font, Point anchor, const ScenePlace& place) {
@@ -92,8 +98,13 @@ void MapHud::refreshCoinAndLiveInfo() {
 void MapHud::updateOneLivesLeftTime() {
     const std::optional<double> untilNextLife = gameUser().regainLives();
     m_pTotalLivesLabel->setString(std::to_string(gameUser().getTotalLives()));
-    m_pLiveCDLabel->setString(livesCountdownText(untilNextLife));
-    if (!untilNextLife) m_map.unschedule(kCountdownStep);
+    if (untilNextLife) {
+        m_fLiveLeftTime = *untilNextLife;
+        m_pLiveCDLabel->setString(livesCountdownText(m_fLiveLeftTime));
+    } else {
+        m_pLiveCDLabel->setString(livesCountdownText(std::nullopt));
+        m_map.unschedule(kCountdownStep);
+    }
 }
 
 void MapHud::raiseBottomButtons(float height) {
@@ -106,6 +117,10 @@ void MapHud::raiseBottomButtons(float height) {
 
 void MapHud::homeItemAction() {
     shared<Director>().replaceScene(MainLayer::scene(), kSceneFadeSeconds);
+}
+
+void MapHud::featureItemAction() {
+    moreGameItemAction(m_map);
 }
 
 void MapHud::settingItemAction() {

@@ -27,14 +27,17 @@ private:
         engine::Point place;
     };
 
+    void createUI();
     void createButtons();
     void createCounters();
     engine::MenuItem* addButton(std::string_view picture, const ScenePlace& place, engine::MenuItem::Callback action);
-    void addBottomButton(std::string_view picture, const ScenePlace& place, engine::MenuItem::Callback action);
+    engine::MenuItem* addBottomButton(std::string_view picture, const ScenePlace& place,
+                                      engine::MenuItem::Callback action);
     zentar::ZTLabelSpriteFrame* addLabel(std::string_view font, engine::Point anchor, const ScenePlace& place);
 
     void updateOneLivesLeftTime();
 
+    void featureItemAction();
     void settingItemAction();
     void buyLiveItemAction();
     void buyCoinItemAction();
@@ -42,7 +45,15 @@ private:
     engine::Layer& m_map;
     engine::Menu& m_menu;
     std::vector<BottomButton> m_bottomButtons;
+    engine::MenuItem* m_pHomeItem = nullptr;
+    engine::MenuItem* m_pRateItem = nullptr;
+    engine::MenuItem* m_pFeatureItem = nullptr;
+    engine::MenuItem* m_pSettingItem = nullptr;
+    engine::MenuItem* m_pBuyLiveItem = nullptr;
+    engine::MenuItem* m_pBuyCoinItem = nullptr;
     zentar::ZTLabelSpriteFrame* m_pTotalCoinsLabel = nullptr;
     zentar::ZTLabelSpriteFrame* m_pTotalLivesLabel = nullptr;
     zentar::ZTLabelSpriteFrame* m_pLiveCDLabel = nullptr;
+    /// Seconds to the next life, as last worked out; only meaningful while the lives are not full.
+    double m_fLiveLeftTime = 0;
 };
