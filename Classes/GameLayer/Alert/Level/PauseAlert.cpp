@@ -26,9 +26,9 @@ bool PauseAlert::createView() {
     addCloseButton(dimmedButton("PauseAlert/close.png"), at(785, 969));
     placeOn(getMenu(), musicSwitch("PauseAlert", SoundBackground::Game), at(240, 771));
     placeOn(getMenu(), soundSwitch("PauseAlert"), at(624, 771));
-    addCloseButton(iconButton("PauseAlert/btn_rate_feedback.png", "PauseAlert/icon_resume.png", "PauseAlert/resume",
-                              kCaptionHeight),
-                   centredAt(540));
+    addButton(iconButton("PauseAlert/btn_rate_feedback.png", "PauseAlert/icon_resume.png", "PauseAlert/resume",
+                         kCaptionHeight),
+              centredAt(540), [this] { resumeMenuItemAction(); });
     addButton(iconButton("PauseAlert/btn_rate_feedback.png", "PauseAlert/icon_restart.png", "PauseAlert/restart",
                          kCaptionHeight),
               centredAt(370), [this] { restartMenuItemAction(); });

@@ -13,6 +13,7 @@ public:
 private:
     bool createView() override;
 
+    void resumeMenuItemAction() { closeMenuItemAction(); }
     void restartMenuItemAction();
     void menuMenuItemAction();
     bool hasPlayerStarted() const;

@@ -12,7 +12,7 @@ bool RateAlert::createView() {
     addSwingingSign();
     place(sprite("RateAlert/title.png"), resPoint({384, 828}, {248.88, 535.58}, {286.25, 616.01}));
     addCloseButton(fadedButton("RateAlert/btn_close.png"), resPoint({858, 758}, {555.1, 490.44}, {638.91, 564.485}));
-    if (m_withCoins)
+    if (getWithCoins())
         addReward();
     else
         place(localizedSprite("RateAlert/nocoins"), resPoint({456, 485}, {295.24, 313.54}, {338.92, 360.675}));

@@ -9,6 +9,8 @@ public:
     /// With coins it shows a reward in place of the plain invitation; paying it is the opener's business.
     static RateAlert* create(bool withCoins) { return build<RateAlert>(withCoins); }
 
+    bool getWithCoins() const { return m_withCoins; }
+
     /// Puts the next prompt off by one more game.
     void closeMenuItemAction() override;
 

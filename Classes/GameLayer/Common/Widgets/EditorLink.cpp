@@ -8,5 +8,9 @@ using namespace engine;
 MenuItem* editorLink(int level, float fontSize) {
     Label* label = Label::create("点我配置", kSystemFontName, fontSize);
     label->setColor(kBlack);
-    return MenuItemLabel::create(label, [level] { SceneRouter::goToEditor(level); });
+    return MenuItemLabel::create(label, [level] { enterConfigLayer(level); });
+}
+
+void enterConfigLayer(int level) {
+    SceneRouter::goToEditor(level);
 }

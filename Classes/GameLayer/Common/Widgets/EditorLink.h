@@ -4,3 +4,6 @@
 #include "engine/scene/MenuItem.h"
 
 engine::MenuItem* editorLink(int level, float fontSize);
+
+/// What the link does: opens the level in the editor.
+void enterConfigLayer(int level);

@@ -30,23 +30,28 @@ void reportInvitation(std::string_view what) {
 }  // namespace
 
 FeatureButtons::FeatureButtons(Layer& map, Menu& menu) : m_map(map) {
-    auto* dailyBonus = menu.addChild(make<DailyBonusButton>());
-    dailyBonus->setCallback(withClick([this] { dailyBonusItemAction(); }));
+    m_pDailyBonusItem = menu.addChild(make<DailyBonusButton>());
+    m_pDailyBonusItem->setCallback(withClick([this] { dailyBonusItemAction(); }));
 
-    m_pChallengeItem = menu.addChild(make<ChallengeButton>());
-    m_pChallengeItem->setCallback(withClick([this] { challengeItemAction(); }));
+    createChallengeItem(menu);
 
     if (AppSetting::ifShowFaceBook()) {
         m_pInviteItem = menu.addChild(make<InviteButton>(m_pChallengeItem->isVisible()));
         m_pInviteItem->setCallback(inviteItemAction);
     }
 
-    const Point oppositeDailyBonus{winSize().width - dailyBonus->getPosition().x, dailyBonus->getPosition().y};
+    const Point oppositeDailyBonus{winSize().width - m_pDailyBonusItem->getPosition().x,
+                                   m_pDailyBonusItem->getPosition().y};
     m_pVideoItem = menu.addChild(make<VideoButton>(oppositeDailyBonus, [this] { refreshVideoButton(); }));
     m_pVideoItem->setCallback(withClick([this] { videoItemAction(); }));
 
     m_pActivityItem = menu.addChild(make<ActivityButton>(*m_pVideoItem));
     m_pActivityItem->setCallback(withClick([this] { activityItemAction(); }));
+}
+
+void FeatureButtons::createChallengeItem(Menu& menu) {
+    m_pChallengeItem = menu.addChild(make<ChallengeButton>());
+    m_pChallengeItem->setCallback(withClick([this] { challengeItemAction(); }));
 }
 
 const Node& FeatureButtons::getChallengeItem() const {

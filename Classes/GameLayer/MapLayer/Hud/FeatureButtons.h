@@ -5,6 +5,7 @@
 
 class ActivityButton;
 class ChallengeButton;
+class DailyBonusButton;
 class InviteButton;
 class VideoButton;
 
@@ -24,6 +25,8 @@ public:
     void observeInvitations();
 
 private:
+    void createChallengeItem(engine::Menu& menu);
+
     void dailyBonusItemAction();
     void challengeItemAction();
     static void inviteItemAction();
@@ -34,6 +37,7 @@ private:
     void showInviteFailAlert();
 
     engine::Layer& m_map;
+    DailyBonusButton* m_pDailyBonusItem = nullptr;
     ChallengeButton* m_pChallengeItem = nullptr;
     InviteButton* m_pInviteItem = nullptr;  // Null where the social network is not offered.
     VideoButton* m_pVideoItem = nullptr;

@@ -42,10 +42,11 @@ void VideoButton::refresh() {
     // A switched-off gift leaves its countdown as it was, and the missions' button keeps its place below it.
     if (state != VideoStats::Disabled) m_pVideoTimeBg->setVisible(state == VideoStats::Waiting);
 
-    for (Node* sparkles : std::exchange(m_sparkles, {})) sparkles->removeFromParent();
+    for (Node* sparkles : {std::exchange(m_pVideoGiftEffect, nullptr), std::exchange(m_pVideoButtonParticle, nullptr)})
+        if (sparkles) sparkles->removeFromParent();
     if (state == VideoStats::Available) {
-        addSparkles("MapLayer/VideoGiftEffect01.plist", 2);
-        addSparkles("MapLayer/VideoButtonParticle.plist", -2);
+        m_pVideoGiftEffect = addSparkles("MapLayer/VideoGiftEffect01.plist", 2);
+        m_pVideoButtonParticle = addSparkles("MapLayer/VideoButtonParticle.plist", -2);
     }
 
     if (state == VideoStats::Waiting)
@@ -58,8 +59,8 @@ float VideoButton::getCountdownOverhang() const {
     return m_pVideoTimeBg->isVisible() ? m_pVideoTimeBg->getContentSize().height - badgeOverlap() : 0;
 }
 
-void VideoButton::addSparkles(std::string_view file, int zOrder) {
-    m_sparkles.push_back(centreOn(this, ParticleSystem::create(file), zOrder));
+Node* VideoButton::addSparkles(std::string_view file, int zOrder) {
+    return centreOn(this, ParticleSystem::create(file), zOrder);
 }
 
 void VideoButton::updateVideoCoolTime() {

@@ -16,12 +16,14 @@ public:
     float getCountdownOverhang() const;
 
 private:
-    void addSparkles(std::string_view file, int zOrder);
+    engine::Node* addSparkles(std::string_view file, int zOrder);
     void updateVideoCoolTime();
 
     Callback m_countdownEnded;
     engine::Node* m_pVideoTimeBg;
     zentar::ZTLabelSpriteFrame* m_pVideoTimeLabel;
     engine::Node* m_pVideoDot;
-    std::vector<engine::Node*> m_sparkles;
+    // Only while a video is ready.
+    engine::Node* m_pVideoGiftEffect = nullptr;
+    engine::Node* m_pVideoButtonParticle = nullptr;
 };

@@ -47,8 +47,11 @@ LevelButton::LevelButton(int level) : m_level(level) {
     setSelectedImage(sprite(picture));
     showPressed(*getSelectedImage(), Pressed::Tinted);
     setEnabled(info != nullptr);
+    createSprites(info);
+}
 
-    addNumber(this, level);
+void LevelButton::createSprites(const LevelInfo* info) {
+    addNumber(this, m_level);
     if (info && info->getStat() == kLevelPassed) addStars(info->getStar());
 }
 

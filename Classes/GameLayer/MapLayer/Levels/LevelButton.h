@@ -3,6 +3,7 @@
 
 #include "engine/scene/MenuItem.h"
 
+struct LevelInfo;
 class LevelButton final : public engine::MenuItemSprite {
 public:
     /// The button of a level that the player has no record of is disabled.
@@ -14,6 +15,8 @@ public:
     int getLevel() const { return m_level; }
 
 private:
+    /// The number, and the stars of a level passed.
+    void createSprites(const LevelInfo* info);
     void addStars(int won);
 
     int m_level;
