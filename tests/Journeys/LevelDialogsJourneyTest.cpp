@@ -256,9 +256,9 @@ TEST_F(LevelDialogs, ABoosterIsIntroducedOnceAndComesChosen) {
     openStartDialog(unlockLevel);
     game.pass(2);
     EXPECT_FALSE(game.find<GuideBoosterLayer>());
-    EXPECT_FALSE(dialog<GameStartAlert>().getItemChecked(kBoosterExtraMoves));
+    EXPECT_FALSE(dialog<GameStartAlert>().getItem1Checked());
     press("GameStartAlert/props_1.png");
-    EXPECT_TRUE(dialog<GameStartAlert>().getItemChecked(kBoosterExtraMoves));
+    EXPECT_TRUE(dialog<GameStartAlert>().getItem1Checked());
 }
 
 TEST_F(LevelDialogs, AFailedShareClosesByItselfAndASuccessWaitsToBeClaimed) {

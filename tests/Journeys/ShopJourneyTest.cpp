@@ -189,7 +189,7 @@ TEST_F(ShopJourney, ABoughtBoosterIsChosenAndTooFewCoinsBuyNone) {
     gameUser().setTotalCoins(gameUser().getTotalCoins() + 1);
     press(game, "BuyItemAlert/button.png");
     EXPECT_FALSE(game.find<BuyItemAlert>());
-    EXPECT_TRUE(start->getItemChecked(kBoosterExtraMoves));
+    EXPECT_TRUE(start->getItem1Checked());
 
     crashAndStartAgain();
     EXPECT_EQ(gameUser().getItemCount(kBoosterExtraMoves), 1);

@@ -126,8 +126,20 @@ void GameStartAlert::addBoosters() {
     refreshItemInfo();
 }
 
+void (GameStartAlert::*const GameStartAlert::kSetItemChecked[])(bool) = {
+    &GameStartAlert::setItem1Checked, &GameStartAlert::setItem2Checked, &GameStartAlert::setItem3Checked};
+
+bool GameStartAlert::getItemChecked(int boosterId) const {
+    static constexpr bool (GameStartAlert::*kGetItemChecked[])()
+        const = {&GameStartAlert::getItem1Checked, &GameStartAlert::getItem2Checked, &GameStartAlert::getItem3Checked};
+    return (this->*kGetItemChecked[boosterId - 1])();
+}
+
 ChooseItemButton* GameStartAlert::addPicker(int boosterId, Point position) {
-    auto* picker = ChooseItemButton::createWithType(boosterId, "GameStartAlert", [=, this] { checkItem(boosterId); });
+    static constexpr void (GameStartAlert::*kCheckItem[])() = {&GameStartAlert::checkItem1, &GameStartAlert::checkItem2,
+                                                               &GameStartAlert::checkItem3};
+    auto* picker = ChooseItemButton::createWithType(boosterId, "GameStartAlert",
+                                                    [this, check = kCheckItem[boosterId - 1]] { (this->*check)(); });
     return slot(boosterId).picker = placeOn(getMenu(), picker, position);
 }
 
@@ -146,7 +158,7 @@ void GameStartAlert::addPlayButton() {
 void GameStartAlert::refreshItemInfo() {
     for (int id = 1; id <= kPreLevelBoosterCount; ++id) {
         const int stock = gameUser().getItemCount(id);
-        if (slot(id).picker) slot(id).picker->refresh(stock, slot(id).chosen, stock < 1);
+        if (slot(id).picker) slot(id).picker->refresh(stock, getItemChecked(id), stock < 1);
     }
 }
 
@@ -192,9 +204,7 @@ void GameStartAlert::showBoosterGuide(int boosterId) {
 
 void GameStartAlert::addBoosterGuideLayer(int boosterId) {
     const Rect slotArea = slot(boosterId).picker->worldBoundingBox();
-    auto* guide = GuideBoosterLayer::create(boosterId, slotArea, [self = WeakPtr(this)] {
-        if (self) self->endGuide();
-    });
+    auto* guide = GuideBoosterLayer::create(this, boosterId, slotArea);
     getParent()->addChild(guide, getZOrder() + 1);
 }
 

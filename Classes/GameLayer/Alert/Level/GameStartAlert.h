@@ -17,10 +17,19 @@ public:
 
     int getLevel() const { return m_level; }
 
-    bool getItemChecked(int boosterId) const { return slot(boosterId).chosen; }
-    /// Shows only after `refreshItemInfo`.
-    void setItemChecked(int boosterId, bool chosen) { slot(boosterId).chosen = chosen; }
+    // Whether the player chose each booster for this start. A choice shows only after `refreshItemInfo`.
+    bool getItem1Checked() const { return m_item1Checked; }
+    void setItem1Checked(bool checked) { m_item1Checked = checked; }
+    bool getItem2Checked() const { return m_item2Checked; }
+    void setItem2Checked(bool checked) { m_item2Checked = checked; }
+    bool getItem3Checked() const { return m_item3Checked; }
+    void setItem3Checked(bool checked) { m_item3Checked = checked; }
+    /// The one of the booster of that id.
+    static void (GameStartAlert::*const kSetItemChecked[kPreLevelBoosterCount])(bool);
+
     void refreshItemInfo();
+    /// The booster's tutorial is done: the level may be started.
+    void endGuide();
 
     void showActionDone() override;
     /// On the play scene there is no level to return to, so this also leaves for the map.
@@ -31,7 +40,6 @@ private:
     struct Slot {
         ChooseItemButton* picker = nullptr;
         engine::Sprite* lock = nullptr;
-        bool chosen = false;
     };
 
     Slot& slot(int boosterId) { return m_slots.at(static_cast<std::size_t>(boosterId - 1)); }
@@ -45,13 +53,19 @@ private:
     ChooseItemButton* addPicker(int boosterId, engine::Point position);
     void addPlayButton();
 
+    bool getItemChecked(int boosterId) const;
+    void setItemChecked(int boosterId, bool checked) { (this->*kSetItemChecked[boosterId - 1])(checked); }
+
+    // What each picker does.
+    void checkItem1() { checkItem(1); }
+    void checkItem2() { checkItem(2); }
+    void checkItem3() { checkItem(3); }
     void checkItem(int boosterId);
     void showBuyItemAlert(int boosterId);
     void showBuyLiveAlert();
 
     void showBoosterGuide(int boosterId);
     void addBoosterGuideLayer(int boosterId);
-    void endGuide();
 
     void playMenuItemAction();
     std::vector<int> chosenBoosters() const;
@@ -65,4 +79,7 @@ private:
     std::array<Slot, kPreLevelBoosterCount> m_slots;
     engine::MenuItemSprite* m_playItem = nullptr;
     engine::Sprite* m_heart = nullptr;
+    bool m_item1Checked = false;
+    bool m_item2Checked = false;
+    bool m_item3Checked = false;
 };

@@ -1,5 +1,6 @@
 #include "GameLayer/Alert/Level/GuideBoosterLayer.h"
 
+#include "GameLayer/Alert/Level/GameStartAlert.h"
 #include "Model/GameData/Config/GameConfig.h"
 #include "ZTKit/Screen/ZTResValue.h"
 
@@ -15,8 +16,8 @@ std::string guideTextOf(int boosterID) {
 
 }  // namespace
 
-GuideBoosterLayer::GuideBoosterLayer(int boosterID, const Rect& slot, std::function<void()> endGuide)
-    : m_boosterID(boosterID), m_endGuide(std::move(endGuide)) {
+GuideBoosterLayer::GuideBoosterLayer(GameStartAlert* alert, int boosterID, const Rect& slot) : m_alert(alert) {
+    setboosterID(boosterID);
     // The count's badge overhangs the slot at the top right.
     const float margin = resNumber(10, 5, 6.5f);
     dimAllBut({{slot.origin, {slot.size.width + margin, slot.size.height + margin}}});
@@ -29,7 +30,11 @@ bool GuideBoosterLayer::onTouchBegan(const Touch& /*touch*/) {
         finishTyping();
     } else {
         removeFromParent();
-        m_endGuide();
+        if (GameStartAlert* alert = getAlert()) alert->endGuide();
     }
     return true;
+}
+
+GameStartAlert* GuideBoosterLayer::getAlert() const {
+    return m_alert.get();
 }

@@ -59,7 +59,8 @@ void BuyItemAlert::buyMenuItemAction() {
 
     if (PlayHost* play = playHost()) play->refreshUI();
     refreshScene();
-    if (levelStart() && m_boosterId <= kPreLevelBoosterCount) levelStart()->setItemChecked(m_boosterId, true);
+    if (levelStart() && m_boosterId <= kPreLevelBoosterCount)
+        (levelStart()->*GameStartAlert::kSetItemChecked[m_boosterId - 1])(true);
     closeMenuItemAction();
     DataSource::saveDataSource();
 }

@@ -9,12 +9,14 @@
 using namespace engine;
 using namespace zentar;
 
-ChooseItemButton::ChooseItemButton(int type, std::string_view folder, Callback action) : m_type(type) {
+bool ChooseItemButton::initWithType(int type, std::string_view folder, Callback action) {
+    m_type = type;
     setNormalImage(createFace(std::string(folder)));
     setSelectedImage(createFace(std::string(folder)));
     showPressed(*getSelectedImage(), Pressed::Faded);
     setCallback(std::move(action));
     refresh(0, false, false);
+    return true;
 }
 
 Node* ChooseItemButton::createFace(const std::string& folder) {

@@ -13,10 +13,12 @@ class ZTLabelSpriteFrame;
 /// It holds no game state. Its owner keeps the folder's sheet and "Font/ItemNumFont.plist" in use.
 class ChooseItemButton final : public engine::MenuItemSprite {
 public:
-    ChooseItemButton(int type, std::string_view folder, Callback action);
     static ChooseItemButton* createWithType(int type, std::string_view folder, Callback action) {
-        return engine::make<ChooseItemButton>(type, folder, std::move(action));
+        auto* button = engine::make<ChooseItemButton>();
+        return button->initWithType(type, folder, std::move(action)) ? button : nullptr;
     }
+    /// The pictures are those of the booster in the folder.
+    bool initWithType(int type, std::string_view folder, Callback action);
 
     /// The booster's id.
     int getType() const { return m_type; }
@@ -33,6 +35,6 @@ private:
 
     engine::Node* createFace(const std::string& folder);
 
-    int m_type;
+    int m_type = 0;
     std::vector<Marks> m_marks;  // Those of the normal image and those of the pressed one.
 };
