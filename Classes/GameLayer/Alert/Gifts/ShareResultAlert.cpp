@@ -13,20 +13,21 @@ constexpr float kFailureSeconds = 1;
 bool ShareResultAlert::createView() {
     if (!AlertBase::createView()) return false;
     const bool shared = m_type == SocialResultAlertTypeShare;
-    if (!m_succ) {
+    if (!getSucc()) {
         centreOn(this, localizedSprite(shared ? "ShareResultAlert/sharetext_fail" : "ShareResultAlert/invite_failed"));
         return true;
     }
     place(sprite("ShareResultAlert/share_bonus.png"), centredAt(443));
     place(localizedSprite(shared ? "ShareResultAlert/title" : "ShareResultAlert/title_invite"), centredAt(652));
     place(localizedSprite("ShareResultAlert/sharetext_suc"), centredAt(290));
-    addCloseButton(tintedButton("ShareResultAlert/btn_sharebonus.png", "ShareResultAlert/claim"), centredAt(158));
+    claimItem =
+        addCloseButton(tintedButton("ShareResultAlert/btn_sharebonus.png", "ShareResultAlert/claim"), centredAt(158));
     return true;
 }
 
 void ShareResultAlert::showActionDone() {
     AlertBase::showActionDone();
-    if (!m_succ) runAction(after(kFailureSeconds, [this] { dismiss(true); }));
+    if (!getSucc()) runAction(after(kFailureSeconds, [this] { dismiss(true); }));
 }
 
 void ShareResultAlert::closeMenuItemAction() {

@@ -15,7 +15,9 @@ public:
     }
 
     bool getSucc() const { return m_succ; }
+    void setSucc(bool succ) { m_succ = succ; }
     SocialResultAlertType getType() const { return m_type; }
+    void setType(SocialResultAlertType type) { m_type = type; }
 
     void showActionDone() override;
     void closeMenuItemAction() override;
@@ -25,4 +27,5 @@ private:
 
     bool m_succ;
     SocialResultAlertType m_type;
+    engine::MenuItem* claimItem = nullptr;  // Only on a success.
 };

@@ -62,7 +62,7 @@ bool FailAlert::createView() {
     place(sprite("FailAlert/cloud3.png"), at(924, 1392), kCloudZOrder);
     place(ParticleSystem::create("Alert/rain.plist"), centredAt(1230) + Point{10, 0}, kRainZOrder);
     initTarget();
-    playJingle(SoundEffect::GameFailed);
+    failSoundId = playJingle(SoundEffect::GameFailed);
     return true;
 }
 

@@ -16,6 +16,7 @@ public:
     void setCollectDots(bool collected) { m_collectDots = collected; }
 
     void showActionDone() override;
+    unsigned getJingleId() const override { return failSoundId; }
 
 private:
     struct Row {
@@ -33,4 +34,5 @@ private:
 
     std::vector<Row> m_rows;
     bool m_collectDots = false;
+    unsigned failSoundId = 0;
 };

@@ -46,12 +46,12 @@ std::vector<Sprite*> LevelEndAlert::addStars() {
     return lit;
 }
 
-void LevelEndAlert::playJingle(SoundEffect jingle) {
-    m_soundId = gameSound().playEffect(jingle);
+unsigned LevelEndAlert::playJingle(SoundEffect jingle) {
+    return gameSound().playEffect(jingle);
 }
 
 void LevelEndAlert::stopJingle() const {
-    gameSound().stopEffect(m_soundId);
+    gameSound().stopEffect(getJingleId());
 }
 
 void LevelEndAlert::closeMenuItemAction() {

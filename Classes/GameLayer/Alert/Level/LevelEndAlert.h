@@ -27,7 +27,10 @@ protected:
     void addTitle(std::string_view titleStem);
     /// Returns the stars that the score lights, from the left.
     std::vector<engine::Sprite*> addStars();
-    void playJingle(SoundEffect jingle);
+    /// Returns the id to stop it by.
+    static unsigned playJingle(SoundEffect jingle);
+    /// The id of the jingle that is stopped when the player moves on.
+    virtual unsigned getJingleId() const = 0;
 
     /// Slides the level-start dialog in, and stays hidden under it. Returns that dialog.
     Dialog* offerRetry();
@@ -40,5 +43,4 @@ private:
     std::string m_folder;
     int m_level;
     int m_score;
-    unsigned m_soundId = 0;
 };

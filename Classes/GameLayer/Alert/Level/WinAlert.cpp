@@ -41,7 +41,7 @@ bool WinAlert::createView() {
     else
         addNextAndRetry();
     addSky();
-    playJingle(SoundEffect::GameSuccess);
+    winSoundId = playJingle(SoundEffect::GameSuccess);
     return true;
 }
 
@@ -99,16 +99,16 @@ void WinAlert::addNextAndShare() {
     };
     addButton(button(Pressed::Faded, shareFace), at(785, 193), [this] { shareMenuItemAction(); });
     if (gameUser().getShareGiftSended()) return;
-    m_shareCoinsSprite =
+    shareCoinsSprite =
         place(anchored(sprite("WinAlert/coins.png"), kAnchorBottomLeft), at(812, 242), kShareCoinsZOrder);
-    m_shareCoinsSprite->runAction(bob());
+    shareCoinsSprite->runAction(bob());
 }
 
 void WinAlert::addSky() {
     place(sprite("WinAlert/cloud1.png"), at(158, 1134), kFarCloudZOrder);
     place(sprite("WinAlert/cloud4.png"), at(930, 1099), kCloudZOrder);
-    m_shineSprite = centreOn(this, Sprite::createWithFile("Alert/WinShine.pvr.ccz"), kCloudZOrder);
-    m_shineSprite->setScale(2);
+    shineSprite = centreOn(this, Sprite::createWithFile("Alert/WinShine.pvr.ccz"), kCloudZOrder);
+    shineSprite->setScale(2);
     place(sprite("WinAlert/cloud3.png"), at(580, 1229), kCloudZOrder);
     place(sprite("WinAlert/cloud2.png"), at(261, 1144), kCloudZOrder);
 }
@@ -157,7 +157,7 @@ void WinAlert::nextMenuItemAction() {
 
 void WinAlert::restartMenuItemAction() {
     offerRetry();
-    m_shineSprite->setVisible(false);
+    shineSprite->setVisible(false);
     if (PlayHost* play = playHost()) play->showCoinInfo();
 }
 
@@ -166,5 +166,5 @@ void WinAlert::shareMenuItemAction() {
 }
 
 void WinAlert::shareSucceed() {
-    if (m_shareCoinsSprite) std::exchange(m_shareCoinsSprite, nullptr)->removeFromParent();
+    if (shareCoinsSprite) std::exchange(shareCoinsSprite, nullptr)->removeFromParent();
 }

@@ -15,6 +15,7 @@ public:
     void setShowCollectDotsTips(bool show) { m_showCollectDotsTips = show; }
 
     void showActionDone() override;
+    unsigned getJingleId() const override { return winSoundId; }
 
 private:
     bool createView() override;
@@ -40,6 +41,7 @@ private:
     bool m_showCoins;
     bool m_newRecord = false;
     bool m_showCollectDotsTips = false;
-    engine::Sprite* m_shineSprite = nullptr;
-    engine::Sprite* m_shareCoinsSprite = nullptr;  // Advertises the reward for sharing, until that is given.
+    engine::Sprite* shineSprite = nullptr;
+    engine::Sprite* shareCoinsSprite = nullptr;  // Advertises the reward for sharing, until that is given.
+    unsigned winSoundId = 0;
 };
