@@ -28,9 +28,14 @@ bool isLoadingServerTime() {
     return ZTDateKitHelper::sharedDateKitHelper().isLoadingServerTime();
 }
 
-Sprite* connectingPanel() {
+/// One tick of the connecting clock's hand.
+void setRotate(Node& hand) {
+    hand.setRotation(hand.getRotation() + 45);
+}
+
+Sprite* createConnectingPanel() {
     Sprite* spinner = sprite("DailyBonusAlert/time2.png");
-    const Action tick = callWithNode([](Node& hand) { hand.setRotation(hand.getRotation() + 45); });
+    const Action tick = callWithNode(setRotate);
     centreOn(spinner, sprite("DailyBonusAlert/time1.png"))->runAction(repeatForever(sequence(delay(0.2f), tick)));
 
     Sprite* panel = sprite("DailyBonusAlert/network_bg.png");
@@ -56,24 +61,22 @@ bool DailyBonusAlert::createView() {
 
 void DailyBonusAlert::addStateViews() {
     const auto standingAt = [this](float y) { return Point{getContentSize().width / 2, kStateFactors(y)}; };
-    Sprite* countdownPanel = sprite("DailyBonusAlert/time.png");
-    m_countdownLabel = centreOn(countdownPanel, numberLabel("", "DailyBonusTimeFont"));
-    m_stateViews = {
-        {State::Connecting, place(connectingPanel(), standingAt(155))},
-        {State::Retry, place(localizedSprite("DailyBonusAlert/network"), standingAt(323))},
-        {State::Retry, addButton(tintedButton("DailyBonusAlert/retry_bg.png", "DailyBonusAlert/retry"), standingAt(112),
-                                 [this] { retryAction(); })},
-        {State::Claim, addButton(tintedButton("DailyBonusAlert/claim_bg.png", "DailyBonusAlert/claim"), standingAt(145),
-                                 [this] { getRewardMenuItemAction(); })},
-        {State::Countdown, place(countdownPanel, standingAt(145))},
-    };
-    for (const auto& [state, view] : m_stateViews) view->setAnchorPoint(kAnchorBottom);
+    connectingPanel = place(anchored(createConnectingPanel(), kAnchorBottom), standingAt(155));
+    networkText = place(anchored(localizedSprite("DailyBonusAlert/network"), kAnchorBottom), standingAt(323));
+    retryItem =
+        addButton(anchored(tintedButton("DailyBonusAlert/retry_bg.png", "DailyBonusAlert/retry"), kAnchorBottom),
+                  standingAt(112), [this] { retryAction(); });
+    claimItem =
+        addButton(anchored(tintedButton("DailyBonusAlert/claim_bg.png", "DailyBonusAlert/claim"), kAnchorBottom),
+                  standingAt(145), [this] { getRewardMenuItemAction(); });
+    countdownPanel = place(anchored(sprite("DailyBonusAlert/time.png"), kAnchorBottom), standingAt(145));
+    countdownLabel = centreOn(countdownPanel, numberLabel("", "DailyBonusTimeFont"));
 }
 
 void DailyBonusAlert::onEnter() {
     DailyGiftDialog::onEnter();
-    addNotification(kNotificationZTDateKitDidLoadServerTime, [this] { refreshUI(); });
-    addNotification(kNotificationZTDateKitLoadServerTimeFailed, [this] { showState(State::Retry); });
+    addNotification(kNotificationZTDateKitDidLoadServerTime, [this] { didLoadServerTime(); });
+    addNotification(kNotificationZTDateKitLoadServerTimeFailed, [this] { loadServerTimeFailed(); });
     addNotification(kNotificationApplicationWillEnterForeground, [this] {
         if (gameUser().getDidLoadServerTime() && !isLoadingServerTime()) refreshItem();
         refreshButton();
@@ -87,16 +90,16 @@ void DailyBonusAlert::refreshUI() {
 }
 
 void DailyBonusAlert::refreshItem() {
-    if (m_gridNode) m_gridNode->removeFromParent();
-    getMenu()->removeChild(std::exchange(m_todayItem, nullptr));
+    if (gridNode) gridNode->removeFromParent();
+    getMenu()->removeChild(std::exchange(todayItem, nullptr));
 
     // Without the server's time a wrong clock could pass for a missed day, and cost the player the run of days.
     if (gameUser().getDidLoadServerTime()) gameUser().checkDailyBonusStep();
     const int step = gameUser().getDailyRewardStep();
-    m_gridNode = addChild(make<DailyBonusCalendar>(*this, step), kCalendarZOrder);
+    gridNode = addChild(make<DailyBonusCalendar>(*this, step), kCalendarZOrder);
     if (const DailyBonusCfg* today = GameConfig::sharedInstance().getDailyBonusCfg(step))
-        m_todayItem = addButton(DailyBonusCalendar::createTodayItem(*today), m_gridNode->getLocation(step),
-                                [this] { getRewardMenuItemAction(); });
+        todayItem = addButton(DailyBonusCalendar::createTodayItem(*today), gridNode->getLocation(step),
+                              [this] { getRewardMenuItemAction(); });
 }
 
 void DailyBonusAlert::refreshButton() {
@@ -109,17 +112,55 @@ void DailyBonusAlert::refreshButton() {
 }
 
 void DailyBonusAlert::showState(State state) {
+    struct StateView {
+        State state;
+        void (DailyBonusAlert::*show)();
+        void (DailyBonusAlert::*hidden)();
+    };
+    static constexpr StateView kStateViews[] = {
+        {State::Connecting, &DailyBonusAlert::showConnecting, &DailyBonusAlert::hiddenConnecting},
+        {State::Retry, &DailyBonusAlert::showRetryButton, &DailyBonusAlert::hiddenRetryButton},
+        {State::Claim, &DailyBonusAlert::showCollectButton, &DailyBonusAlert::hiddenCollectButton},
+        {State::Countdown, &DailyBonusAlert::showCoolTime, &DailyBonusAlert::hiddenCoolTime},
+    };
     m_state = state;
-    for (const auto& [shownIn, view] : m_stateViews) view->setVisible(shownIn == state);
-    if (m_todayItem) m_todayItem->setEnabled(state == State::Claim);
+    for (const StateView& view : kStateViews) (this->*(view.state == state ? view.show : view.hidden))();
+}
+
+void DailyBonusAlert::showRetryButton() {
+    networkText->setVisible(true);
+    retryItem->setVisible(true);
+}
+
+void DailyBonusAlert::hiddenRetryButton() {
+    networkText->setVisible(false);
+    retryItem->setVisible(false);
+}
+
+void DailyBonusAlert::showCollectButton() {
+    claimItem->setVisible(true);
+    if (todayItem) todayItem->setEnabled(true);
+}
+
+void DailyBonusAlert::hiddenCollectButton() {
+    claimItem->setVisible(false);
+    if (todayItem) todayItem->setEnabled(false);
+}
+
+void DailyBonusAlert::showCoolTime() {
+    countdownPanel->setVisible(true);
     unschedule("updateCoolTime");
-    if (state == State::Countdown) schedule("updateCoolTime", [this](float) { updateCoolTime(); });
+    schedule("updateCoolTime", [this](float) { updateCoolTime(); });
+}
+
+void DailyBonusAlert::hiddenCoolTime() {
+    countdownPanel->setVisible(false);
+    unschedule("updateCoolTime");
 }
 
 void DailyBonusAlert::updateCoolTime() {
     const GameUser& user = gameUser();
-    m_countdownLabel->setString(
-        clockText(user.getLastDailyRewardTime() + kSecondsPerDay - user.getCurrentServerTime()));
+    countdownLabel->setString(clockText(user.getLastDailyRewardTime() + kSecondsPerDay - user.getCurrentServerTime()));
     if (user.canCollectDailyBonus()) showState(State::Claim);
 }
 
@@ -132,17 +173,18 @@ void DailyBonusAlert::getRewardMenuItemAction() {
 
     ZTUmengHelper::event("DailyBonus", {{"DailyBonus", format("Day%d", step)}});
     if (day->getBonusType() == kDailyBonusLucky) {
-        m_giftStep = step;
+        giftPending = true;
+        giftStep = step;
         dismiss(true);
     } else {
-        collectAndClose(gameUser().claimDailyBonus(), "DailyBonusAlert", m_gridNode->getLocation(step));
+        collectAndClose(gameUser().claimDailyBonus(), "DailyBonusAlert", gridNode->getLocation(step));
     }
 }
 
 void DailyBonusAlert::dismissActionDone() {
     auto* map = mapHost() ? dynamic_cast<Layer*>(getParent()) : nullptr;
     DailyGiftDialog::dismissActionDone();
-    if (map && m_giftStep) DailyBonusGiftAlert::create(*m_giftStep)->showOver(map);
+    if (map && giftPending) DailyBonusGiftAlert::create(giftStep)->showOver(map);
 }
 
 void DailyBonusAlert::retryAction() {

@@ -1,8 +1,6 @@
 /// The daily bonus: its calendar, and below it the claim, the wait for the next one, or the wait for the server.
 #pragma once
 
-#include <optional>
-
 #include "GameLayer/Alert/DailyBonus/DailyGiftDialog.h"
 
 class DailyBonusCalendar;
@@ -27,19 +25,38 @@ private:
     void refreshUI();
     void refreshItem();
     void refreshButton();
+    /// Shows the elements of that state and hides those of the others.
     void showState(State state);
     void updateCoolTime();
+
+    void showConnecting() { connectingPanel->setVisible(true); }
+    void hiddenConnecting() { connectingPanel->setVisible(false); }
+    void showRetryButton();
+    void hiddenRetryButton();
+    void showCollectButton();
+    void hiddenCollectButton();
+    void showCoolTime();
+    void hiddenCoolTime();
+
+    void didLoadServerTime() { refreshUI(); }
+    void loadServerTimeFailed() { showState(State::Retry); }
 
     void getRewardMenuItemAction();
     void retryAction();
     void desMenuItemAction();
 
     State m_state = State::Connecting;
-    /// Each is visible in its state alone.
-    std::vector<std::pair<State, engine::Node*>> m_stateViews;
-    DailyBonusCalendar* m_gridNode = nullptr;
-    engine::MenuItem* m_todayItem = nullptr;
-    zentar::ZTLabelSpriteFrame* m_countdownLabel = nullptr;
-    /// The lucky day whose gift follows the dismissal.
-    std::optional<int> m_giftStep;
+    // What each state shows below the calendar.
+    engine::Node* connectingPanel = nullptr;
+    engine::Node* networkText = nullptr;
+    engine::MenuItem* retryItem = nullptr;
+    engine::MenuItem* claimItem = nullptr;
+    engine::Node* countdownPanel = nullptr;
+    zentar::ZTLabelSpriteFrame* countdownLabel = nullptr;
+
+    DailyBonusCalendar* gridNode = nullptr;
+    engine::MenuItem* todayItem = nullptr;
+    /// A lucky day was claimed, and its gift follows the dismissal.
+    bool giftPending = false;
+    int giftStep = 0;
 };

@@ -21,7 +21,7 @@ constexpr float kGiftY = 744;
 bool DailyBonusGiftAlert::createView() {
     if (!AlertBase::createView()) return false;
     const Sprite* bar = place(anchored(sprite("DailyBonusGiftAlert/title_bg.png"), kAnchorBottom), centredAt(1032));
-    const DailyBonusCfg* day = GameConfig::sharedInstance().getDailyBonusCfg(m_giftStep);
+    const DailyBonusCfg* day = GameConfig::sharedInstance().getDailyBonusCfg(giftStep);
     if (!day || day->getBonusType() != kDailyBonusLucky) return true;
 
     m_paid = gameUser().claimDailyBonus();

@@ -9,7 +9,7 @@
 class DailyBonusGiftAlert final : public DailyGiftDialog {
 public:
     explicit DailyBonusGiftAlert(int step)
-        : DailyGiftDialog(14, {"Alert/DailyBonusGiftAlert", "Font/DailyBonusGiftFont"}), m_giftStep(step) {}
+        : DailyGiftDialog(14, {"Alert/DailyBonusGiftAlert", "Font/DailyBonusGiftFont"}), giftStep(step) {}
     /// The step is today's.
     static DailyBonusGiftAlert* create(int step) { return build<DailyBonusGiftAlert>(step); }
 
@@ -19,6 +19,6 @@ private:
     bool createView() override;
     void showGift(const DailyBonusCfg& gift);
 
-    int m_giftStep;
+    int giftStep;
     std::optional<DailyBonusCfg> m_paid;
 };

@@ -8,11 +8,18 @@ using namespace engine;
 
 void DailyGiftDialog::collectAndClose(const DailyBonusCfg& paid, const std::string& folder, Point start) {
     stopTouch();
-    Node& stage = *getBackgroundNode();
     const float seconds = paid.getGiftType() == kDailyBonusCoins
-                              ? flyCoins(stage, folder + "/coinicon.png", start)
-                              : flyLives(stage, folder + "/liveicon.png", start, paid.getGiftNumber());
+                              ? showCollectCoinsAction(folder, start)
+                              : showCollectLivesAction(folder, start, paid.getGiftNumber());
     runAction(after(seconds, [this] { collectAniFinish(); }));
+}
+
+float DailyGiftDialog::showCollectCoinsAction(const std::string& folder, Point start) {
+    return flyCoins(*getBackgroundNode(), folder + "/coinicon.png", start);
+}
+
+float DailyGiftDialog::showCollectLivesAction(const std::string& folder, Point start, int lives) {
+    return flyLives(*getBackgroundNode(), folder + "/liveicon.png", start, lives);
 }
 
 void DailyGiftDialog::collectAniFinish() {

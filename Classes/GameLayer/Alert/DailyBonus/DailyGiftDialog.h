@@ -13,5 +13,8 @@ protected:
     void collectAndClose(const DailyBonusCfg& paid, const std::string& folder, engine::Point start);
 
 private:
+    // Each returns the seconds until the flight is over.
+    float showCollectCoinsAction(const std::string& folder, engine::Point start);
+    float showCollectLivesAction(const std::string& folder, engine::Point start, int lives);
     void collectAniFinish();
 };

@@ -30,7 +30,7 @@ Point pixels(float x, float y) {
     return ScenePlace{offset * 2, offset, offset, offset, offset}.get();
 }
 
-Action clink() {
+Action playCoinSound() {
     return call([] { gameSound().playEffect(SoundEffect::Coins); });
 }
 
@@ -54,7 +54,8 @@ void launch(Node& stage, std::string_view picture, Point start, int count, float
 float flyCoins(Node& stage, std::string_view picture, Point start) {
     const Point target = stage.convertToNodeSpace(kCoinCounter.get());
     const float seconds = start.distanceTo(target) / kCoinSpeed;
-    launch(stage, picture, start, kFlyingCoins, kCoinInterval, sequence(swoop(seconds, start, target, 0.25f), clink()));
+    launch(stage, picture, start, kFlyingCoins, kCoinInterval,
+           sequence(swoop(seconds, start, target, 0.25f), playCoinSound()));
     return seconds + kFlyingCoins * kCoinInterval;
 }
 
@@ -74,6 +75,6 @@ void burstCoins(Node& map) {
         Sprite* coin = placeOn(&map, sprite("MapLayerUI/coinicon.png"), start, kBurstZOrder);
         coin->setOpacity(0);
         coin->runAction(sequence(delay(kBurstInterval * static_cast<float>(i)), fadeIn(0.2f), flight, fadeOut(0.3f),
-                                 clink(), removeSelf()));
+                                 playCoinSound(), removeSelf()));
     }
 }
