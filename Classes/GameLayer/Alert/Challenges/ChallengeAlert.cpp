@@ -24,26 +24,32 @@ bool ChallengeAlert::createView() {
     place(localizedSprite("ChallengeAlert/title"), centredAt(1320));
     addCloseButton(tintedButton("ChallengeAlert/close.png"), at(1032, 1269));
 
-    gameUser().refreshChallengeInfoes();
+    initChallengeStats();
     selectShowInfo();
-    if (m_sortedIds.empty()) return true;
+    if (getShowChallengeInfoes().empty()) return true;
 
-    ZTTableLayer* table =
-        DialogRow::createTable({scaled(954), scaled(1016)}, *this, "ChallengeAlert/bg1.png", scaled(31));
-    scrollToMostRelevantRow(*place(table, getContentSize().centre()));
+    tableLayer = DialogRow::createTable({scaled(954), scaled(1016)}, *this, "ChallengeAlert/bg1.png", scaled(31));
+    scrollToMostRelevantRow(*place(tableLayer, getContentSize().centre()));
     return true;
 }
 
+void ChallengeAlert::initChallengeStats() {
+    gameUser().refreshChallengeInfoes();
+}
+
 void ChallengeAlert::selectShowInfo() {
+    ShowChallengeInfoes.clear();
     for (const auto& [id, info] : gameUser().getChallengeInfos())
-        if (info.canBeShow()) m_sortedIds.push_back(id);
+        if (info.canBeShow()) ShowChallengeInfoes[id] = &info;
+    sortedIds.clear();
+    for (const auto& [id, info] : getShowChallengeInfoes()) sortedIds.push_back(id);
 }
 
 /// The running challenge, unless one that can be claimed stands right above it; else the last that can be claimed.
 void ChallengeAlert::scrollToMostRelevantRow(ZTTableLayer& table) {
     std::optional<int> claimable;
-    for (int row = 0; row < std::ssize(m_sortedIds); ++row) {
-        const ChallengeStatus status = gameUser().getChallengeInfo(m_sortedIds[row])->getStatus();
+    for (int row = 0; row < std::ssize(sortedIds); ++row) {
+        const ChallengeStatus status = gameUser().getChallengeInfo(sortedIds[row])->getStatus();
         if (status == ChallengeStatusSuccess) claimable = row;
         if (status != ChallengeStatusOpening) continue;
         if (claimable == row - 1) break;
@@ -52,27 +58,26 @@ void ChallengeAlert::scrollToMostRelevantRow(ZTTableLayer& table) {
         // A row near the end of the list cannot be scrolled right to the top.
         const Rect view = Rect::around(winSize().centre(), table.getBoundSize());
         const ZTTableLayerCell* cell = table.cellForRow(row);
-        m_guideRect = Rect{view.origin + table.getContentOffset() + cell->getPosition(), cell->getContentSize()};
+        guideRect = Rect{view.origin + table.getContentOffset() + cell->getPosition(), cell->getContentSize()};
         return;
     }
     if (claimable) table.scrollToRow(*claimable, false);
 }
 
 int ChallengeAlert::tableLayerNumberOfRows(ZTTableLayer&) {
-    return static_cast<int>(m_sortedIds.size()) + 1;
+    return static_cast<int>(sortedIds.size()) + 1;
 }
 
 ZTTableLayerCell* ChallengeAlert::tableLayerCellForRow(ZTTableLayer&, int row) {
-    if (row == std::ssize(m_sortedIds)) return make<ComingChallengeItem>(*this);
-    const int id = m_sortedIds[row];
+    if (row == std::ssize(sortedIds)) return make<ComingChallengeItem>(*this);
+    const int id = sortedIds[row];
     return make<ChallengeDetailItem>(*this, *GameConfig::sharedInstance().getChallengeCfg(id),
-                                     *gameUser().getChallengeInfo(id),
-                                     [this](const ChallengeCfg& challenge) { getReward(challenge); });
+                                     *gameUser().getChallengeInfo(id), *this);
 }
 
-void ChallengeAlert::getReward(const ChallengeCfg& challenge) {
+void ChallengeAlert::getReward(ChallengeDetailItem* item) {
     refreshScene();
-    playClaim(challenge);
+    playClaim(item->getChallenge());
 }
 
 void ChallengeAlert::playClaim(const ChallengeCfg& challenge) {
@@ -81,16 +86,16 @@ void ChallengeAlert::playClaim(const ChallengeCfg& challenge) {
 
 void ChallengeAlert::showActionDone() {
     Dialog::showActionDone();
-    if (!m_showGuide || !m_guideRect) return;
+    if (!getShowGuide() || !guideRect) return;
     m_guide =
-        getParent()->addChild(GuideNewLayer::create(this, *m_guideRect, localized("ChallengeGuide2")), getZOrder() + 1);
+        getParent()->addChild(GuideNewLayer::create(this, *guideRect, localized("ChallengeGuide2")), getZOrder() + 1);
 }
 
 void ChallengeAlert::dismissActionDone() {
     if (m_guide) m_guide->removeFromParent();
     if (MapHost* map = mapHost()) {
         map->refreshChallengeNum();
-        if (m_isGuide || m_showGuide) map->challengeAlertGuideEnd();
+        if (getIsGuide() || getShowGuide()) map->challengeAlertGuideEnd();
     }
     Dialog::dismissActionDone();
 }

@@ -33,11 +33,11 @@ Sprite* failedStamp() {
 }  // namespace
 
 ChallengeDetailItem::ChallengeDetailItem(const Dialog& dialog, const ChallengeCfg& challenge, ChallengeInfo& info,
-                                         GetReward getReward)
+                                         ChallengeDetailItemDelegate& delegate)
     : DialogRow(dialog, info.getStatus() == ChallengeStatusLocked ? kClosedRow : kOpenRow),
       m_challenge(challenge),
       m_info(info),
-      m_getReward(std::move(getReward)) {
+      m_delegate(delegate) {
     if (info.getStatus() == ChallengeStatusLocked) {
         showLock();
         return;
@@ -84,14 +84,14 @@ void ChallengeDetailItem::refreshUI() {
 Node* ChallengeDetailItem::timePanel() {
     Sprite* panel = sprite("ChallengeAlert/time_bg.png");
     placeOn(panel, anchored(localizedSprite("ChallengeAlert/time"), kAnchorBottomLeft), at(126, 71));
-    m_timeLabel = placeOn(panel, anchored(numberLabel("", "ChallengeTimeFont"), kAnchorBottomLeft), at(126, 18));
-    m_timeLabel->setCharacterOffset({resNumber(-2, -2, 0), 0});
+    timeLabel = placeOn(panel, anchored(numberLabel("", "ChallengeTimeFont"), kAnchorBottomLeft), at(126, 18));
+    timeLabel->setCharacterOffset({resNumber(-2, -2, 0), 0});
     return panel;
 }
 
 void ChallengeDetailItem::updateForLeftTime() {
     const double left = m_challenge.getSeconds() + m_info.getStartTime() - localNow();
-    m_timeLabel->setString(clockText(left));
+    timeLabel->setString(clockText(left));
     if (left > 0) return;
     m_info.setStatus(ChallengeStatusFailed);
     DataSource::saveDataSource();
@@ -101,10 +101,14 @@ void ChallengeDetailItem::updateForLeftTime() {
 void ChallengeDetailItem::claimMenuItemAction() {
     m_info.claim();
     refreshUI();
-    m_getReward(m_challenge);
+    m_delegate.getReward(this);
 }
 
 ComingChallengeItem::ComingChallengeItem(const Dialog& dialog) : DialogRow(dialog, kClosedRow) {
+    setComing();
+}
+
+void ComingChallengeItem::setComing() {
     place(anchored(sprite("ChallengeAlert/girl.png"), kAnchorBottomLeft), at(40, 0));
     place(ZTLabelBMFont::create("COMING SOON!", kTextFont, scaled(618)), {scaled(577), getPictureSize().height / 2})
         ->setScale(1.18f);

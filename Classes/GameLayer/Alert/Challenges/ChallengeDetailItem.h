@@ -1,22 +1,29 @@
 /// The rows of the challenges' table.
 #pragma once
 
-#include <functional>
-
 #include "GameLayer/Alert/DialogRow.h"
 
+class ChallengeDetailItem;
 struct ChallengeCfg;
 struct ChallengeInfo;
+
+/// Hears of a row's claim once it has been paid.
+class ChallengeDetailItemDelegate {
+public:
+    virtual ~ChallengeDetailItemDelegate() = default;
+    virtual void getReward(ChallengeDetailItem* /*item*/) {}
+};
 
 /// One challenge: what opens it, or its goal, its rewards and how it stands.
 class ChallengeDetailItem final : public DialogRow {
 public:
-    /// Hears of a claim once it has been paid.
-    using GetReward = std::function<void(const ChallengeCfg&)>;
+    /// The delegate outlives the row.
+    ChallengeDetailItem(const Dialog& dialog, const ChallengeCfg& challenge, ChallengeInfo& info,
+                        ChallengeDetailItemDelegate& delegate);
 
-    ChallengeDetailItem(const Dialog& dialog, const ChallengeCfg& challenge, ChallengeInfo& info, GetReward getReward);
-
+    /// The challenge's id.
     int getIndex() const;
+    const ChallengeCfg& getChallenge() const { return m_challenge; }
 
 private:
     void showLock();
@@ -27,13 +34,16 @@ private:
 
     const ChallengeCfg& m_challenge;
     ChallengeInfo& m_info;
-    GetReward m_getReward;
+    ChallengeDetailItemDelegate& m_delegate;
     engine::Node* m_status = nullptr;
-    zentar::ZTLabelSpriteFrame* m_timeLabel = nullptr;
+    zentar::ZTLabelSpriteFrame* timeLabel = nullptr;
 };
 
 /// The row that ends the list.
 class ComingChallengeItem final : public DialogRow {
 public:
     explicit ComingChallengeItem(const Dialog& dialog);
+
+private:
+    void setComing();
 };
