@@ -127,7 +127,7 @@ TEST_F(LevelDialogs, ChosenBoostersAreSpentAndSavedWithTheLife) {
 
 TEST_F(LevelDialogs, ALostLevelIsRetriedForAnotherLife) {
     enterLevel();
-    level().moves = 1;
+    level().setMoves(1);
     makeMove();
     game.pressBackKey();  // Declines to play on.
     dialog<FailAlert>();
@@ -138,7 +138,7 @@ TEST_F(LevelDialogs, ALostLevelIsRetriedForAnotherLife) {
     EXPECT_EQ(dialog<GameStartAlert>().getLevel(), kLevel);
     play();
     EXPECT_EQ(gameUser().getTotalLives(), kFullLives - 2);
-    EXPECT_EQ(level().moves, level().getCfg().limit);
+    EXPECT_EQ(level().getMoves(), level().getCfg().limit);
 }
 
 TEST_F(LevelDialogs, DecliningARetryAfterAWinLeadsToTheMap) {
@@ -164,7 +164,7 @@ TEST_F(LevelDialogs, RestartingCostsALifeOnlyAfterTheFirstMove) {
         dialog<GameStartAlert>();
         play();
         EXPECT_EQ(gameUser().getTotalLives(), kFullLives - (moved ? 2 : 1));
-        EXPECT_FALSE(level().playerStarted);
+        EXPECT_FALSE(level().getPlayerStarted());
     }
 }
 
@@ -201,9 +201,9 @@ TEST_F(LevelDialogs, OneBackKeyOnTheExitDialogResumesTheLevel) {
     game.pass(1);
     EXPECT_FALSE(game.find<AlertBase>());
 
-    const int moves = level().moves;
+    const int moves = level().getMoves();
     makeMove();
-    EXPECT_EQ(level().moves, moves - 1);
+    EXPECT_EQ(level().getMoves(), moves - 1);
     pause();
     EXPECT_EQ(game.findAll<AlertBase>().size(), 1u) << "the scene has its back key again";
 }
@@ -250,7 +250,7 @@ TEST_F(LevelDialogs, ABoosterIsIntroducedOnceAndComesChosen) {
 
     play();
     EXPECT_EQ(gameUser().getItemCount(kBoosterExtraMoves), stock - 1);
-    EXPECT_EQ(level().moves, level().getCfg().limit + 5);
+    EXPECT_EQ(level().getMoves(), level().getCfg().limit + 5);
 
     game.kill();
     openStartDialog(unlockLevel);

@@ -17,12 +17,12 @@ constexpr float kTypingSeconds = 1.2f;
 /// Does what the step shows, as a player would.
 void follow(const GuideCfg& step, GameDriver& game, LevelDriver& level) {
     game.pass(kTypingSeconds);
-    const int moves = level.board().moves;
+    const int moves = level.board().getMoves();
     level.followTutorial();
     game.pass(1);
     ASSERT_TRUE(level.settle());
     if (step.getGuideContinueType() == kGuideContinueSwap) {
-        EXPECT_LT(level.board().moves, moves) << "the scripted swap made no match";
+        EXPECT_LT(level.board().getMoves(), moves) << "the scripted swap made no match";
     }
 }
 

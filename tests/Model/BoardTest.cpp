@@ -313,7 +313,7 @@ TEST_F(Board, GoalsAndScoreDecideTheWinAndTheContinueOffer) {
         m_cfg.levelType = type;
         m_cfg.targets = {{goal.type, goal.need}};
         ASSERT_TRUE(build());
-        m_data.score = score;
+        m_data.setScore(score);
         m_data.getGoal(goal.type)->count = goal.count;
         EXPECT_EQ(m_data.isFinish(), won);
         EXPECT_EQ(m_data.getContinueType() == kContinueAlertCloseToWin, close);
@@ -328,7 +328,7 @@ TEST_F(Board, AKeyOfTheTargetsThatIsNoGoalTypeInDecimalCannotKeepTheLevelFromBei
     EXPECT_THAT(m_cfg.targets, ElementsAre(TargetCfg{kDotYellow, 2}));
     m_cfg.levelType = kLevelTypeCollect;
     ASSERT_TRUE(build());
-    m_data.score = 1;
+    m_data.setScore(1);
     m_data.getGoal(kDotYellow)->count = 2;
     EXPECT_TRUE(m_data.isFinish());
 }

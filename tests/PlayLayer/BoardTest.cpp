@@ -51,7 +51,7 @@ TEST_F(Board, TwoTapsOnNeighboursSwapButNotRoundTheEdge) {
 
     play.tapCell(18);
     ASSERT_TRUE(play.settle());
-    EXPECT_EQ(board().moves, kMoves - 1);
+    EXPECT_EQ(board().getMoves(), kMoves - 1);
     EXPECT_EQ(board().countDots(kDotPurple), 1);
     expectBoardAtRest();
 }
@@ -65,7 +65,7 @@ TEST_F(Board, ASwapWithoutAMatchGoesBackAndCostsNothing) {
     ASSERT_TRUE(play.settle());
     EXPECT_EQ(board().getDot(40)->getType(), kDotPurple);
     EXPECT_EQ(scene().dots().getDotSprite(40)->getPosition(), scene().geometry().getLocation(40));
-    EXPECT_EQ(board().moves, kMoves);
+    EXPECT_EQ(board().getMoves(), kMoves);
     expectBoardAtRest();
 }
 

@@ -39,7 +39,7 @@ TEST_F(Boosters, EachClearsItsOwnShapeAndSpendsNoMove) {
 
         ASSERT_TRUE(play.settle());
         EXPECT_EQ(gameUser().getItemCount(booster), 2);
-        EXPECT_EQ(board().moves, kMoves);
+        EXPECT_EQ(board().getMoves(), kMoves);
         EXPECT_FALSE(scene().boosters().isArmed());
         expectBoardAtRest();
     }
@@ -83,7 +83,7 @@ TEST_F(Boosters, ThoseChosenBeforeTheLevelLandOnDifferentFreeDots) {
     chainEveryDotBut({2, 11, 80});
     chooseAllBeforeTheLevel();
     start();
-    EXPECT_EQ(board().moves, kMoves + 5);
+    EXPECT_EQ(board().getMoves(), kMoves + 5);
     EXPECT_EQ(cellsWith(&DotInfo::isEffectDot), (Cells{2, 11, 80}));
     EXPECT_EQ(board().countDots(kDotRainbow), 1);
     EXPECT_FALSE(gameUser().getPreItemChecked(kBoosterColorDot));
@@ -112,7 +112,7 @@ TEST_F(Boosters, TheLevelBeginsEvenWhenNoDotCanTakeThem) {
     chainEveryDotBut({0, 1});
     chooseAllBeforeTheLevel();
     start();
-    EXPECT_EQ(board().moves, kMoves + 5);
+    EXPECT_EQ(board().getMoves(), kMoves + 5);
     EXPECT_EQ(cellsWith(&DotInfo::isEffectDot), (Cells{0, 1}));
 }
 

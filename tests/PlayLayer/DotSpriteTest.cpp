@@ -155,8 +155,8 @@ TEST_F(Pieces, AKeyThatLeavesRaisesTheScoreBar) {
     strike(40);
     ASSERT_TRUE(play.settle());
     game.pass(10);
-    EXPECT_EQ(board().score, 40 + 1000);
-    EXPECT_EQ(scene().scoreBar().getShownScore(), board().score);
+    EXPECT_EQ(board().getScore(), 40 + 1000);
+    EXPECT_EQ(scene().scoreBar().getShownScore(), board().getScore());
 }
 
 TEST_F(Pieces, TheWaveOfTwoRainbowsCracksACoverOnlyWhenItGetsThere) {
@@ -192,7 +192,7 @@ TEST_F(Pieces, EveryPairOfSpecialsLeavesEveryObstacleWithItsRightPicture) {
             start();
             play.swap({40, 41});
             ASSERT_TRUE(play.settle());
-            EXPECT_EQ(board().moves, kMoves - 1);
+            EXPECT_EQ(board().getMoves(), kMoves - 1);
             expectBoardAtRest();
         }
     }

@@ -36,12 +36,12 @@ TEST_F(LevelFlow, AWinTurnsTheMovesLeftIntoABonusAndUnlocksTheNextLevel) {
     start();
     play.swap(*play.findMove());
     ASSERT_TRUE(game.passUntil([&] { return game.findPicture("PlayLayerUI/lastbonus.png"); }));
-    const int scoreBeforeBonus = board().score;
+    const int scoreBeforeBonus = board().getScore();
 
     ASSERT_TRUE(game.waitFor<WinAlert>(60));
     EXPECT_FALSE(scene().touchGate().isOpen());
-    EXPECT_EQ(board().moves, 0);
-    EXPECT_GT(board().score, scoreBeforeBonus);
+    EXPECT_EQ(board().getMoves(), 0);
+    EXPECT_GT(board().getScore(), scoreBeforeBonus);
     expectBoardAtRest();
 
     game.kill();
@@ -60,9 +60,9 @@ TEST_F(LevelFlow, TheFirstContinueIsFreeAndCannotBeRefused) {
     EXPECT_FALSE(game.findPicture("Guide/bg_text.png"));
     EXPECT_TRUE(gameUser().getGiftContinueSended());
     EXPECT_EQ(gameUser().getTotalCoins(), 0);
-    EXPECT_EQ(board().moves, 5);
+    EXPECT_EQ(board().getMoves(), 5);
     ASSERT_TRUE(play.playAMove());
-    EXPECT_EQ(board().moves, 4);
+    EXPECT_EQ(board().getMoves(), 4);
 }
 
 TEST_F(LevelFlow, ALaterContinueCostsCoinsAndLeadsToTheShopWhenTheyAreShort) {
@@ -72,11 +72,11 @@ TEST_F(LevelFlow, ALaterContinueCostsCoinsAndLeadsToTheShopWhenTheyAreShort) {
     game.pressBackKey();
     game.pass(1);
     ASSERT_FALSE(game.find<BuyCoinAlert>());
-    EXPECT_EQ(board().moves, 0);
+    EXPECT_EQ(board().getMoves(), 0);
 
     gameUser().setTotalCoins(gameUser().getTotalCoins() + 1);
     press(game, "ContinueAlert/continueitem.png");
-    EXPECT_EQ(board().moves, 5);
+    EXPECT_EQ(board().getMoves(), 5);
     game.kill();
     game.launch();
     EXPECT_EQ(gameUser().getTotalCoins(), 0);
@@ -109,7 +109,7 @@ TEST_F(LevelFlow, TheRulesFollowARestartAndLetGoOfASceneThatHasLeft) {
     SceneRouter::goToPlay();
     game.pass(1);
     ASSERT_TRUE(play.settle());
-    EXPECT_EQ(board().moves, kMoves);
+    EXPECT_EQ(board().getMoves(), kMoves);
     ASSERT_TRUE(play.playAMove());
     expectBoardAtRest();
 

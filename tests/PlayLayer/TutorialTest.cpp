@@ -124,7 +124,7 @@ TEST_F(Lesson, SkippingFreesTheBoardForGood) {
     startWith({first, step(102, kGuideContinueTap)});
     press(game, "Guide/btn_skip_en.png");
     ASSERT_TRUE(play.playAMove());
-    EXPECT_EQ(board().moves, kMoves - 1);
+    EXPECT_EQ(board().getMoves(), kMoves - 1);
     EXPECT_EQ(stepShown(), kNoStep);
 }
 

@@ -19,7 +19,7 @@ protected:
             layOnShelves(each.before);
             runCascade();
             EXPECT_EQ(picture(), each.after);
-            EXPECT_EQ(board().score, each.score);
+            EXPECT_EQ(board().getScore(), each.score);
         }
     }
 };
@@ -52,13 +52,13 @@ TEST_F(Clearing, ASpecialAppearsWhereTheLineWasCompletedOrOnTheNearestDotThatCan
 TEST_F(Clearing, EachMatchRaisesTheComboAndAPieceScoresAtMost500) {
     expectCascades({{"r r r / g g g", ". . . / . . .", 3 * 20 + 3 * 30}});
     EXPECT_THAT(table.combos, ElementsAre(2));
-    EXPECT_EQ(board().combo, 0);
+    EXPECT_EQ(board().getCombo(), 0);
 
     for (const auto& [combo, points] : {std::pair{40, 420}, {60, 500}}) {
         layOnShelves("r r r");
-        board().combo = combo;
+        board().setCombo(combo);
         runCascade();
-        EXPECT_EQ(board().score, 3 * points);
+        EXPECT_EQ(board().getScore(), 3 * points);
     }
 }
 
@@ -113,11 +113,11 @@ TEST_F(Clearing, APuzzlePieceClearsTheBoardInTheStepAfterItsSixthColour) {
     layOnShelves("r r r Z / . . . . / g K b## y& / B2 . P2 + / B1 . + +");
     board().getDot(3)->setActivedDotsForPuzzle({kDotGreen, kDotBlue, kDotYellow, kDotBrown, kDotPurple});
     rules().dismiss();
-    EXPECT_EQ(board().score, 60);
+    EXPECT_EQ(board().getScore(), 60);
 
     table.settle();
     EXPECT_EQ(picture(), ". . . . / . . . . / . K b# y / B1 . P1 + / . . + +");
-    EXPECT_EQ(board().score, 60 + 3 * 75);
+    EXPECT_EQ(board().getScore(), 60 + 3 * 75);
 }
 
 TEST_F(Clearing, EachPairOfSpecialsClearsItsShape) {
@@ -143,8 +143,8 @@ TEST_F(Clearing, EachPairOfSpecialsClearsItsShape) {
         layFullBoard(pair.pieces);
         swap(pair.move.from, pair.move.to);
         EXPECT_EQ(kCellCount - countPieces(), pair.cleared);
-        EXPECT_EQ(board().score, pair.score);
-        EXPECT_EQ(board().moves, kMoves - 1);
+        EXPECT_EQ(board().getScore(), pair.score);
+        EXPECT_EQ(board().getMoves(), kMoves - 1);
     }
 }
 

@@ -68,7 +68,7 @@ TEST_F(Falling, KeysAndCrownsLeaveOnAnExitForAFlatThousand) {
     level.targets = {{kDotKey, 5}, {kDotCrown, 5}};
     level.terrains[18] = kTerrainExit;
     EXPECT_EQ(afterFalling("C / K / . / ."), ". / . / . / .");
-    EXPECT_EQ(board().score, 2000);
+    EXPECT_EQ(board().getScore(), 2000);
     EXPECT_EQ(board().getGoal(kDotKey)->count, 1);
     EXPECT_EQ(board().getGoal(kDotCrown)->count, 1);
 }

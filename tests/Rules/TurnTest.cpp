@@ -23,12 +23,12 @@ TEST_F(Turn, OnlyASwapThatDoesSomethingCostsAMove) {
         EXPECT_EQ(picture(), before);
         EXPECT_FALSE(rules().isTurnRunning());
     }
-    EXPECT_EQ(board().moves, kMoves);
+    EXPECT_EQ(board().getMoves(), kMoves);
     EXPECT_EQ(missionCount(ActivityTaskTypePlayLevels), 0);
 
     swap(2, 3);
     swap(29, 30);
-    EXPECT_EQ(board().moves, kMoves - 2);
+    EXPECT_EQ(board().getMoves(), kMoves - 2);
     EXPECT_EQ(missionCount(ActivityTaskTypePlayLevels), 1);
 }
 
@@ -60,7 +60,7 @@ TEST_F(Turn, EatersFastBeforeTheFirstSwapAfterALossAndAfterABooster) {
     layOnShelves("r r g r / E . . . / . . . . / b E . y");
     runCascade();
     swap(2, 3);
-    board().eatedPerRound = false;
+    board().setEatedPerRound(false);
     table.useBooster(kBoosterCrayon, 30);
     EXPECT_EQ(picture(), ". . . g / . . . . / . . . . / b E . .");
 }
@@ -93,10 +93,10 @@ TEST_F(Turn, RunningOutBringsAnOfferOfFiveMoreMovesAndTheWarningComesOnce) {
     swap(2, 3);
     ASSERT_EQ(standing, Standing::OutOfMoves);
     EXPECT_EQ(table.answerOffer(true), Standing::PlayersMove);
-    EXPECT_EQ(board().moves, 5);
+    EXPECT_EQ(board().getMoves(), 5);
     EXPECT_EQ(table.fiveMoveWarnings, 1);
 
-    board().moves = 1;
+    board().setMoves(1);
     swap(29, 30);
     table.answerOffer(true);
     EXPECT_EQ(table.fiveMoveWarnings, 1);
@@ -107,14 +107,14 @@ TEST_F(Turn, TheEndBonusFiresTheSpecialsAndThenOneForEachMoveLeft) {
     level.stars[0].score = 59;
     layOnShelves("r r g r . . / . . . . . . / b . . . . . / . . . . . y|");
     rules().swapDots(2, 3);
-    while (!board().lastBonus) ASSERT_TRUE(table.endAnimation());
-    EXPECT_EQ(board().score, 60 + 30);
-    EXPECT_EQ(board().moves, 0);
+    while (!board().getLastBonus()) ASSERT_TRUE(table.endAnimation());
+    EXPECT_EQ(board().getScore(), 60 + 30);
+    EXPECT_EQ(board().getMoves(), 0);
 
     const auto baseAt = [](int cell) { return board().getDot(cell)->getExtType() == kDotExtBomb ? 40 : 30; };
     const int volley = baseAt(3) + baseAt(18);
     EXPECT_EQ(table.settle(), Standing::Won);
-    EXPECT_EQ(board().score, 60 + 30 + volley);
+    EXPECT_EQ(board().getScore(), 60 + 30 + volley);
     EXPECT_THAT(table.combos, ElementsAre(1));
     EXPECT_EQ(countPieces(), 0);
 }
@@ -127,10 +127,10 @@ TEST_F(Turn, EachMoveLeftAtTheEndTakesADotAndTwoCoinTosses) {
         for (int i = 0; i < 7; ++i) draws.push_back(zentar::ZTRandomHelper::draw());
     }
     lay("r g b n / g b n r");
-    board().moves = 2;
+    board().setMoves(2);
     const zentar::ZTRandomHelper::Detour detour(kSeed);
     rules().lastDismiss();
-    EXPECT_EQ(board().moves, 0);
+    EXPECT_EQ(board().getMoves(), 0);
     EXPECT_EQ(zentar::ZTRandomHelper::draw(), draws[6]) << "a bomb, too, takes the toss between a column and a row";
 }
 
@@ -139,7 +139,7 @@ TEST_F(Turn, AWinKeepsTheBestResultAndUnlocksOnlyFromTheCurrentLevel) {
     for (const int next : {2, 3}) GameConfig::sharedInstance().setLevelCfg(next, level);
     const auto winWith = [this](int score) {
         lay("K");
-        board().score = score;
+        board().setScore(score);
         runCascade();
         return standing;
     };
@@ -163,8 +163,8 @@ TEST_F(Turn, TryingAMoveChangesOnlyTheCopy) {
     lay("b y r b / r r g r");
     const engine::RefPtr<GameData> trial = board().getACopy();
     rules().excuteOneStep(trial, {2, 11});
-    EXPECT_EQ(trial->score, 3 * 30);
-    EXPECT_EQ(trial->moves, kMoves);
+    EXPECT_EQ(trial->getScore(), 3 * 30);
+    EXPECT_EQ(trial->getMoves(), kMoves);
     EXPECT_EQ(trial->getDot(9)->getType(), kDotBlue);
 
     EXPECT_EQ(picture(), "b y r b / r r g r");
@@ -185,8 +185,8 @@ TEST_F(Boosters, EachClearsItsShapeForOneOfItsStockAndNoMove) {
         ASSERT_TRUE(rules().useItem(40, booster));
         table.settle();
         EXPECT_EQ(kCellCount - countPieces(), cleared);
-        EXPECT_EQ(board().score, cleared * base);
-        EXPECT_EQ(board().moves, kMoves);
+        EXPECT_EQ(board().getScore(), cleared * base);
+        EXPECT_EQ(board().getMoves(), kMoves);
         EXPECT_EQ(gameUser().getItemCount(booster), 2);
     }
     EXPECT_EQ(missionCount(ActivityTaskTypeUseBoosters), 4);
@@ -196,7 +196,7 @@ TEST_F(Boosters, ABlastBreaksTheObstaclesBesideItButSparesEaters) {
     layOnShelves("r g X / b y E");
     table.useBooster(kBoosterBomb, 0);
     EXPECT_EQ(picture(), ". . . / . . E");
-    EXPECT_EQ(board().score, 4 * 40 + 20);
+    EXPECT_EQ(board().getScore(), 4 * 40 + 20);
 }
 
 TEST_F(Boosters, ACellThatCannotTakeOneCostsNothing) {
@@ -218,7 +218,7 @@ TEST_F(Boosters, ThoseBeforeTheLevelGiveMovesStripesAndARainbow) {
         EXPECT_THAT(board().getDot(cell)->getExtType(), AnyOf(kDotExtColumn, kDotExtRow));
     }
     rules().doPreItem3(0);
-    EXPECT_EQ(board().moves, kMoves + 5);
+    EXPECT_EQ(board().getMoves(), kMoves + 5);
     EXPECT_EQ(board().getDot(0)->getType(), kDotRainbow);
     EXPECT_EQ(board().getDot(46)->getExtType(), kDotExtRow);
     EXPECT_EQ(board().getDot(49)->getExtType(), kDotExtColumn);

@@ -150,7 +150,7 @@ TEST_F(Editor, ALevelMadeByTouchesIsPlayedAndExported) {
     ASSERT_TRUE(game.waitFor<PlayLayer>());
     LevelDriver play(game);
     ASSERT_TRUE(play.settle());
-    EXPECT_EQ(play.board().moves, 37);
+    EXPECT_EQ(play.board().getMoves(), 37);
     EXPECT_TRUE(play.playAMove());
     EXPECT_THAT(game.warnings(), IsEmpty());
 

@@ -55,7 +55,7 @@ void Watchman::checkBalances() {
 
 void Watchman::checkScreenChanges(double now) {
     std::string screen = describeScreen();
-    if (PlayLayer* play = m_game.find<PlayLayer>()) screen += "score " + std::to_string(play->getGameData().score);
+    if (PlayLayer* play = m_game.find<PlayLayer>()) screen += "score " + std::to_string(play->getGameData().getScore());
     if (std::exchange(m_screen, screen) != screen) m_screenSince = now;
     require(now - m_screenSince < kLongestOnOneScreen, "no way to leave: " + screen);
 }

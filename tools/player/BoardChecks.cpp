@@ -33,6 +33,6 @@ std::string findFaultOfRestingBoard(const GameDataManager& rules) {
     if (rules.isTurnRunning()) return "the turn never ended";
     for (int cell = 0; cell < kCellCount; ++cell)
         if (const char* fault = findFaultOfCell(board, cell)) return format("cell %d %s", cell, fault);
-    if (board.moves < 1 || !MatchFinder(board).hasMove()) return "the player has no move";
+    if (board.getMoves() < 1 || !MatchFinder(board).hasMove()) return "the player has no move";
     return {};
 }

@@ -55,7 +55,7 @@ BoardJudge::BoardJudge(const GameData& before)
                        ? kPointWanted
                        : kPointToSpare),
       m_iceWorth(isOpen(before.getGoal(kTargetIce)) ? kIceLayer : 0),
-      m_patience(std::min(1.f, static_cast<float>(before.moves - 1) / kMovesToUseSpecials)) {
+      m_patience(std::min(1.f, static_cast<float>(before.getMoves() - 1) / kMovesToUseSpecials)) {
     if (before.getCfg().levelType == kLevelTypeKey) measureWaysOut(before.getCfg());
 }
 
@@ -81,7 +81,7 @@ void BoardJudge::measureWaysOut(const LevelCfg& level) {
 }
 
 float BoardJudge::worthOf(const GameData& board) const {
-    float worth = m_pointWorth * static_cast<float>(board.score) + (board.isFinish() ? kVictory : 0);
+    float worth = m_pointWorth * static_cast<float>(board.getScore()) + (board.isFinish() ? kVictory : 0);
     for (const Goal& goal : board.getGoals())
         worth += worthOfOne(goal.type) * static_cast<float>(std::min(goal.count, goal.need));
     for (int cell = 0; cell < kCellCount; ++cell) {

@@ -34,7 +34,7 @@ GameRecord playLevel(Table& table, const LevelCfg& level, const GamePlan& plan) 
     GameRecord record;
     bool mayContinue = plan.boosters;
     while (standing == Standing::PlayersMove || standing == Standing::OutOfMoves) {
-        record.movesLeft = board.moves;
+        record.movesLeft = board.getMoves();
         if (standing == Standing::OutOfMoves) {
             standing = table.answerOffer(std::exchange(mayContinue, false));
         } else if (plan.boosters && chance() % kTurnsForEachBooster == 0) {
@@ -44,16 +44,16 @@ GameRecord playLevel(Table& table, const LevelCfg& level, const GamePlan& plan) 
             standing = table.swap(move);
             ++record.movesUsed;
             --record.movesLeft;
-            if (standing == Standing::PlayersMove && board.moves != record.movesLeft)
+            if (standing == Standing::PlayersMove && board.getMoves() != record.movesLeft)
                 standing = table.stuck(engine::format("the swap of cells %d and %d was not kept", move.from, move.to));
             record.goalsMetBelowOneStar |=
-                board.getCurrentTargetProgress() >= 1 && board.score <= level.getOneStarScore();
+                board.getCurrentTargetProgress() >= 1 && board.getScore() <= level.getOneStarScore();
         }
     }
 
     record.outcome = standing;
-    record.score = board.score;
-    record.stars = level.getStarsFor(board.score);
+    record.score = board.getScore();
+    record.stars = level.getStarsFor(board.getScore());
     record.shuffles = rules.rules().shuffle.getCount() - shufflesBefore;
     record.progress = board.getCurrentTargetProgress();
     return record;

@@ -85,16 +85,16 @@ void showWin(GameDriver& game, int level, int stars, bool newRecord, int coins =
 void showFail(GameDriver& game, LevelType type) {
     PlayLayer& play = playAt(game, launchForType(game, type));
     GameData& level = play.getGameData();
-    level.score = play.getLevelCfg().getOneStarScore() + (type == kLevelTypeScore ? -120 : 120);
+    level.setScore(play.getLevelCfg().getOneStarScore() + (type == kLevelTypeScore ? -120 : 120));
     int shortfall = level.getGoals().size() > 1 ? 0 : 3;
     for (const Goal& goal : level.getGoals()) level.getGoal(goal.type)->count = std::max(0, goal.need - shortfall++);
     play.showCoinInfo();
-    show(game, play, FailAlert::create(level.score, level), 2 * kSettlingSeconds);
+    show(game, play, FailAlert::create(level.getScore(), level), 2 * kSettlingSeconds);
 }
 
 void showPause(GameDriver& game) {
     PlayLayer& play = playAt(game, 5);
-    play.getGameData().playerStarted = true;
+    play.getGameData().setPlayerStarted(true);
     appSetting().setIsBackgroundSoundOn(false);
     show(game, play, PauseAlert::create());
 }

@@ -124,7 +124,7 @@ const Screens kScreens{
            }),
     moment("five-moves", 0.4f,
            [](LevelDriver& play) {
-               play.board().moves = 5;
+               play.board().setMoves(5);
                play.scene().refreshUI();
                play.scene().banners().showLast5Text();
            }),

@@ -92,7 +92,7 @@ void ContinueAlert::initTarget() {
     const bool ticksGoals = m_game.getCfg().levelType == kLevelTypeCollect || panel.getItems().size() > 1;
     for (GoalPanel::Item& item : panel.getItems()) {
         if (item.target == kTargetScore)
-            item.show(m_game.score, item.need);
+            item.show(m_game.getScore(), item.need);
         else if (const Goal* goal = m_game.getGoal(item.target))
             item.show(goal->count, goal->need);
         if (ticksGoals && item.count >= item.need) item.tick();

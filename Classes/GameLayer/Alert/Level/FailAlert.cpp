@@ -34,7 +34,7 @@ std::vector<FailAlert::Row> FailAlert::checklistOf(const LevelCfg& level, const 
 
     switch (level.levelType) {
         case kLevelTypeScore:
-            goals.push_back({"FailAlert/score_target.png", game.score, level.getOneStarScore(), false});
+            goals.push_back({"FailAlert/score_target.png", game.getScore(), level.getOneStarScore(), false});
             break;
         case kLevelTypeIce: list(kTargetIce, "FailAlert/ice_target.png"); break;
         case kLevelTypeKey:

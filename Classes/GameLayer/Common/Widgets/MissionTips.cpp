@@ -58,7 +58,7 @@ Sprite* createTip(ActivityTaskType type, const std::string& folder) {
 
 std::vector<ActivityTaskType> missionsAdvancedBy(const GameData& game) {
     std::vector<ActivityTaskType> advanced;
-    if (game.activityDotsCollected) advanced.push_back(ActivityTaskTypeCollectColor);
+    if (game.getActivityDotsCollected()) advanced.push_back(ActivityTaskTypeCollectColor);
     if (game.getPlayerStarted()) advanced.push_back(ActivityTaskTypePlayLevels);
     return advanced;
 }

@@ -233,7 +233,8 @@ void DotSprite::addHighlight() {
 
 /// The note rises with the combo.
 void DotSprite::playMatchSound() const {
-    const auto note = static_cast<SoundEffect>(static_cast<int>(SoundEffect::Match1) + m_layer.getGameData().combo);
+    const auto note =
+        static_cast<SoundEffect>(static_cast<int>(SoundEffect::Match1) + m_layer.getGameData().getCombo());
     gameSound().playSoundEffectWithoutRepeat(std::min(note, SoundEffect::Match6));
 }
 

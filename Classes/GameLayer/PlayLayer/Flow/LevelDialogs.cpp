@@ -62,7 +62,7 @@ void LevelDialogs::showWin(int score, bool showCoins, bool newRecord) {
     gameSound().stopBackground();
     const RefPtr<WinAlert> dialog = WinAlert::create(score, showCoins);
     dialog->setNewRecord(newRecord);
-    dialog->setShowCollectDotsTips(m_layer.getGameData().activityDotsCollected);
+    dialog->setShowCollectDotsTips(m_layer.getGameData().getActivityDotsCollected());
     m_layer.runAction(after(0.2f, [this, dialog] { showWinCallback(*dialog); }));
 }
 
@@ -75,7 +75,7 @@ void LevelDialogs::showFail(int score) {
     gameSound().stopBackground();
     m_layer.showCoinInfo();
     FailAlert* dialog = FailAlert::create(score, m_layer.getGameData());
-    dialog->setCollectDots(m_layer.getGameData().activityDotsCollected);
+    dialog->setCollectDots(m_layer.getGameData().getActivityDotsCollected());
     dialog->showOver(&m_layer);
     showInterstitial(false);
 }

@@ -35,7 +35,7 @@ std::optional<Image> sharePicture(int level) {
 
 void shareGame(const GameData& result) {
     ZTFacebookHelper::shareLevel(
-        ZTFacebookShareLevel::create(result.getLevel(), result.score, sharePicture(result.getLevel())));
+        ZTFacebookShareLevel::create(result.getLevel(), result.getScore(), sharePicture(result.getLevel())));
     report("PressShare");
 }
 

@@ -47,7 +47,7 @@ void GoalTracker::initTarget() {
 void GoalTracker::refresh() {
     for (Item& item : m_panel->getItems()) {
         if (item.target == kTargetScore)
-            item.show(m_layer.getGameData().score, item.need);
+            item.show(m_layer.getGameData().getScore(), item.need);
         else if (!item.ticked)
             item.show(item.count, needOf(item));
     }

@@ -26,7 +26,7 @@ void TitleBar::build() {
     placeOn(&m_layer, localizedSprite("PlayLayerUI/move"),
             resPoint({108, 1990}, {45, 939}, {45, 1112}, {54, 1253}, {54, 1339}), play_z::kHudFront);
 
-    const int moves = m_layer.getGameData().moves;
+    const int moves = m_layer.getGameData().getMoves();
     m_pMovesLabel =
         placeOn(&m_layer, anchored(AnimatedLabel::create(std::to_string(moves), "MovesFont/"), kAnchorCentre),
                 resPoint({108, 1922}, {45, 899}, {46, 1071}, {55, 1203}, {55, 1289}), play_z::kHudFront);
@@ -43,8 +43,8 @@ void TitleBar::build() {
 
 void TitleBar::refresh() {
     const GameData& board = m_layer.getGameData();
-    m_pMovesLabel->setTargetCount(board.moves, true);
-    showLast5Effect(board.moves <= kFewMoves && !board.isEnding());
+    m_pMovesLabel->setTargetCount(board.getMoves(), true);
+    showLast5Effect(board.getMoves() <= kFewMoves && !board.isEnding());
 }
 
 float TitleBar::getHeight() const {

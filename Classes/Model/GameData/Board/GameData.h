@@ -35,7 +35,7 @@ struct PlayProgress {
 };
 
 /// Any cell may be asked about; one off the board holds nothing.
-class GameData final : public engine::Object, public PlayProgress {
+class GameData final : public engine::Object, private PlayProgress {
 public:
     static GameData* create() { return engine::make<GameData>(); }
     GameData();
@@ -50,7 +50,26 @@ public:
 
     int getLevel() const { return m_level; }
     const LevelCfg& getCfg() const { return *m_cfg; }
+    int getMoves() const { return moves; }
+    void setMoves(int left) { moves = left; }
+    int getScore() const { return score; }
+    void setScore(int points) { score = points; }
+    int getCombo() const { return combo; }
+    void setCombo(int chain) { combo = chain; }
+    int getPreviousScore() const { return previousScore; }
+    void setPreviousScore(int points) { previousScore = points; }
     bool getPlayerStarted() const { return playerStarted; }
+    void setPlayerStarted(bool started) { playerStarted = started; }
+    bool getEatedPerRound() const { return eatedPerRound; }
+    void setEatedPerRound(bool eated) { eatedPerRound = eated; }
+    bool getLastBonus() const { return lastBonus; }
+    void setLastBonus(bool bonus) { lastBonus = bonus; }
+    bool getLastDismiss() const { return lastDismiss; }
+    void setLastDismiss(bool dismiss) { lastDismiss = dismiss; }
+    bool get5MovesLeftAnimated() const { return fiveMovesLeftAnimated; }
+    void set5MovesLeftAnimated(bool animated) { fiveMovesLeftAnimated = animated; }
+    bool getActivityDotsCollected() const { return activityDotsCollected; }
+    void setActivityDotsCollected(bool collected) { activityDotsCollected = collected; }
     bool isEnding() const { return lastBonus || lastDismiss; }
 
     /// A two-by-two piece lies under each of its four cells.

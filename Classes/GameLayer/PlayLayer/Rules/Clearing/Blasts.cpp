@@ -62,7 +62,7 @@ void Blasts::remove5x5(DotType colour, int centre) {
 void Blasts::reach(int cell, DotType colour, int base, ClearedDots* cleared) {
     const DotInfo* dot = unlockedDotAt(cell);
     if (!dot) return;
-    if (dot->isEffectDot()) ++board().combo;
+    if (dot->isEffectDot()) board().setCombo(board().getCombo() + 1);
     noteIfFreeDot(cell, cleared);
     rules().hits.dotRemove(cell, Hit::travelling(colour, base));
 }

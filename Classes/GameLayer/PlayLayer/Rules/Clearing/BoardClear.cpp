@@ -48,7 +48,7 @@ void BoardClear::hit(int cell, float delay) {
     Tally& tally = rules().tally;
     tally.addTargetCount(dot.getCollectTargetType());
     if (!dot.isMatched(kDotBlack) && !dot.isPuzzle()) tally.iceRemove(cell, delay);
-    if (dot.isChihuo()) board().eatedPerRound = true;
+    if (dot.isChihuo()) board().setEatedPerRound(true);
     tally.showPoints(cell, tally.addPoints(base_score::kRainbow), delay);
     board().setDot(cell, nullptr);
 }

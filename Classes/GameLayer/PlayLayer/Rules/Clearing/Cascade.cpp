@@ -40,7 +40,7 @@ void Cascade::dismiss() {
     found |= collectIngredients();
 
     if (!found) return rules().turnEnd.oneRoundFinish();
-    if (board().combo > 1) view().showCombo(board().combo);
+    if (board().getCombo() > 1) view().showCombo(board().getCombo());
     rules().gravity.dotsFall();
 }
 
@@ -88,11 +88,11 @@ bool Cascade::findAndDismissLines() {
 
 void Cascade::clearMatch(const Cells& cells, MatchKind kind, int centre, int base) {
     placeEffect(cells, kind, centre);
-    const int scoreBefore = board().score;
+    const int scoreBefore = board().getScore();
     const DotType colour = dotAt(centre)->getType();
     for (const int cell : cells) rules().hits.dotRemove(cell, Hit::ofMatch(colour, base));
-    ++board().combo;
-    view().showScore(centre, board().score - scoreBefore, colour);
+    board().setCombo(board().getCombo() + 1);
+    view().showScore(centre, board().getScore() - scoreBefore, colour);
 }
 
 void Cascade::fireWaitingSpecials() {

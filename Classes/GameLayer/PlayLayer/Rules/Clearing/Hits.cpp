@@ -61,7 +61,7 @@ void Hits::clearEater(const DotInfo& dot, int cell, const Hit& hit) {
     playSoundWithoutRepeat(SoundEffect::Dead);
     clearObstacle(dot, cell, hit);
     rules().tally.iceRemove(cell);
-    board().eatedPerRound = true;
+    board().setEatedPerRound(true);
 }
 
 void Hits::hitStagedPiece(DotInfo& dot, const Hit& hit) {

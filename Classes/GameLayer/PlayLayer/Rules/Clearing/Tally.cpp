@@ -19,14 +19,15 @@ void reportOnce(bool& reported, std::string_view what) {
 }  // namespace
 
 int Tally::addPoints(int base) {
-    const int points = static_cast<int>(std::min(base * (1 + kBonusPerCombo * board().combo), kMostPointsForAPiece));
+    const int points =
+        static_cast<int>(std::min(base * (1 + kBonusPerCombo * board().getCombo()), kMostPointsForAPiece));
     addFlatPoints(points);
     return points;
 }
 
 void Tally::addFlatPoints(int points) {
-    board().score += points;
-    view().setProgressTarget(board().score);
+    board().setScore(board().getScore() + points);
+    view().setProgressTarget(board().getScore());
 }
 
 void Tally::showPoints(int cell, int points, float delay) {
@@ -40,7 +41,7 @@ void Tally::showPoints(int cell, int points, float delay) {
 
 void Tally::addTargetCount(TargetType type) {
     if (isColour(type) && type == gameUser().getCurrentActivityTaskCollectType()) {
-        board().activityDotsCollected = true;
+        board().setActivityDotsCollected(true);
         countForMission(ActivityTaskTypeCollectColor);
     }
     if (Goal* goal = board().getGoal(type)) {

@@ -17,7 +17,7 @@ constexpr float kBoostersInAPurchase = 3;
 }  // namespace
 
 void BoosterUse::doPreItem1() {
-    board().moves += kExtraMoves;
+    board().setMoves(board().getMoves() + kExtraMoves);
     view().refreshUI();
     view().showExtraMoves();
 }
@@ -50,7 +50,7 @@ bool BoosterUse::useItem(int cell, int boosterId) {
 
     setTurnRunning(true);
     view().stopTouch();
-    board().eatedPerRound = true;
+    board().setEatedPerRound(true);
     const DotType type = dotAt(cell)->getType();
     switch (boosterId) {
         case kBoosterCrayon: view().showPencilEffect(cell); break;

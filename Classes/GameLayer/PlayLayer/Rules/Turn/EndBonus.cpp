@@ -20,34 +20,36 @@ DotExtType drawKindOfSpecial() {
 }  // namespace
 
 void EndBonus::announce() {
-    board().lastDismiss = true;
+    board().setLastDismiss(true);
     view().exitItemUse();
     view().showLastBouns();
 }
 
 void EndBonus::lastDismiss() {
-    board().lastDismiss = true;
+    board().setLastDismiss(true);
     if (dismissAllExt()) goOn();
 }
 
 void EndBonus::goOn() {
-    if (std::exchange(board().lastDismiss, false) || dismiss3Ext()) lastBouns();
+    const bool wasDismissing = board().getLastDismiss();
+    board().setLastDismiss(false);
+    if (wasDismissing || dismiss3Ext()) lastBouns();
 }
 
 void EndBonus::lastBouns() {
-    board().lastBonus = true;
-    int& moves = board().moves;
+    board().setLastBonus(true);
     Cells candidates = getPlainDotCells();
-    if (moves <= 0 || candidates.empty()) {
+    if (board().getMoves() <= 0 || candidates.empty()) {
         view().showYouWin();
         return view().removeCombo();
     }
 
-    for (float delay = 0; moves > 0 && !candidates.empty(); delay += kSecondsBetweenConversions) {
+    for (float delay = 0; board().getMoves() > 0 && !candidates.empty(); delay += kSecondsBetweenConversions) {
         const int cell = takeRandomCell(candidates);
         const DotExtType ext = drawKindOfSpecial();
         dotAt(cell)->setExtType(ext);
-        --moves;
+        board().setMoves(board().getMoves() - 1);
+        const int moves = board().getMoves();
         sprite(cell).changeToAnotherTypeWithAni(ext, delay, moves == 0 || candidates.empty(), moves);
     }
 }
@@ -67,7 +69,8 @@ bool EndBonus::dismiss3Ext() {
         announceAgainIfFiring();
         return true;
     }
-    view().showCombo(++board().combo);
+    board().setCombo(board().getCombo() + 1);
+    view().showCombo(board().getCombo());
     rules().gravity.dotsFall();
     return false;
 }
@@ -96,5 +99,7 @@ bool EndBonus::fireSpecials(int most) {
 }
 
 void EndBonus::announceAgainIfFiring() {
-    if (std::exchange(board().lastDismiss, false)) view().showLastBouns();
+    if (!board().getLastDismiss()) return;
+    board().setLastDismiss(false);
+    view().showLastBouns();
 }

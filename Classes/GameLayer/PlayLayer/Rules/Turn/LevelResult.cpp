@@ -11,7 +11,7 @@ using namespace engine;
 using namespace zentar;
 
 void LevelResult::gameWin() {
-    const int stars = board().getCfg().getStarsFor(board().score);
+    const int stars = board().getCfg().getStarsFor(board().getScore());
     const bool newRecord = recordWin(stars);
     unlockNextLevel();
     if (!view().getLiveIsFull()) gameUser().setTotalLives(gameUser().getTotalLives() + 1);
@@ -19,12 +19,12 @@ void LevelResult::gameWin() {
     countForMission(ActivityTaskTypeWinLevels);
     DataSource::saveDataSource();
 
-    view().showWin(board().score, false, newRecord);
+    view().showWin(board().getScore(), false, newRecord);
     ZTUmengHelper::finishLevel(analyticsName(), stars);
 }
 
 void LevelResult::gameFail() {
-    view().showFail(board().score);
+    view().showFail(board().getScore());
     ZTUmengHelper::failLevel(analyticsName());
 }
 
@@ -32,10 +32,10 @@ bool LevelResult::recordWin(int stars) {
     const int level = gameUser().getPlayingLevel();
     const auto [entry, isFirst] = gameUser().getLevelInfos().try_emplace(level, level);
     LevelInfo& record = entry->second;
-    const bool newRecord = isFirst || board().score > record.getHighscore();
+    const bool newRecord = isFirst || board().getScore() > record.getHighscore();
     record.setStat(kLevelPassed);
     record.setStar(std::max(record.getStar(), stars));
-    record.setHighscore(std::max(record.getHighscore(), board().score));
+    record.setHighscore(std::max(record.getHighscore(), board().getScore()));
     record.setPlaytimes(record.getPlaytimes() + 1);
     return newRecord;
 }

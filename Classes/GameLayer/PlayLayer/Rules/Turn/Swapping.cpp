@@ -24,7 +24,7 @@ void Swapping::swapDots(int a, int b) {
 
 bool Swapping::canSwap(int a, int b) const {
     const auto isSwappable = [this](int cell) { return unlockedDotAt(cell) && dotAt(cell)->canSwap(); };
-    return isSwappable(a) && isSwappable(b) && board().moves > 0 && !matches().isSwapBoarded(a, b);
+    return isSwappable(a) && isSwappable(b) && board().getMoves() > 0 && !matches().isSwapBoarded(a, b);
 }
 
 void Swapping::swapAniFinish(int a, int b) {
@@ -48,7 +48,7 @@ bool Swapping::setOff(int a, int b) {
     const auto makesLine = [this](int cell) { return matches().checkDots(cell) != kMatchNone; };
     if (!withRainbow && !twoSpecials && !makesLine(a) && !makesLine(b)) return false;
 
-    board().eatedPerRound = false;
+    board().setEatedPerRound(false);
     if (withRainbow) {
         rules().combinations.rainbowDotSwap(a, b);
     } else if (twoSpecials) {
@@ -62,7 +62,10 @@ bool Swapping::setOff(int a, int b) {
 }
 
 void Swapping::spendMove() {
-    if (!std::exchange(board().playerStarted, true)) countForMission(ActivityTaskTypePlayLevels);
-    --board().moves;
+    if (!board().getPlayerStarted()) {
+        board().setPlayerStarted(true);
+        countForMission(ActivityTaskTypePlayLevels);
+    }
+    board().setMoves(board().getMoves() - 1);
     view().refreshUI();
 }

@@ -13,9 +13,9 @@ constexpr int kEaterTutorialLevel = 65;
 }  // namespace
 
 void TurnEnd::oneRoundFinish() {
-    const int combo = board().combo;
+    const int combo = board().getCombo();
     if (!board().isEnding()) {
-        board().combo = 0;
+        board().setCombo(0);
         setTurnRunning(false);
         view().removeCombo();
         view().restoreTouch();
@@ -27,7 +27,7 @@ void TurnEnd::oneRoundFinish() {
     if (interrupts(combo)) return setTurnRunning(isVisual());
 
     if (isVisual()) handBackToPlayer(combo);
-    board().previousScore = board().score;
+    board().setPreviousScore(board().getScore());
     if (view().getGuide()) view().showGuide();
 }
 
@@ -38,10 +38,10 @@ bool TurnEnd::interrupts(int combo) {
     } else if (eatersMayBite() && rules().eaters.beginToEat()) {
         // The bite ends in a fall, and that here again.
         playSound(SoundEffect::Eat);
-        board().eatedPerRound = true;
+        board().setEatedPerRound(true);
         view().stopTouch();
         view().showGood(combo);
-    } else if (board().moves < 1) {
+    } else if (board().getMoves() < 1) {
         view().showContinueAlert(board().getContinueType());
     } else {
         return false;
@@ -50,21 +50,22 @@ bool TurnEnd::interrupts(int combo) {
 }
 
 bool TurnEnd::eatersMayBite() const {
-    return (!view().getGuide() || board().getLevel() == kEaterTutorialLevel) && board().playerStarted &&
-           !board().eatedPerRound;
+    return (!view().getGuide() || board().getLevel() == kEaterTutorialLevel) && board().getPlayerStarted() &&
+           !board().getEatedPerRound();
 }
 
 void TurnEnd::handBackToPlayer(int combo) {
     if (!matches().hasMove())
         rules().shuffle.refreshDots(true);
-    else if (board().moves == kMovesToWarnOf && !std::exchange(board().fiveMovesLeftAnimated, true))
+    else if (board().getMoves() == kMovesToWarnOf && !board().get5MovesLeftAnimated()) {
+        board().set5MovesLeftAnimated(true);
         view().showLast5Text();
-    else
+    } else
         view().showGood(combo);
 }
 
 void TurnEnd::continueGame() {
-    board().moves = kMovesForContinuing;
-    board().previousScore = board().score;
+    board().setMoves(kMovesForContinuing);
+    board().setPreviousScore(board().getScore());
     oneRoundFinish();
 }
