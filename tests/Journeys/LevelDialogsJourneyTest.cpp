@@ -138,7 +138,7 @@ TEST_F(LevelDialogs, ALostLevelIsRetriedForAnotherLife) {
     EXPECT_EQ(dialog<GameStartAlert>().getLevel(), kLevel);
     play();
     EXPECT_EQ(gameUser().getTotalLives(), kFullLives - 2);
-    EXPECT_EQ(level().getMoves(), level().getCfg().limit);
+    EXPECT_EQ(level().getMoves(), level().getCfg().getLimit());
 }
 
 TEST_F(LevelDialogs, DecliningARetryAfterAWinLeadsToTheMap) {
@@ -250,7 +250,7 @@ TEST_F(LevelDialogs, ABoosterIsIntroducedOnceAndComesChosen) {
 
     play();
     EXPECT_EQ(gameUser().getItemCount(kBoosterExtraMoves), stock - 1);
-    EXPECT_EQ(level().getMoves(), level().getCfg().limit + 5);
+    EXPECT_EQ(level().getMoves(), level().getCfg().getLimit() + 5);
 
     game.kill();
     openStartDialog(unlockLevel);

@@ -37,10 +37,12 @@ std::set<int> refilledCells(const LevelCfg& level) {
 int supplyOf(TargetType goal, const GameData& board) {
     constexpr int kEndless = std::numeric_limits<int>::max();
     const LevelCfg& level = board.getCfg();
-    const bool spawns = goal == kDotBlack ? level.black.createdProbability > 0
-                                          : (goal == kDotKey || goal == kDotCrown) && level.item.createdProbability > 0;
+    const bool spawns = goal == kDotBlack
+                            ? level.getBlackSpawn().createdProbability > 0
+                            : (goal == kDotKey || goal == kDotCrown) && level.getItemSpawn().createdProbability > 0;
     if (goal == kTargetScore || spawns) return kEndless;
-    if (isColour(goal)) return std::count(level.dotsList.begin(), level.dotsList.end(), goal) > 0 ? kEndless : 0;
+    if (isColour(goal))
+        return std::count(level.getDotsList().begin(), level.getDotsList().end(), goal) > 0 ? kEndless : 0;
 
     int supply = 0;
     for (int cell = 0; cell < kCellCount; ++cell) {
@@ -70,18 +72,18 @@ TEST_F(Shipped, EveryLevelIsWellFormed) {
         SCOPED_TRACE(testing::Message() << "level " << number);
         GameData board;
         ASSERT_TRUE(board.initWithLevel(number)) << board.getFault();
-        EXPECT_EQ(level->level, number);
-        EXPECT_GT(level->limit, 0);
+        EXPECT_EQ(level->getLevel(), number);
+        EXPECT_GT(level->getLimit(), 0);
         EXPECT_GT(level->getOneStarScore(), 0);
         EXPECT_GT(level->getTwoStarScore(), level->getOneStarScore());
         EXPECT_GT(level->getThreeStarScore(), level->getTwoStarScore());
-        EXPECT_TRUE(level->guideID == 0 || config().getGuideCfg(level->guideID));
+        EXPECT_TRUE(level->getGuideID() == 0 || config().getGuideCfg(level->getGuideID()));
 
         EXPECT_THAT(level->targets, testing::SizeIs(testing::AllOf(testing::Ge(1), testing::Le(4))));
         for (const TargetCfg& goal : level->targets)
             EXPECT_GE(supplyOf(goal.type, board), goal.need) << "goal " << goal.type;
         const bool hasExit = std::count(level->terrains.begin(), level->terrains.end(), kTerrainExit) > 0;
-        EXPECT_EQ(hasExit, level->levelType == kLevelTypeKey);
+        EXPECT_EQ(hasExit, level->getLevelType() == kLevelTypeKey);
 
         const std::set<int> refilled = refilledCells(*level);
         for (int cell = 0; cell < kCellCount; ++cell)
@@ -98,14 +100,15 @@ TEST_F(Shipped, EachLevelHasAShapeAndAPlaceOfItsOwn) {
         std::transform(level->terrains.begin(), level->terrains.end(), shape.begin(), holdsPieces);
         EXPECT_EQ(shapes.try_emplace(shape, number).first->second, number) << "has the shape of an earlier level";
         for (int earlier = 1; earlier < number; ++earlier)
-            EXPECT_GT(level->mapPosition.distanceTo(config().getLevelCfg(earlier)->mapPosition), kButtonWidth)
+            EXPECT_GT(level->getMapPosition().distanceTo(config().getLevelCfg(earlier)->getMapPosition()), kButtonWidth)
                 << number;
     }
 }
 
 TEST_F(Shipped, NeighbouringLevelsHaveGoalsOfOtherTypes) {
     for (int number = 2; number <= kLastLevel; ++number)
-        EXPECT_NE(config().getLevelCfg(number)->levelType, config().getLevelCfg(number - 1)->levelType) << number;
+        EXPECT_NE(config().getLevelCfg(number)->getLevelType(), config().getLevelCfg(number - 1)->getLevelType())
+            << number;
 }
 
 TEST_F(Shipped, NoChallengeStartsWhereABoosterIsAnnounced) {

@@ -36,7 +36,7 @@ TEST_P(Tutorials, EachCanBeFollowedToItsEnd) {
     std::size_t stepsLeft = GameConfig::sharedInstance().getGuideCfgs().size();
 
     for (int number = 1; number <= kLastLevel; ++number) {
-        int next = GameConfig::sharedInstance().getLevelCfg(number)->guideID;
+        int next = GameConfig::sharedInstance().getLevelCfg(number)->getGuideID();
         if (next == 0) continue;
         game.launchAtLevel(number, [number](GameUser& user) {
             user.setPreItemChecked(kBoosterStripeDots, number == kStripeLessonLevel);

@@ -48,7 +48,13 @@ protected:
         return types;
     }
 
-    LevelCfg m_cfg{.level = 7, .limit = 20, .dotsList = {kDotGreen, kDotBlue, kDotYellow, kDotBrown}};
+    LevelCfg m_cfg = [] {
+        LevelCfg cfg;
+        cfg.setLevel(7);
+        cfg.setLimit(20);
+        cfg.setDotsList({kDotGreen, kDotBlue, kDotYellow, kDotBrown});
+        return cfg;
+    }();
     GameData m_data;
     MatchFinder m_finder{m_data};
 };
@@ -196,7 +202,7 @@ TEST_F(Board, AMoveNamesItsDotsWhereTheyStandNow) {
 }
 
 TEST_F(Board, ANewBoardHasAMoveNoLineAndItsOwnRandomColours) {
-    m_cfg.dotsList = {kDotRandom, kDotYellow, kDotRandom};
+    m_cfg.setDotsList({kDotRandom, kDotYellow, kDotRandom});
     for (int cell = 0; cell < kCellCount; ++cell)
         if (rowOf(cell) > 2 || columnOf(cell) > 2) m_cfg.terrains[cell] = kTerrainNone;
     std::set<DotType> everChosen;
@@ -248,14 +254,19 @@ TEST_F(Board, CellsDownstreamOfAPortalFallFirst) {
 
 TEST_F(Board, ALevelThatCannotBePlayedSaysWhyInOneLine) {
     const std::pair<const char*, void (*)(LevelCfg&)> faults[] = {
-        {"it has no colours", [](LevelCfg& cfg) { cfg.dotsList = {}; }},
-        {"it has too many random colours", [](LevelCfg& cfg) { cfg.dotsList.resize(7, kDotRandom); }},
+        {"it has no colours", [](LevelCfg& cfg) { cfg.setDotsList({}); }},
+        {"it has too many random colours",
+         [](LevelCfg& cfg) {
+             std::vector<DotType> colours = cfg.getDotsList();
+             colours.resize(7, kDotRandom);
+             cfg.setDotsList(colours);
+         }},
         {"its portals form a loop",
          [](LevelCfg& cfg) {
              cfg.portals[72] = {kPortalEnter, 1};
              cfg.portals[73] = {kPortalEnter, 0};
          }},
-        {"no arrangement of its dots has a move", [](LevelCfg& cfg) { cfg.dotsList = {kDotRed}; }},
+        {"no arrangement of its dots has a move", [](LevelCfg& cfg) { cfg.setDotsList({kDotRed}); }},
         {"no arrangement of its dots has a move", [](LevelCfg& cfg) { cfg.boards.fill(kBoardRightBottom); }},
     };
     const LevelCfg sound = m_cfg;
@@ -270,9 +281,10 @@ TEST_F(Board, ALevelThatCannotBePlayedSaysWhyInOneLine) {
 }
 
 TEST_F(Board, KeysCrownsAndBlackDotsEnterOnlyWhileAGoalWantsThem) {
-    m_cfg.levelType = kLevelTypeKey;
+    m_cfg.setLevelType(kLevelTypeKey);
     m_cfg.targets = {{kDotKey, 2}, {kDotCrown, 1}, {kDotBlack, 5}};
-    m_cfg.item = m_cfg.black = {2, 100};
+    m_cfg.setItemSpawn({2, 100});
+    m_cfg.setBlackSpawn({2, 100});
     lay("9");
     EXPECT_THAT(newDots(), ElementsAre(kDotKey, kDotCrown));
     EXPECT_THAT(newDots(true), ElementsAre(kDotGreen, kDotBlue, kDotYellow, kDotBrown));
@@ -281,7 +293,7 @@ TEST_F(Board, KeysCrownsAndBlackDotsEnterOnlyWhileAGoalWantsThem) {
     lay("99");
     EXPECT_EQ(newDots(), newDots(true));
 
-    m_cfg.levelType = kLevelTypeCollect;
+    m_cfg.setLevelType(kLevelTypeCollect);
     lay("1");
     EXPECT_THAT(newDots(), ElementsAre(kDotBlack));
     m_data.getGoal(kDotBlack)->count = 5;
@@ -310,7 +322,7 @@ TEST_F(Board, GoalsAndScoreDecideTheWinAndTheContinueOffer) {
     m_cfg.stars[0].score = 1000;
     for (const auto& [type, score, goal, won, close] : cases) {
         SCOPED_TRACE(testing::Message() << "type " << type << ", score " << score << ", count " << goal.count);
-        m_cfg.levelType = type;
+        m_cfg.setLevelType(type);
         m_cfg.targets = {{goal.type, goal.need}};
         ASSERT_TRUE(build());
         m_data.setScore(score);
@@ -326,7 +338,7 @@ TEST_F(Board, AKeyOfTheTargetsThatIsNoGoalTypeInDecimalCannotKeepTheLevelFromBei
                                      nullptr)
                         .targets;
     EXPECT_THAT(m_cfg.targets, ElementsAre(TargetCfg{kDotYellow, 2}));
-    m_cfg.levelType = kLevelTypeCollect;
+    m_cfg.setLevelType(kLevelTypeCollect);
     ASSERT_TRUE(build());
     m_data.setScore(1);
     m_data.getGoal(kDotYellow)->count = 2;

@@ -57,16 +57,17 @@ TEST_F(Config, ALevelFileIsReadLayerByLayer) {
         "Portal": {"Line1": "{401,32}"}, "Board": {"Line3": "{3}"}, "Frozen": {"Line1": "{0,2}"}})"),
                                             fromJson(R"({"3": {"1536x2048": "{320,6400}"}})"));
 
-    LevelCfg expected{.level = 3,
-                      .levelType = kLevelTypeKey,
-                      .limit = 25,
-                      .dotsList = {kDotGreen, kDotBlue, kDotRandom},
-                      .targets = {{kDotCrown, 1}, {kDotKey, 2}},
-                      .stars = {StarCfg{}, {900, 5, 1}},
-                      .item = {2, 30},
-                      .black = {4, 50},
-                      .guideID = 8,
-                      .mapPosition = {100, 2000}};
+    LevelCfg expected;
+    expected.setLevel(3);
+    expected.setLevelType(kLevelTypeKey);
+    expected.setLimit(25);
+    expected.setDotsList({kDotGreen, kDotBlue, kDotRandom});
+    expected.targets = {{kDotCrown, 1}, {kDotKey, 2}};
+    expected.stars = {StarCfg{}, {900, 5, 1}};
+    expected.setItemSpawn({2, 30});
+    expected.setBlackSpawn({4, 50});
+    expected.setGuideID(8);
+    expected.setMapPosition({100, 2000});
     expected.terrains[10] = kTerrainExit;
     expected.dots[0] = {.type = kDotPuzzle, .activedDotsForPuzzle = {kDotBlue, kDotGreen, kDotYellow}};
     expected.dots[1] = {kDotPuzzle};
@@ -124,7 +125,7 @@ TEST_F(Config, TheExportShipsEveryTableAndTheLevelsUpToTheFirstGap) {
 
     const GameConfig& config = exportAndShip();
     EXPECT_EQ(config.getAllLevelCfgs().size(), 2u);
-    EXPECT_EQ(config.getLevelCfg(2)->mapPosition, Point(10, 20));
+    EXPECT_EQ(config.getLevelCfg(2)->getMapPosition(), Point(10, 20));
     const Booster* rocket = config.getBooster(6);
     EXPECT_EQ(std::tuple(rocket->getUnlockLevel(), rocket->getPrice(), rocket->getGuideText_cn()),
               std::tuple(5, 100, "火箭"));
@@ -138,10 +139,10 @@ TEST_F(Config, TheExportShipsEveryTableAndTheLevelsUpToTheFirstGap) {
 TEST_F(Config, AnEditedLevelReplacesItsSourceOnlyInTheEditorsMode) {
     writeLevel(1);
     FileSystem::writeFile(GameConfig::editedLevelPath(1), listOf(R"({"LevelID": 1, "Limit": 33})"));
-    EXPECT_EQ(exportAndShip().getLevelCfg(1)->limit, 20);
+    EXPECT_EQ(exportAndShip().getLevelCfg(1)->getLimit(), 20);
     restart();
     CONFIG_VERSION() = true;
-    EXPECT_EQ(exportAndShip().getLevelCfg(1)->limit, 33);
+    EXPECT_EQ(exportAndShip().getLevelCfg(1)->getLimit(), 33);
 }
 
 TEST_F(Config, AnUnreadableArchiveLeavesTheTablesEmpty) {

@@ -69,7 +69,7 @@ TEST_F(Boosters, ATapOffTheBoardDisarmsAndKeepsTheBooster) {
 }
 
 TEST_F(Boosters, OneThatIsUsedUpIsOfferedForSaleAndOneStillLockedIsNotThere) {
-    level.level = GameConfig::sharedInstance().getBooster(kBoosterCrayon)->getUnlockLevel();
+    level.setLevel(GameConfig::sharedInstance().getBooster(kBoosterCrayon)->getUnlockLevel());
     gameUser().addItemCount(kBoosterCrayon, -3);
     start();
     EXPECT_FALSE(scene().boosters().getButton(kBoosterBomb));
@@ -98,7 +98,7 @@ TEST_F(Boosters, ThoseChosenBeforeTheLevelLeaveAloneTheDotsTwoLevelsAreBuiltArou
     for (const auto [designedLevel, designedCell] : {Designed{24, 21}, Designed{27, 31}}) {
         SCOPED_TRACE(designedLevel);
         level = plainLevel();
-        level.level = designedLevel;
+        level.setLevel(designedLevel);
         chainEveryDotBut({designedCell, 40, 41});
         gameUser().setPreItemChecked(kBoosterStripeDots, true);
         gameUser().setPreItemChecked(kBoosterColorDot, true);

@@ -13,7 +13,7 @@ protected:
 };
 
 TEST_F(Hud, GoalsCountPiecesAsTheyLandAndEndInATick) {
-    level.levelType = kLevelTypeCollect;
+    level.setLevelType(kLevelTypeCollect);
     level.targets = {{kDotPurple, 2}, {kDotBlack, 4}};
     putPurple({0, 1, 11});
     start();
@@ -29,7 +29,7 @@ TEST_F(Hud, GoalsCountPiecesAsTheyLandAndEndInATick) {
 }
 
 TEST_F(Hud, OnlyTheLastLayerOfIceCounts) {
-    level.levelType = kLevelTypeIce;
+    level.setLevelType(kLevelTypeIce);
     level.targets = {{kTargetIce, 5}};
     putPurple({0, 1, 11});
     level.terrainEffect[0] = kTerrainEffectIce;

@@ -17,7 +17,7 @@ namespace {
 class LevelFlow : public PlayTest {
 protected:
     void runOutOfMoves() {
-        level.limit = 1;
+        level.setLimit(1);
         start();
         ASSERT_TRUE(play.playAMove());
         ASSERT_TRUE(game.find<ContinueAlert>());
@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(LevelFlow, AWinTurnsTheMovesLeftIntoABonusAndUnlocksTheNextLevel) {
-    level.limit = 4;
+    level.setLimit(4);
     level.stars = {{{10}, {20}, {kOutOfReach}}};
     start();
     play.swap(*play.findMove());
@@ -140,7 +140,7 @@ TEST_F(LevelFlow, AFailedShareIsReportedAndPaysNothing) {
 TEST_F(LevelFlow, OnlyLevelsFromTheSixthCountTowardsAnInterstitial) {
     game.java().setService("online.InterstitialAd", "100");
     for (const int number : {5, 6}) {
-        level.level = number;
+        level.setLevel(number);
         start();
         scene().dialogs().showFail(0);
         EXPECT_EQ(appInfo().getInterstitialAd() > 0, number == 6);
@@ -148,7 +148,7 @@ TEST_F(LevelFlow, OnlyLevelsFromTheSixthCountTowardsAnInterstitial) {
 }
 
 TEST_F(LevelFlow, ANewPlayersFunnelReportsEachLevelOnce) {
-    level.level = 2;
+    level.setLevel(2);
     start();
     appInfo().setIsUmengGuideNewUser(true);
     appInfo().setUmengGuideStep(3);

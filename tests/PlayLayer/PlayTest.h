@@ -20,9 +20,9 @@ protected:
     /// A full board of five colours at random, with a score to reach that nobody will.
     static LevelCfg plainLevel() {
         LevelCfg cfg;
-        cfg.level = kLevel;
-        cfg.limit = kMoves;
-        cfg.dotsList = {kDotGreen, kDotBlue, kDotYellow, kDotBrown, kDotRed};
+        cfg.setLevel(kLevel);
+        cfg.setLimit(kMoves);
+        cfg.setDotsList({kDotGreen, kDotBlue, kDotYellow, kDotBrown, kDotRed});
         cfg.stars = {{{kOutOfReach}, {2 * kOutOfReach}, {3 * kOutOfReach}}};
         for (int cell = 0; cell < kCellCount; ++cell) {
             cfg.terrains[cell] = rowOf(cell) == 0 ? kTerrainEnter : kTerrainNormal;
@@ -37,8 +37,8 @@ protected:
     }
 
     void enter() {
-        GameConfig::sharedInstance().setLevelCfg(level.level, level);
-        gameUser().setPlayingLevel(level.level);
+        GameConfig::sharedInstance().setLevelCfg(level.getLevel(), level);
+        gameUser().setPlayingLevel(level.getLevel());
         play.enter();
     }
     void start() {

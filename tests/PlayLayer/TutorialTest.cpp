@@ -29,7 +29,7 @@ protected:
 
     void startWith(const std::vector<GuideCfg>& steps) {
         for (const GuideCfg& each : steps) GameConfig::sharedInstance().setGuideCfg(each);
-        level.guideID = steps.front().getID();
+        level.setGuideID(steps.front().getID());
         start();
     }
 
@@ -129,8 +129,8 @@ TEST_F(Lesson, SkippingFreesTheBoardForGood) {
 }
 
 TEST_F(Lesson, TheStripeLessonWaitsForAStartWithItsBooster) {
-    level.level = 16;
-    gameUser().getGuideMarkerDic().erase(level.level);
+    level.setLevel(16);
+    gameUser().getGuideMarkerDic().erase(level.getLevel());
     startWith({step(101, kGuideContinueTap)});
     EXPECT_EQ(stepShown(), kNoStep);
 

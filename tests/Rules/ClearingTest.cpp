@@ -93,7 +93,7 @@ TEST_F(Clearing, ABeamHitsWhatItCrossesButBesideItOnlyBalloons) {
 }
 
 TEST_F(Clearing, GoalsCountPiecesAndTheLastLayerOfIce) {
-    level.levelType = kLevelTypeCollect;
+    level.setLevelType(kLevelTypeCollect);
     level.targets = {{kDotRed, 9}, {kDotBalloon, 9}, {kDotBlack, 9}, {kDotChihuo, 9}, {kTargetIce, 9}};
     level.terrainEffect.fill(kTerrainEffectIce);
     level.terrainEffect[1] = kTerrainEffectTripleIce;

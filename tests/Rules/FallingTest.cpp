@@ -64,7 +64,7 @@ TEST_F(Falling, KeysHaveTheRightOfWay) {
 }
 
 TEST_F(Falling, KeysAndCrownsLeaveOnAnExitForAFlatThousand) {
-    level.levelType = kLevelTypeKey;
+    level.setLevelType(kLevelTypeKey);
     level.targets = {{kDotKey, 5}, {kDotCrown, 5}};
     level.terrains[18] = kTerrainExit;
     EXPECT_EQ(afterFalling("C / K / . / ."), ". / . / . / .");

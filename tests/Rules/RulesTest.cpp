@@ -34,7 +34,10 @@ std::string writeCell(const GameData& board, int cell) {
 }  // namespace
 
 void RulesTest::resetLevel() {
-    level = {.level = 1, .limit = kMoves, .dotsList = {kDotGreen, kDotBlue, kDotYellow, kDotBrown}};
+    level = {};
+    level.setLevel(1);
+    level.setLimit(kMoves);
+    level.setDotsList({kDotGreen, kDotBlue, kDotYellow, kDotBrown});
     level.stars = {{{kOutOfReach}, {2 * kOutOfReach}, {3 * kOutOfReach}}};
 }
 
@@ -58,9 +61,9 @@ void RulesTest::lay(std::string_view text) {
         cfg.terrains[cell] = kTerrainNormal;
         cfg.dots[cell].type = kDotRainbow;
     }
-    GameConfig::sharedInstance().setLevelCfg(cfg.level, cfg);
-    gameUser().setPlayingLevel(cfg.level);
-    ASSERT_TRUE(rules().initWithLevel(cfg.level));
+    GameConfig::sharedInstance().setLevelCfg(cfg.getLevel(), cfg);
+    gameUser().setPlayingLevel(cfg.getLevel());
+    ASSERT_TRUE(rules().initWithLevel(cfg.getLevel()));
     table.attach();
 
     for (int cell = 0; cell < kCellCount; ++cell) board().setDot(cell, readPiece(words[cell], cell));

@@ -52,7 +52,7 @@ TEST_F(Turn, AnEaterBitesOnceAndPrefersPlainDots) {
     EXPECT_EQ(afterAMatch("b E# . ."), "b E# . .");
     table.tutorialRuns = true;
     EXPECT_EQ(afterAMatch("b E . ."), "b E . .");
-    level.level = 65;
+    level.setLevel(65);
     EXPECT_EQ(afterAMatch("b E . ."), "E E . .");
 }
 
@@ -79,7 +79,9 @@ TEST_F(Turn, ADeadBoardGetsNewColoursWithAMoveAndNoLine) {
 TEST_F(Turn, AShuffleThatCannotSucceedLosesTheLevel) {
     table.shuffles = true;
     for (const auto& [colours, dots] : {std::pair{4u, "r p"}, {1u, "r p r p"}}) {
-        level.dotsList.resize(colours);
+        std::vector<DotType> list = level.getDotsList();
+        list.resize(colours);
+        level.setDotsList(list);
         layOnShelves(dots);
         runCascade();
         EXPECT_EQ(standing, Standing::Lost);
@@ -88,7 +90,7 @@ TEST_F(Turn, AShuffleThatCannotSucceedLosesTheLevel) {
 }
 
 TEST_F(Turn, RunningOutBringsAnOfferOfFiveMoreMovesAndTheWarningComesOnce) {
-    level.limit = 1;
+    level.setLimit(1);
     layOnShelves("r r g r / b b y b / g g n g / r r y r");
     swap(2, 3);
     ASSERT_EQ(standing, Standing::OutOfMoves);
@@ -103,7 +105,7 @@ TEST_F(Turn, RunningOutBringsAnOfferOfFiveMoreMovesAndTheWarningComesOnce) {
 }
 
 TEST_F(Turn, TheEndBonusFiresTheSpecialsAndThenOneForEachMoveLeft) {
-    level.limit = 3;
+    level.setLimit(3);
     level.stars[0].score = 59;
     layOnShelves("r r g r . . / . . . . . . / b . . . . . / . . . . . y|");
     rules().swapDots(2, 3);
@@ -209,7 +211,7 @@ TEST_F(Boosters, ACellThatCannotTakeOneCostsNothing) {
 }
 
 TEST_F(Boosters, ThoseBeforeTheLevelGiveMovesStripesAndARainbow) {
-    level.level = 16;
+    level.setLevel(16);
     table.tutorialRuns = true;
     layFullBoard({});
     rules().doPreItem1();

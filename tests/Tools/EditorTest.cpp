@@ -51,7 +51,9 @@ const LevelCfg& configured(int level) {
 
 /// Without the orders that no rule depends on.
 LevelCfg asPlayed(LevelCfg level) {
-    std::sort(level.dotsList.begin(), level.dotsList.end());
+    std::vector<DotType> colours = level.getDotsList();
+    std::sort(colours.begin(), colours.end());
+    level.setDotsList(colours);
     std::sort(level.targets.begin(), level.targets.end(), [](auto a, auto b) { return a.type < b.type; });
     for (DotCfg& dot : level.dots) std::sort(dot.activedDotsForPuzzle.begin(), dot.activedDotsForPuzzle.end());
     return level;
@@ -209,7 +211,7 @@ TEST_F(Editor, AnUnplayableLevelSaysWhyAndStays) {
     open(1);
     tap({"基本信息"});
     for (int colour = 0; colour < kColourCount; ++colour)
-        if (const auto& colours = configured(1).dotsList;
+        if (const auto& colours = configured(1).getDotsList();
             std::find(colours.begin(), colours.end(), kDotGreen + colour) != colours.end())
             game.tap(kFirstColourToggle + kToNextColourToggle * static_cast<float>(colour));
     tap({"完成", "试玩"});

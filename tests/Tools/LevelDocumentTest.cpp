@@ -78,14 +78,24 @@ TEST_F(EditedLevel, ANewPortalPairLeavesNoEndOfAnOldOne) {
     EXPECT_EQ(board.getPortal(10), PortalCfg{});
 }
 
+namespace {
+
+LevelCfg collectLevel(std::vector<TargetCfg> targets) {
+    LevelCfg level;
+    level.setLevelType(kLevelTypeCollect);
+    level.targets = std::move(targets);
+    return level;
+}
+
+}  // namespace
+
 TEST(LevelProperties, TheLowestFourCollectGoalsFillTheSlots) {
-    const LevelProperties properties(
-        {.levelType = kLevelTypeCollect, .targets = {{15, 1}, {11, 2}, {3, 0}, {5, 3}, {2, 4}, {14, 5}}});
+    const LevelProperties properties(collectLevel({{15, 1}, {11, 2}, {3, 0}, {5, 3}, {2, 4}, {14, 5}}));
     EXPECT_EQ(properties.getTargets(), (Targets{{2, 4}, {5, 3}, {11, 2}, {14, 5}}));
 }
 
 TEST(LevelProperties, ASpareSlotNeverRepeatsTheKindOfAGoal) {
-    const LevelProperties properties({.levelType = kLevelTypeCollect, .targets = {{3, 10}, {5, 10}}});
+    const LevelProperties properties(collectLevel({{3, 10}, {5, 10}}));
     const std::vector<TargetCfg> slots{
         {properties.getCollect1KindNum(), properties.getCollect1Num()},
         {properties.getCollect2KindNum(), properties.getCollect2Num()},
@@ -116,7 +126,9 @@ TEST(LevelProperties, AnEmptyGoalGetsTheLeastOfItsType) {
 }
 
 TEST(LevelProperties, RandomColoursStayWhileThereAreColoursToDraw) {
-    LevelProperties properties({.dotsList = {kDotRandom, kDotRed, kDotGreen, kDotRandom}});
+    LevelCfg level;
+    level.setDotsList({kDotRandom, kDotRed, kDotGreen, kDotRandom});
+    LevelProperties properties(level);
     EXPECT_THAT(properties.getColours(), ElementsAre(1, 5, 7, 7));
     properties.setDot3Able(true);
     properties.setDot4Able(true);

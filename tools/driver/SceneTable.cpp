@@ -16,14 +16,14 @@ constexpr int kMostMinutesOfEndBonus = 10;
 
 Standing SceneTable::start(const LevelCfg& level, std::uint32_t seed, const std::vector<BoosterID>& boosters) {
     m_game.emplace(GameDriver::Options{.seed = seed, .java = false});
-    m_game->launchAtLevel(level.level, [&](GameUser& user) {
+    m_game->launchAtLevel(level.getLevel(), [&](GameUser& user) {
         user.setGiftContinueSended(true);  // The free continue cannot be declined.
         user.setTotalCoins(ContinueAlert::kPrice);
         for (const BoosterID booster : boosters) user.setPreItemChecked(booster, true);
     });
     LevelCfg untaught = level;
-    untaught.guideID = 0;
-    GameConfig::sharedInstance().setLevelCfg(level.level, std::move(untaught));
+    untaught.setGuideID(0);
+    GameConfig::sharedInstance().setLevelCfg(level.getLevel(), std::move(untaught));
 
     m_level.emplace(*m_game).enter();
     // The extra moves may land just after the board has opened.

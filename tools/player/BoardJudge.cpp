@@ -51,12 +51,12 @@ bool isSpecial(const DotInfo* dot) {
 }  // namespace
 
 BoardJudge::BoardJudge(const GameData& before)
-    : m_pointWorth(before.getCfg().levelType == kLevelTypeScore || before.getCurrentTargetProgress() >= 1
+    : m_pointWorth(before.getCfg().getLevelType() == kLevelTypeScore || before.getCurrentTargetProgress() >= 1
                        ? kPointWanted
                        : kPointToSpare),
       m_iceWorth(isOpen(before.getGoal(kTargetIce)) ? kIceLayer : 0),
       m_patience(std::min(1.f, static_cast<float>(before.getMoves() - 1) / kMovesToUseSpecials)) {
-    if (before.getCfg().levelType == kLevelTypeKey) measureWaysOut(before.getCfg());
+    if (before.getCfg().getLevelType() == kLevelTypeKey) measureWaysOut(before.getCfg());
 }
 
 void BoardJudge::measureWaysOut(const LevelCfg& level) {

@@ -28,9 +28,9 @@ void letEverythingFall() {
 
 Standing InstantTable::start(const LevelCfg& level, std::uint32_t seed, const std::vector<BoosterID>& boosters) {
     m_seeded.emplace(seed);
-    GameConfig::sharedInstance().setLevelCfg(level.level, level);
-    gameUser().setPlayingLevel(level.level);
-    if (!rules().initWithLevel(level.level)) return stuck(rules().getGameData()->getFault());
+    GameConfig::sharedInstance().setLevelCfg(level.getLevel(), level);
+    gameUser().setPlayingLevel(level.getLevel());
+    if (!rules().initWithLevel(level.getLevel())) return stuck(rules().getGameData()->getFault());
 
     attach();
     for (const BoosterID booster : boosters) applyBeforeLevel(booster);

@@ -73,15 +73,17 @@ void layPieces(LevelCfg& level) {
 }
 
 void setGoals(LevelCfg& level) {
-    level.levelType = between(kLevelTypeScore, kLevelTypeKey);
-    level.limit = between(6, 14);
-    level.dotsList = {kDotGreen, kDotBlue, kDotYellow, kDotBrown, kDotRed, kDotPurple};
+    level.setLevelType(between(kLevelTypeScore, kLevelTypeKey));
+    level.setLimit(between(6, 14));
+    std::vector<DotType> colours{kDotGreen, kDotBlue, kDotYellow, kDotBrown, kDotRed, kDotPurple};
     // With only four, a board this open can go on cascading for minutes, which the playtest takes for being stuck.
-    level.dotsList.resize(between(5, kColourCount));
-    const int firstStar = level.levelType == kLevelTypeScore ? 15000 : 1000;
+    colours.resize(between(5, kColourCount));
+    level.setDotsList(std::move(colours));
+    const int firstStar = level.getLevelType() == kLevelTypeScore ? 15000 : 1000;
     level.stars = {{{firstStar}, {20000}, {40000}}};
-    level.item = level.black = {.limitCount = 2, .createdProbability = 20};
-    switch (level.levelType) {
+    level.setItemSpawn({.limitCount = 2, .createdProbability = 20});
+    level.setBlackSpawn(level.getItemSpawn());
+    switch (level.getLevelType()) {
         case kLevelTypeScore: level.targets = {{kTargetScore, firstStar}}; break;
         case kLevelTypeCollect:
             level.targets = {
@@ -106,7 +108,8 @@ bool startsReliably(const LevelCfg& level) {
 LevelCfg makeMixedLevel(int number, std::uint32_t seed) {
     const ZTRandomHelper::Detour seeded(~seed);
     for (;;) {
-        LevelCfg level{.level = number};
+        LevelCfg level;
+        level.setLevel(number);
         layGround(level);
         layPieces(level);
         setGoals(level);

@@ -97,7 +97,7 @@ void reportStuck(const Options& options, int level, std::uint32_t seed, const st
 
 GameRecord playOn(Table& table, const LevelCfg& level, const GamePlan& plan, const Options& options) {
     const GameRecord record = playLevel(table, level, plan);
-    if (record.outcome == Standing::Stuck) reportStuck(options, level.level, plan.seed, table.getFault());
+    if (record.outcome == Standing::Stuck) reportStuck(options, level.getLevel(), plan.seed, table.getFault());
     return record;
 }
 
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
         GamePlan plan = options.plan;
         plan.seed = seedOf(game);
         LevelCfg level = options.mixed ? makeMixedLevel(levelOf(game), plan.seed) : *levels.at(levelOf(game));
-        if (options.moves > 0) level.limit = options.moves;
+        if (options.moves > 0) level.setLimit(options.moves);
         return options.rulesOnly ? playOnRules(level, plan, options) : playInScene(level, plan, options);
     };
     const auto reportDeath = [&](int game) {

@@ -29,7 +29,7 @@ int launchForType(GameDriver& game, LevelType type) {
     game.launch();
     int last = 0;
     for (const auto& [level, cfg] : GameConfig::sharedInstance().getAllLevelCfgs())
-        if (cfg->levelType == type) last = level;
+        if (cfg->getLevelType() == type) last = level;
     if (last == 0) throw std::runtime_error("there is no level of that type");
     return last;
 }

@@ -32,7 +32,7 @@ Screen board(int level) {
 
 int firstLevelOf(LevelType type) {
     for (const auto& [level, cfg] : GameConfig::sharedInstance().getAllLevelCfgs())
-        if (cfg->levelType == type) return level;
+        if (cfg->getLevelType() == type) return level;
     throw std::runtime_error("no level has that kind of goal");
 }
 

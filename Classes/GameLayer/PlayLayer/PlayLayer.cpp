@@ -42,7 +42,7 @@ PlayLayer::PlayLayer(std::shared_ptr<const LevelCfg> level)
       m_geometry(*m_level),
       m_pController(std::make_unique<PlayController>()),
       m_view(std::make_unique<SceneBoardView>(*this)) {
-    rules().initWithLevel(m_level->level);
+    rules().initWithLevel(m_level->getLevel());
     rules().setPlayLayer(m_view.get(), this);
 
     initUI();
@@ -84,7 +84,7 @@ void PlayLayer::onEnter() {
         addNotification(coinsCame, [this] { refreshCoinAndLives(); });
     addNotification(kZTNotificationFacebookDidShareLevelFailed, [this] { level_sharing::showShareFailAlert(*this); });
     addNotification(kZTNotificationFacebookDidShareLevelSuccess, [this] { level_sharing::showShareSucAlert(*this); });
-    reportUmengNewUserGuide(m_level->level);
+    reportUmengNewUserGuide(m_level->getLevel());
 }
 
 GameDataManager& PlayLayer::rules() const {

@@ -40,7 +40,7 @@ Scene* ConfigLayer::scene(int level) {
 }
 
 ConfigLayer::ConfigLayer(const LevelCfg& level)
-    : m_nLevel(level.level),
+    : m_nLevel(level.getLevel()),
       m_document(level),
       m_canvas(addChild(make<BoardCanvas>(m_grid))),
       m_palette(addChild(make<Palette>(this))),

@@ -72,7 +72,7 @@ bool ContinueAlert::createView() {
     if (isClose)
         initTarget();
     else
-        place(localizedSprite(format("ContinueAlert/des_%d", m_game.getCfg().levelType)), descriptionPosition());
+        place(localizedSprite(format("ContinueAlert/des_%d", m_game.getCfg().getLevelType())), descriptionPosition());
     place(anchored(sprite("ContinueAlert/girl.png"), kAnchorBottom), layout.girl)->setScale(layout.girlScale);
     place(anchored(localizedSprite("ContinueAlert/5extramoves"), kAnchorBottom), layout.caption);
 
@@ -89,7 +89,7 @@ void ContinueAlert::initTarget() {
                      .iconY = resNumber(416, 213.02362f, 257.92f),
                      .labelY = resNumber(336, 168.37354f, 204.6f),
                      .step = resNumber(275, 114.675f, 137.5f)});
-    const bool ticksGoals = m_game.getCfg().levelType == kLevelTypeCollect || panel.getItems().size() > 1;
+    const bool ticksGoals = m_game.getCfg().getLevelType() == kLevelTypeCollect || panel.getItems().size() > 1;
     for (GoalPanel::Item& item : panel.getItems()) {
         if (item.target == kTargetScore)
             item.show(m_game.getScore(), item.need);

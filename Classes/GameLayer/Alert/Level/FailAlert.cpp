@@ -32,7 +32,7 @@ std::vector<FailAlert::Row> FailAlert::checklistOf(const LevelCfg& level, const 
             goals.push_back({std::move(icon), goal->count, goal->need, goal->count >= goal->need});
     };
 
-    switch (level.levelType) {
+    switch (level.getLevelType()) {
         case kLevelTypeScore:
             goals.push_back({"FailAlert/score_target.png", game.getScore(), level.getOneStarScore(), false});
             break;

@@ -106,11 +106,11 @@ void GameStartAlert::addStars() {
 
 void GameStartAlert::addGoal(const LevelCfg& level) {
     place(sprite("GameStartAlert/mood_blue.png"), at(563, 800));
-    if (level.levelType == kLevelTypeScore)
+    if (level.getLevelType() == kLevelTypeScore)
         placeRow({localizedSprite("GameStartAlert/target"), numberLabel(level.getOneStarScore(), "GoalFont")},
                  centredAt(800), scaled(10));
     else
-        place(localizedSprite(goalCaption(level.levelType)), at(563, 800));
+        place(localizedSprite(goalCaption(level.getLevelType())), at(563, 800));
 }
 
 void GameStartAlert::addBoosters() {

@@ -15,10 +15,10 @@ namespace {
 constexpr int kZOrder = 6;
 
 std::vector<TargetType> targetsShownFor(const LevelCfg& level) {
-    if (level.levelType == kLevelTypeScore) return {kTargetScore};
-    if (level.levelType == kLevelTypeIce) return {kTargetIce};
+    if (level.getLevelType() == kLevelTypeScore) return {kTargetScore};
+    if (level.getLevelType() == kLevelTypeIce) return {kTargetIce};
 
-    const bool onlyIngredients = level.levelType == kLevelTypeKey;
+    const bool onlyIngredients = level.getLevelType() == kLevelTypeKey;
     std::vector<TargetType> targets;
     for (TargetType target = kDotGreen; target <= kLastTarget; ++target)
         if (level.getTargetNeed(target) && (!onlyIngredients || target == kDotKey || target == kDotCrown))
@@ -46,13 +46,13 @@ GoalPanel::GoalPanel(Node& parent, const LevelCfg& level, const Layout& layout) 
     std::vector<Node*> icons;
     float x = layout.centreX - (static_cast<float>(targets.size()) - 1) * layout.step / 2;
     for (const TargetType target : targets) {
-        Sprite* icon = placeOn(&parent, sprite(iconOf(target, level.levelType)), {x, layout.iconY}, kZOrder);
+        Sprite* icon = placeOn(&parent, sprite(iconOf(target, level.getLevelType())), {x, layout.iconY}, kZOrder);
         icons.push_back(icon);
         m_items.push_back({target, icon, numberLabel("", "TargetScoreFont")});
         x += layout.step;
     }
     // Keys and crowns keep the step between their edges, not between their centres.
-    if (level.levelType == kLevelTypeKey) centreRow(icons, {layout.centreX, layout.iconY}, layout.step);
+    if (level.getLevelType() == kLevelTypeKey) centreRow(icons, {layout.centreX, layout.iconY}, layout.step);
 
     for (Item& item : m_items) {
         placeOn(&parent, item.label, {item.icon->getPosition().x, layout.labelY}, kZOrder);

@@ -27,7 +27,7 @@ std::string pictureOf(int level, const LevelInfo* info) {
     const LevelCfg* cfg = GameConfig::sharedInstance().getLevelCfg(level);
     if (!cfg || !info || info->getStat() == kLevelLocked) return std::string(kLockedPicture);
     if (level == gameUser().getCurrentLevel()) return "MapLayerUI/levelbutton_current.png";
-    return format("MapLayerUI/levelbutton_%d.png", static_cast<int>(cfg->levelType));
+    return format("MapLayerUI/levelbutton_%d.png", static_cast<int>(cfg->getLevelType()));
 }
 
 void addNumber(Node* face, int level) {

@@ -33,7 +33,7 @@ void BoardScenery::initTerrain() const {
     for (int cell = 0; cell < kCellCount; ++cell) {
         const TerrainType terrain = m_level.getTerrain(cell);
         if (terrain == kTerrainKeng) {
-            placeOn(&m_layer, KengSprite::createWithType(m_level.level, cell), m_geometry.getLocation(cell),
+            placeOn(&m_layer, KengSprite::createWithType(m_level.getLevel(), cell), m_geometry.getLocation(cell),
                     play_z::kPit);
         } else if (terrain == kTerrainExit) {
             placeOn(&m_layer, sprite("GameRes/exitmark.png"), pointOf(cell, kAnchorBottom), play_z::kMark)

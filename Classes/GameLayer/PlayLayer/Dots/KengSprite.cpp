@@ -52,7 +52,7 @@ bool KengSprite::initWithType(int levelNumber, int index) {
     const LevelCfg* cfg = GameConfig::sharedInstance().getLevelCfg(levelNumber);
     if (!cfg || cfg->getTerrain(index) != kTerrainKeng) return false;
     const LevelCfg& level = *cfg;
-    m_level = level.level;
+    m_level = level.getLevel();
     m_index = index;
     setFrameName("GameRes/keng_middle.png");
     const auto isPit = [&](int right, int down) {

@@ -81,7 +81,7 @@ void LevelDialogs::showFail(int score) {
 }
 
 void LevelDialogs::showInterstitial(bool won) const {
-    if (m_layer.getLevelCfg().level >= kFirstLevelWithInterstitials) appInfo().showInterstitialAD(won);
+    if (m_layer.getLevelCfg().getLevel() >= kFirstLevelWithInterstitials) appInfo().showInterstitialAD(won);
 }
 
 void LevelDialogs::showRestartBar() {
@@ -102,5 +102,5 @@ void LevelDialogs::showRestartTips() {
 
 void LevelDialogs::showRestartBarCallback() {
     m_layer.showCoinInfo();
-    GameStartAlert::create(m_layer.getLevelCfg().level)->showOver(&m_layer);
+    GameStartAlert::create(m_layer.getLevelCfg().getLevel())->showOver(&m_layer);
 }

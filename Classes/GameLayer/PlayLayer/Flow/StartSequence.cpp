@@ -35,10 +35,10 @@ constexpr DesignedCell kDesignedCells[] = {{24, 21}, {27, 31}};
 
 /// The words and pictures that name a goal other than a score.
 std::vector<Node*> goalLineOf(const LevelCfg& level) {
-    if (level.levelType == kLevelTypeIce)
+    if (level.getLevelType() == kLevelTypeIce)
         return {localizedSprite("PlayLayerUI/clearice"), sprite("GameStartAlert/ice_target.png")};
 
-    if (level.levelType == kLevelTypeKey) {
+    if (level.getLevelType() == kLevelTypeKey) {
         std::vector<Node*> line{localizedSprite("PlayLayerUI/collectkey"), sprite("GameStartAlert/key_target.png")};
         line.back()->setVisible(level.getTargetNeed(kDotKey).has_value());
         if (level.getTargetNeed(kDotCrown)) line.push_back(sprite("GameStartAlert/crown_target.png"));
@@ -52,7 +52,7 @@ std::vector<Node*> goalLineOf(const LevelCfg& level) {
 
 void addGoalLine(Node& banner, const LevelCfg& level) {
     const Point centre = resPoint({965, 128}, {403, 76}, {482, 110.39});
-    if (level.levelType != kLevelTypeScore)
+    if (level.getLevelType() != kLevelTypeScore)
         return placeRowOn(&banner, goalLineOf(level), centre, resNumber(30, 13, 15));
     placeRowOn(&banner, {localizedSprite("PlayLayerUI/target"), numberLabel(level.getOneStarScore(), "GoalFont")},
                {centre.x, resNumber(128, 72, 110.39f)}, resNumber(10, 5, 6));
@@ -135,7 +135,7 @@ Action StartSequence::deliveryOf(int boosterId, Node& icon, bool isLast) {
 }
 
 void StartSequence::showPreItem2Second(Node& icon, bool isLast) {
-    const bool isLesson = m_layer.tutorial().getGuide() && m_layer.getLevelCfg().level == stripe_tutorial::kLevel;
+    const bool isLesson = m_layer.tutorial().getGuide() && m_layer.getLevelCfg().getLevel() == stripe_tutorial::kLevel;
     const Cells cells =
         isLesson ? Cells{stripe_tutorial::kRowStripeCell, stripe_tutorial::kColumnStripeCell} : pickCells(2);
     if (cells.empty()) return icon.runAction(sequence(delay(kFlightSeconds), vanish(isLast)));
@@ -174,7 +174,7 @@ Cells StartSequence::pickCells(std::size_t count) const {
 }
 
 bool StartSequence::isIndexNeedAvoid(int cell) const {
-    const int level = m_layer.getLevelCfg().level;
+    const int level = m_layer.getLevelCfg().getLevel();
     return m_layer.tutorial().getAvoidGuideArray().contains(cell) ||
            std::any_of(std::begin(kDesignedCells), std::end(kDesignedCells),
                        [&](const DesignedCell& kept) { return kept.level == level && kept.cell == cell; });

@@ -23,14 +23,15 @@ int successorOf(const GuideCfg& step) {
 void Tutorial::prepare() {
     const LevelCfg& cfg = m_layer.getLevelCfg();
     GameUser& player = gameUser();
-    const auto marker = player.getGuideMarkerDic().find(cfg.level);
+    const auto marker = player.getGuideMarkerDic().find(cfg.getLevel());
     const bool wasSeen = marker != player.getGuideMarkerDic().end() && marker->second != 0;
-    const bool lacksItsBooster = cfg.level == stripe_tutorial::kLevel && !player.getPreItemChecked(kBoosterStripeDots);
+    const bool lacksItsBooster =
+        cfg.getLevel() == stripe_tutorial::kLevel && !player.getPreItemChecked(kBoosterStripeDots);
 
-    setWillShowGuideID(cfg.guideID);
+    setWillShowGuideID(cfg.getGuideID());
     setGuide(!wasSeen && !lacksItsBooster);
     if (!m_bGuide) return;
-    player.getGuideMarkerDic()[cfg.level] = 1;
+    player.getGuideMarkerDic()[cfg.getLevel()] = 1;
     collectHighlightedCells();
 }
 
@@ -51,7 +52,7 @@ void Tutorial::showGuide() {
         return;
     }
     m_pGuideLayer = GuideLayer::create(*step, m_layer);
-    m_pGuideLayer->setAnimated(step->getID() == m_layer.getLevelCfg().guideID);
+    m_pGuideLayer->setAnimated(step->getID() == m_layer.getLevelCfg().getGuideID());
     m_layer.addChild(m_pGuideLayer, play_z::kGuide);
 }
 

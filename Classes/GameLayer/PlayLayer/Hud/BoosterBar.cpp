@@ -53,9 +53,10 @@ void BoosterBar::build() {
 void BoosterBar::addLevelBox() {
     Sprite* box = placeOn(m_pBottomFrame, sprite("PlayLayerUI/levelinfo.png"),
                           resPoint({207, 115}, {92, 55}, {90, 68}, {107, 83}, {107, 83}), play_z::kHud);
-    placeRowOn(box,
-               {localizedSprite("PlayLayerUI/level"), numberLabel(m_layer.getLevelCfg().level, "GameLevelTitleFont")},
-               box->getContentSize().centre(), resNumber(20, 8, 10));
+    placeRowOn(
+        box,
+        {localizedSprite("PlayLayerUI/level"), numberLabel(m_layer.getLevelCfg().getLevel(), "GameLevelTitleFont")},
+        box->getContentSize().centre(), resNumber(20, 8, 10));
 }
 
 void BoosterBar::addSlots() {
@@ -69,7 +70,7 @@ void BoosterBar::addSlots() {
                                                      {kBoosterSameColor, &m_pItemButton4}};
     for (const auto& [id, slot] : slots) {
         const Booster* booster = GameConfig::sharedInstance().getBooster(id);
-        if (booster && m_layer.getLevelCfg().level < booster->getUnlockLevel()) {
+        if (booster && m_layer.getLevelCfg().getLevel() < booster->getUnlockLevel()) {
             placeOn(m_pItemMenu, lockedSlot(), position);
         } else {
             auto* button = ChooseItemButton::createWithType(id, "GameStartAlert", [this, id] { itemAcion(id); });

@@ -69,7 +69,7 @@ void PlayController::itemAction(PlayLayer& layer, int boosterId) {
 
 void PlayController::pauseGameItemAction(PlayLayer& layer) {
     if (CONFIG_VERSION())
-        SceneRouter::goToEditor(layer.getLevelCfg().level);
+        SceneRouter::goToEditor(layer.getLevelCfg().getLevel());
     else
         layer.dialogs().showPauseAlert();
 }

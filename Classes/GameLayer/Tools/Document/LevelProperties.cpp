@@ -22,16 +22,16 @@ TargetType kindAfter(TargetType kind) {
 }  // namespace
 
 LevelProperties::LevelProperties(const LevelCfg& level)
-    : m_eLevelType(level.levelType),
-      m_nLimitType(level.limitType),
-      m_nLimitNum(level.limit),
-      m_nGuideID(level.guideID),
-      m_item(level.item),
-      m_bExhausted(level.exhaustedMovesOrTime != 0),
+    : m_eLevelType(level.getLevelType()),
+      m_nLimitType(level.getLimitType()),
+      m_nLimitNum(level.getLimit()),
+      m_nGuideID(level.getGuideID()),
+      m_item(level.getItemSpawn()),
+      m_bExhausted(level.getExhaustedMovesOrTime() != 0),
       m_stars(level.stars),
-      m_black(level.black) {
+      m_black(level.getBlackSpawn()) {
     loadGoals(level);
-    for (const DotType colour : level.dotsList) {
+    for (const DotType colour : level.getDotsList()) {
         if (isColour(colour)) m_dotAble[colour - kDotGreen] = true;
         if (colour == kDotRandom) ++m_randomColours;
     }

@@ -36,8 +36,8 @@ std::string BoardBuilder::build() {
 }
 
 std::string BoardBuilder::chooseColours() {
-    if (m_cfg.dotsList.empty()) return "it has no colours";
-    std::vector<DotType>& colours = m_data.m_colours = m_cfg.dotsList;
+    if (m_cfg.getDotsList().empty()) return "it has no colours";
+    std::vector<DotType>& colours = m_data.m_colours = m_cfg.getDotsList();
     const std::size_t toChoose = std::erase(colours, kDotRandom);
     if (!std::all_of(colours.begin(), colours.end(), isColour)) return "one of its colours is none";
 

@@ -35,18 +35,22 @@ GameData::GameData() : m_cfg(std::make_shared<LevelCfg>()) {}
 
 bool GameData::initWithLevel(int level) {
     if (auto cfg = GameConfig::sharedInstance().shareLevelCfg(level)) return build(level, std::move(cfg));
-    return build(level, std::make_shared<LevelCfg>(LevelCfg{.level = level}));
+    return build(level, std::make_shared<LevelCfg>([level] {
+                     LevelCfg cfg;
+                     cfg.setLevel(level);
+                     return cfg;
+                 }()));
 }
 
 bool GameData::initWithCfg(std::shared_ptr<const LevelCfg> cfg) {
-    const int level = cfg->level;
+    const int level = cfg->getLevel();
     return build(level, std::move(cfg));
 }
 
 bool GameData::build(int level, std::shared_ptr<const LevelCfg> cfg) {
     m_level = level;
     m_cfg = std::move(cfg);
-    static_cast<PlayProgress&>(*this) = {.moves = m_cfg->limit};
+    static_cast<PlayProgress&>(*this) = {.moves = m_cfg->getLimit()};
     m_goals.clear();
     for (const TargetCfg& target : m_cfg->targets) m_goals.push_back({target.type, target.need});
     resetSlipArray();
@@ -75,12 +79,12 @@ bool GameData::createPizzaFromCfg(int cell) const {
 }
 
 bool GameData::wantsAnother(DotType piece, LevelType onLevelsOfType) const {
-    const Goal* goal = m_cfg->levelType == onLevelsOfType ? getGoal(piece) : nullptr;
+    const Goal* goal = m_cfg->getLevelType() == onLevelsOfType ? getGoal(piece) : nullptr;
     return goal && goal->count + countDots(piece) < goal->need;
 }
 
 DotType GameData::randomDot(bool uniformOnly) const {
-    const SpawnCfg& item = m_cfg->item;
+    const SpawnCfg& item = m_cfg->getItemSpawn();
     if (!uniformOnly && item.limitCount > 0 && countDots(kDotKey) + countDots(kDotCrown) < item.limitCount &&
         rolls(item.createdProbability)) {
         const bool wantsKey = wantsAnother(kDotKey, kLevelTypeKey);
@@ -88,7 +92,7 @@ DotType GameData::randomDot(bool uniformOnly) const {
         if (wantsKey && wantsCrown) return ZTRandomHelper::randomBool() ? kDotKey : kDotCrown;
         if (wantsKey || wantsCrown) return wantsKey ? kDotKey : kDotCrown;
     }
-    const SpawnCfg& black = m_cfg->black;
+    const SpawnCfg& black = m_cfg->getBlackSpawn();
     if (!uniformOnly && black.limitCount > 0 && countDots(kDotBlack) < black.limitCount &&
         rolls(black.createdProbability) && wantsAnother(kDotBlack, kLevelTypeCollect))
         return kDotBlack;
@@ -111,7 +115,8 @@ void GameData::refreshTargetNeeds() {
 
 bool GameData::isFinish() const {
     if (score <= m_cfg->getOneStarScore()) return false;
-    return m_cfg->levelType == kLevelTypeScore || std::all_of(m_goals.begin(), m_goals.end(), [](const Goal& goal) {
+    return m_cfg->getLevelType() == kLevelTypeScore ||
+           std::all_of(m_goals.begin(), m_goals.end(), [](const Goal& goal) {
                return goal.type < kTargetScore || goal.type > kLastTarget || goal.count >= goal.need;
            });
 }
@@ -131,7 +136,7 @@ ContinueAlertType GameData::getContinueType() const {
     const int remaining = all.need - all.count;
     const float shareLeft = all.need > 0 ? static_cast<float>(remaining) / static_cast<float>(all.need) : 1;
     bool close = false;
-    switch (m_cfg->levelType) {
+    switch (m_cfg->getLevelType()) {
         case kLevelTypeScore: close = score > kCloseScoreShare * m_cfg->getOneStarScore(); break;
         case kLevelTypeKey: close = remaining <= 1 || shareLeft < kCloseKeysShareLeft; break;
         case kLevelTypeCollect:
@@ -168,7 +173,7 @@ void GameData::initWithGameData(const GameData& other) {
 
 float GameData::getCurrentTargetProgress() const {
     const Goal all =
-        m_cfg->levelType == kLevelTypeScore ? Goal{kTargetScore, m_cfg->getOneStarScore(), score} : sumOfGoals();
+        m_cfg->getLevelType() == kLevelTypeScore ? Goal{kTargetScore, m_cfg->getOneStarScore(), score} : sumOfGoals();
     return all.count >= all.need ? 1 : static_cast<float>(all.count) / static_cast<float>(all.need);
 }
 

@@ -36,10 +36,6 @@ void readDots(PerCell<DotCfg>& dots, const Dictionary& level) {
     });
 }
 
-SpawnCfg readSpawn(const Dictionary& level, const std::string& name) {
-    return {level.getInt(name + "LimitCount"), level.getInt(name + "CreatedProbability")};
-}
-
 StarCfg readStar(const Dictionary& level, int number) {
     const std::string star = format("Star.Star_%d.", number);
     return {intAtPath(level, star + "TargetScore"), intAtPath(level, star + "Reward.Coin"),
@@ -50,17 +46,6 @@ StarCfg readStar(const Dictionary& level, int number) {
 constexpr float kMapScaleFor640 = 0.4166667f;
 constexpr float kMapScaleFor768 = 0.5f;
 
-void readMapPosition(LevelCfg& cfg, const Dictionary* positionTable) {
-    const auto* entry = positionTable ? positionTable->get<Dictionary>(cfg.level) : nullptr;
-    if (!entry) return;
-    const auto* text = entry->get<String>("1536x2048");
-    cfg.mapPositionMissing = !text;
-    if (!text) return;
-    const Point full = pointFromString(text->value());
-    cfg.mapPosition = resPoint(full, full * kMapScaleFor640, full * kMapScaleFor640, full * kMapScaleFor768,
-                               full * kMapScaleFor768 * 720 / 768, kZTResolution720x1280);
-}
-
 /// A goal's key is a TargetType in decimal. Any other key is no goal, so it cannot keep the level from being won.
 std::optional<TargetType> targetOfKey(const std::string& key) {
     const int type = parseInt(key);
@@ -69,22 +54,33 @@ std::optional<TargetType> targetOfKey(const std::string& key) {
 
 }  // namespace
 
+void LevelCfg::tryToGetResPointValue(const Dictionary* positionTable, int key) {
+    const auto* entry = positionTable ? positionTable->get<Dictionary>(key) : nullptr;
+    if (!entry) return;
+    const auto* text = entry->get<String>("1536x2048");
+    m_mapPositionMissing = !text;
+    if (!text) return;
+    const Point full = pointFromString(text->value());
+    m_mapPosition = resPoint(full, full * kMapScaleFor640, full * kMapScaleFor640, full * kMapScaleFor768,
+                             full * kMapScaleFor768 * 720 / 768, kZTResolution720x1280);
+}
+
 LevelCfg LevelCfg::create(const Dictionary& level, const Dictionary* positionTable) {
     LevelCfg cfg;
-    cfg.level = level.getInt("LevelID");
-    cfg.levelType = static_cast<LevelType>(level.getInt("LevelType"));
-    cfg.limitType = level.getInt("LimitType");
-    cfg.limit = level.getInt("Limit");
+    cfg.m_level = level.getInt("LevelID");
+    cfg.m_levelType = static_cast<LevelType>(level.getInt("LevelType"));
+    cfg.m_limitType = level.getInt("LimitType");
+    cfg.m_limit = level.getInt("Limit");
     for (const int colour : getNumberArrayFromString(level.getString("InitDotsType")))
-        cfg.dotsList.push_back(static_cast<DotType>(colour));
-    cfg.item = readSpawn(level, "Item");
-    cfg.black = readSpawn(level, "Black");
-    cfg.chihuo = readSpawn(level, "Chihuo");
-    cfg.timeEffect = readSpawn(level, "TimeEffect");
-    cfg.exhaustedMovesOrTime = level.getInt("ExhaustedMovesOrTime");
+        cfg.m_dotsList.push_back(static_cast<DotType>(colour));
+    cfg.m_item = {level.getInt("ItemLimitCount"), level.getInt("ItemCreatedProbability")};
+    cfg.m_black = {level.getInt("BlackLimitCount"), level.getInt("BlackCreatedProbability")};
+    cfg.m_chihuo = {level.getInt("ChihuoLimitCount"), level.getInt("ChihuoCreatedProbability")};
+    cfg.m_timeEffect = {level.getInt("TimeEffectLimitCount"), level.getInt("TimeEffectCreatedProbability")};
+    cfg.m_exhaustedMovesOrTime = level.getInt("ExhaustedMovesOrTime");
     cfg.stars = {readStar(level, 1), readStar(level, 2), readStar(level, 3)};
-    cfg.guideID = level.getInt("GuideID");
-    readMapPosition(cfg, positionTable);
+    cfg.m_guideID = level.getInt("GuideID");
+    cfg.tryToGetResPointValue(positionTable, cfg.m_level);
 
     readLayerInto(cfg.terrains, level, "Terrain");
     readDots(cfg.dots, level);
@@ -131,7 +127,7 @@ int LevelCfg::getStarsFor(int score) const {
 }
 
 Point LevelCfg::getMapPosition() const {
-    return mapPositionMissing ? ZTResPoint().getPoint() : mapPosition;
+    return m_mapPositionMissing ? ZTResPoint().getPoint() : m_mapPosition;
 }
 
 int LevelCfg::getMapIndex() const {

@@ -51,7 +51,8 @@ struct TargetCfg {
 };
 
 /// A plain record. Whatever its file lacks or garbles reads as zero, and so does a cell off the board.
-struct LevelCfg {
+class LevelCfg {
+public:
     static LevelCfg create(const engine::Dictionary& level, const engine::Dictionary* positionTable);
     /// The numbers of a brace list such as "{3,4,5}".
     static std::vector<int> getNumberArrayFromString(std::string_view text);
@@ -72,28 +73,40 @@ struct LevelCfg {
 
     bool operator==(const LevelCfg&) const = default;
 
-    int level = 0;
-    LevelType levelType = kLevelTypeScore;
+    int getLevel() const { return m_level; }
+    void setLevel(int level) { m_level = level; }
+    LevelType getLevelType() const { return m_levelType; }
+    void setLevelType(LevelType type) { m_levelType = type; }
     /// The moves.
-    int limit = 0;
+    int getLimit() const { return m_limit; }
+    void setLimit(int moves) { m_limit = moves; }
     /// The colours of new dots; `kDotRandom` stands for one that is chosen when the board is built.
-    std::vector<DotType> dotsList;
-    std::vector<TargetCfg> targets;
-    std::array<StarCfg, 3> stars{};
+    const std::vector<DotType>& getDotsList() const { return m_dotsList; }
+    void setDotsList(std::vector<DotType> colours) { m_dotsList = std::move(colours); }
     /// Keys and crowns.
-    SpawnCfg item;
-    SpawnCfg black;
+    const SpawnCfg& getItemSpawn() const { return m_item; }
+    void setItemSpawn(SpawnCfg spawn) { m_item = spawn; }
+    int getItemLimitCount() const { return m_item.limitCount; }
+    int getItemCreatedProbability() const { return m_item.createdProbability; }
+    const SpawnCfg& getBlackSpawn() const { return m_black; }
+    void setBlackSpawn(SpawnCfg spawn) { m_black = spawn; }
+    int getBlackLimitCount() const { return m_black.limitCount; }
+    int getBlackCreatedProbability() const { return m_black.createdProbability; }
     /// The first step of the tutorial.
-    int guideID = 0;
-    engine::Point mapPosition;
-    /// The level's entry in the table of positions has no point for the layouts: each reading warns.
-    bool mapPositionMissing = false;
+    int getGuideID() const { return m_guideID; }
+    void setGuideID(int id) { m_guideID = id; }
+    void setMapPosition(engine::Point position) { m_mapPosition = position; }
 
     // Kept for the editor; no rule reads them.
-    int limitType = 0;
-    SpawnCfg chihuo;
-    SpawnCfg timeEffect;
-    int exhaustedMovesOrTime = 0;
+    int getLimitType() const { return m_limitType; }
+    int getChihuoLimitCount() const { return m_chihuo.limitCount; }
+    int getChihuoCreatedProbability() const { return m_chihuo.createdProbability; }
+    int getTimeEffectLimitCount() const { return m_timeEffect.limitCount; }
+    int getTimeEffectCreatedProbability() const { return m_timeEffect.createdProbability; }
+    int getExhaustedMovesOrTime() const { return m_exhaustedMovesOrTime; }
+
+    std::vector<TargetCfg> targets;
+    std::array<StarCfg, 3> stars{};
 
     PerCell<TerrainType> terrains{};
     PerCell<DotCfg> dots{};
@@ -102,6 +115,25 @@ struct LevelCfg {
     PerCell<PortalCfg> portals{};
     PerCell<BoardType> boards{};
     PerCell<int> frozen{};
+
+private:
+    /// Takes the button's centre from the level's entry in the table of positions.
+    void tryToGetResPointValue(const engine::Dictionary* positionTable, int key);
+
+    int m_level = 0;
+    LevelType m_levelType = kLevelTypeScore;
+    int m_limitType = 0;
+    int m_limit = 0;
+    std::vector<DotType> m_dotsList;
+    SpawnCfg m_item;
+    SpawnCfg m_black;
+    SpawnCfg m_chihuo;
+    SpawnCfg m_timeEffect;
+    int m_exhaustedMovesOrTime = 0;
+    int m_guideID = 0;
+    engine::Point m_mapPosition;
+    /// The level's entry in the table of positions has no point for the layouts: each reading warns.
+    bool m_mapPositionMissing = false;
 };
 
 /// The picture of a frozen cover.
