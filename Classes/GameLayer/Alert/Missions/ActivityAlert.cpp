@@ -32,7 +32,7 @@ double secondsToMidnight() {
 ActivityAlert::ActivityAlert()
     : Dialog(18, {"Alert/ActivityAlert", "Font/ActivityTimeFont", "Font/ActivityBoxProgressFont",
                   "Font/ActivityBonusFont", "Font/ActivityProgressFont", "Font/CurrentActivityNumFont"}),
-      m_lastCheckTime(localNow()) {}
+      lastCheckTime(localNow()) {}
 
 bool ActivityAlert::createView() {
     if (!AlertBase::createView()) return false;
@@ -40,13 +40,13 @@ bool ActivityAlert::createView() {
     addCloseButton(tintedButton("ActivityAlert/btn_close.png"), at(1239, 1589));
     place(localizedSprite("ActivityAlert/title"), centredAt(1609));
     place(localizedSprite("ActivityAlert/activitydes"), centredAt(1462));
-    m_pointsBar = addChild(make<ActivityPointsBar>(*this, [this](int chest) { onBoxMenuItemAction(chest); }));
+    m_pointsMeter = addChild(make<ActivityPointsBar>(*this, [this](int chest) { onBoxMenuItemAction(chest); }));
     addTable();
 
-    m_countdownLabel = anchored(numberLabel(clockText(0), "ActivityTimeFont"), kAnchorLeft);
-    placeRow({localizedSprite("ActivityAlert/refreshtime_text"), m_countdownLabel}, centredAt(145), byWindowHeight(15));
+    countdownLabel = anchored(numberLabel(clockText(0), "ActivityTimeFont"), kAnchorLeft);
+    placeRow({localizedSprite("ActivityAlert/refreshtime_text"), countdownLabel}, centredAt(145), byWindowHeight(15));
     m_pointsCaption = addChild(localizedSprite("ActivityAlert/current_activity_text"));
-    m_pointsLabel = addChild(numberLabel("", "CurrentActivityNumFont"));
+    pointsLabel = addChild(numberLabel("", "CurrentActivityNumFont"));
     refreshWithoutContent();
     schedule("updateForTime", [this](float) { updateForTime(); });
     return true;
@@ -55,7 +55,7 @@ bool ActivityAlert::createView() {
 void ActivityAlert::addTable() {
     const Size size{scaled(1113), scaled(843)};
     const Point centre = centredAt(666);
-    m_taskTable = place(DialogRow::createTable(size, *this, "ActivityAlert/activitytaskback.png", scaled(10)), centre);
+    taskTable = place(DialogRow::createTable(size, *this, "ActivityAlert/activitytaskback.png", scaled(10)), centre);
 
     // The rows fade out towards both ends; the upper edge is the lower one upside down.
     for (const float side : {-1.f, 1.f})
@@ -71,27 +71,27 @@ int ActivityAlert::tableLayerNumberOfRows(ZTTableLayer&) {
 ZTTableLayerCell* ActivityAlert::tableLayerCellForRow(ZTTableLayer&, int row) {
     const ActivityTaskInfo* mission = gameUser().getCurrentActivityTask(kKindOfRow.at(row));
     if (!mission) return nullptr;
-    return make<ActivityTaskItem>(*this, *mission->getCfg(), m_isFirstShow, [this] { refreshWithoutContent(); });
+    return make<ActivityTaskItem>(*this, *mission->getCfg(), isFirstShow, *this);
 }
 
 void ActivityAlert::showActionDone() {
-    m_isFirstShow = false;
+    isFirstShow = false;
     Dialog::showActionDone();
 }
 
 void ActivityAlert::refreshWithoutContent() {
     const int points = gameUser().getCurrentActivity();
-    m_pointsBar->setPoints(points);
-    m_pointsLabel->setString(std::to_string(points));
-    centreRow({m_pointsCaption, m_pointsLabel},
-              centredAt(1101) + Point{0, m_pointsCaption->getContentSize().height / 2}, scaled(19));
+    m_pointsMeter->setPoints(points);
+    pointsLabel->setString(std::to_string(points));
+    centreRow({m_pointsCaption, pointsLabel}, centredAt(1101) + Point{0, m_pointsCaption->getContentSize().height / 2},
+              scaled(19));
 }
 
 void ActivityAlert::updateForTime() {
-    m_countdownLabel->setString(clockText(secondsToMidnight()));
-    if (isToday(std::exchange(m_lastCheckTime, localNow()))) return;
+    countdownLabel->setString(clockText(secondsToMidnight()));
+    if (isToday(std::exchange(lastCheckTime, localNow()))) return;
     gameUser().refreshTodayActivityTasks();
-    m_taskTable->reloadData();
+    taskTable->reloadData();
     refreshWithoutContent();
 }
 

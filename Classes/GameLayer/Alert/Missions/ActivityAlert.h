@@ -2,17 +2,19 @@
 #pragma once
 
 #include "GameLayer/Alert/Dialog.h"
+#include "GameLayer/Alert/Missions/ActivityTaskItem.h"
 #include "ZTKit/Views/ZTTableLayer.h"
 
 class ActivityPointsBar;
 
-class ActivityAlert final : public Dialog, private zentar::ZTTableLayerDataSource {
+class ActivityAlert final : public Dialog, private zentar::ZTTableLayerDataSource, public ActivityTaskItemDelegate {
 public:
     ActivityAlert();
     static ActivityAlert* create() { return build<ActivityAlert>(); }
 
     void showActionDone() override;
     void closeMenuItemAction() override;
+    void getReward(ActivityTaskItem* /*row*/) override { refreshWithoutContent(); }
 
 private:
     bool createView() override;
@@ -24,11 +26,12 @@ private:
     void updateForTime();
     void onBoxMenuItemAction(int chest);
 
-    ActivityPointsBar* m_pointsBar = nullptr;
-    zentar::ZTTableLayer* m_taskTable = nullptr;
-    zentar::ZTLabelSpriteFrame* m_countdownLabel = nullptr;
-    zentar::ZTLabelSpriteFrame* m_pointsLabel = nullptr;
+    /// The bar of today's points, and the chests on it.
+    ActivityPointsBar* m_pointsMeter = nullptr;
+    zentar::ZTTableLayer* taskTable = nullptr;
+    zentar::ZTLabelSpriteFrame* countdownLabel = nullptr;
+    zentar::ZTLabelSpriteFrame* pointsLabel = nullptr;
     engine::Node* m_pointsCaption = nullptr;
-    double m_lastCheckTime;
-    bool m_isFirstShow = true;
+    double lastCheckTime;
+    bool isFirstShow = true;
 };

@@ -47,13 +47,14 @@ Node* group() {
 
 }  // namespace
 
-ActivityOpenBoxAlert::ActivityOpenBoxAlert(int chest)
+ActivityOpenBoxAlert::ActivityOpenBoxAlert(BoxType type)
     : Dialog(19, {"Alert/ActivityBoxAlert", "Font/ActivityBonusRecordFont", "Font/ActivityBoxBonusNumFont",
-                  "Font/ActivityOpenBoxFont", "Font/ActivityOpenBoxCountFont"}),
-      m_type(chest) {}
+                  "Font/ActivityOpenBoxFont", "Font/ActivityOpenBoxCountFont"}) {
+    setType(type);
+}
 
-bool ActivityOpenBoxAlert::isEarned(int chest) {
-    return gameUser().getCurrentActivity() >= kActivityBoxPoints.at(chest - 1);
+bool ActivityOpenBoxAlert::isEarned(BoxType type) {
+    return gameUser().getCurrentActivity() >= kActivityBoxPoints.at(type - 1);
 }
 
 ActivityBoxInfo& ActivityOpenBoxAlert::chest() const {
@@ -70,8 +71,9 @@ bool ActivityOpenBoxAlert::createView() {
     Sprite* title = place(anchored(sprite("ActivityBoxAlert/title_bg.png"), kAnchorBottom), centredAt(1304));
     centreOn(title, localizedSprite("ActivityBoxAlert/title"));
     addCloseButton(tintedButton("ActivityBoxAlert/btn_close.png"), at(1086, 1475));
-    addButton(anchored(tintedButton("ActivityBoxAlert/btn_bonus.png", "ActivityBoxAlert/btn_bonus"), kAnchorBottom),
-              centredAt(100), [this] { recordMenuItemAction(); });
+    recordButton =
+        addButton(anchored(tintedButton("ActivityBoxAlert/btn_bonus.png", "ActivityBoxAlert/btn_bonus"), kAnchorBottom),
+                  centredAt(100), [this] { recordMenuItemAction(); });
     addTexts();
     refreshText();
     chest().getOpenedBox() > 0 ? refreshBox() : showPreview();
@@ -79,29 +81,30 @@ bool ActivityOpenBoxAlert::createView() {
 }
 
 void ActivityOpenBoxAlert::addTexts() {
-    m_freeOpeningsLabel = numberLabel(freeOpeningsLeft(chest()), "ActivityOpenBoxCountFont");
-    m_freeOpeningsRow = place(group(), centredAt(kTextY + 20));
-    placeRowOn(m_freeOpeningsRow,
-               {localizedSprite("ActivityBoxAlert/freeopenboxtext1"), m_freeOpeningsLabel,
+    freeOpeningsLabel = numberLabel(freeOpeningsLeft(chest()), "ActivityOpenBoxCountFont");
+    freeOpeningsRow = place(group(), centredAt(kTextY + 20));
+    placeRowOn(freeOpeningsRow,
+               {localizedSprite("ActivityBoxAlert/freeopenboxtext1"), freeOpeningsLabel,
                 localizedSprite("ActivityBoxAlert/freeopenboxtext2")},
-               {0, m_freeOpeningsLabel->getContentSize().height / 2}, scaled(18));
-    m_shufflingText = place(localizedSprite("ActivityBoxAlert/boxmoving"), centredAt(kTextY));
-    m_allOpenedText = place(localizedSprite("ActivityBoxAlert/allopened"), centredAt(kTextY));
-    m_hintText = place(localizedSprite("ActivityBoxAlert/text"), centredAt(kTextY - 20));
+               {0, freeOpeningsLabel->getContentSize().height / 2}, scaled(18));
+    shufflingText = place(localizedSprite("ActivityBoxAlert/boxmoving"), centredAt(kTextY));
+    allOpenedText = place(localizedSprite("ActivityBoxAlert/allopened"), centredAt(kTextY));
+    hintText = place(localizedSprite("ActivityBoxAlert/text"), centredAt(kTextY - 20));
 }
 
 void ActivityOpenBoxAlert::refreshText() {
     const bool allOpened = chest().getOpenedBox() >= BoxShuffle::kCells;
-    const bool isReady = !allOpened && !m_isShuffling;
-    m_allOpenedText->setVisible(allOpened);
-    m_shufflingText->setVisible(!allOpened && m_isShuffling);
-    m_hintText->setVisible(isReady);
-    m_freeOpeningsRow->setVisible(isReady);
-    m_freeOpeningsLabel->setString(std::to_string(freeOpeningsLeft(chest())));
+    const bool isReady = !allOpened && !isShuffling;
+    allOpenedText->setVisible(allOpened);
+    shufflingText->setVisible(!allOpened && isShuffling);
+    hintText->setVisible(isReady);
+    freeOpeningsRow->setVisible(isReady);
+    freeOpeningsLabel->setString(std::to_string(freeOpeningsLeft(chest())));
 }
 
 void ActivityOpenBoxAlert::showPreview() {
     m_preview = addChild(group());
+    isPreviewShown = true;
     const auto& prizes = chest().getBonusItems();
     for (int cell = 0; cell < std::min<int>(BoxShuffle::kCells, std::ssize(prizes)); ++cell) {
         Sprite* box = placeOn(m_preview, sprite(format("ActivityBoxAlert/open%d.png", m_type)), getPos(cell));
@@ -154,10 +157,11 @@ Skeleton* ActivityOpenBoxAlert::addOpeningBox(int cell, const ActivityBonusItemI
 }
 
 bool ActivityOpenBoxAlert::onTouchBegan(const Touch&) {
-    if (m_preview && isEnabled()) {
+    if (isPreviewShown && isEnabled()) {
+        isPreviewShown = false;
         std::exchange(m_preview, nullptr)->removeFromParent();
-        m_isShuffling = true;
-        m_wavesLeft = kWaves;
+        isShuffling = true;
+        wavesLeft = kWaves;
         refreshBox();
         stopTouch();
         beginToMove();
@@ -166,8 +170,8 @@ bool ActivityOpenBoxAlert::onTouchBegan(const Touch&) {
 }
 
 void ActivityOpenBoxAlert::beginToMove() {
-    if (m_wavesLeft-- == 0) {
-        m_isShuffling = false;
+    if (wavesLeft-- == 0) {
+        isShuffling = false;
         refreshText();
         restoreTouch();
         return;
@@ -175,12 +179,20 @@ void ActivityOpenBoxAlert::beginToMove() {
     for (const auto& [first, second] : m_shuffle.nextWave()) {
         std::swap(m_closedBoxes[first], m_closedBoxes[second]);
         for (const int cell : {first, second}) {
-            m_closedBoxes[cell]->setTag(cell);
-            m_closedBoxes[cell]->stopAllActions();
-            m_closedBoxes[cell]->runAction(ease(Ease::ExponentialOut, moveTo(kWaveSeconds, getPos(cell))));
+            MenuItem* box = movingBoxes[cell] = m_closedBoxes[cell];
+            box->stopAllActions();
+            box->runAction(sequence(ease(Ease::ExponentialOut, moveTo(kWaveSeconds, getPos(cell))),
+                                    call([this, cell] { moveEnd(cell); })));
         }
     }
-    runAction(after(kWaveSeconds, [this] { beginToMove(); }));
+    // A wave in which no box found a partner still takes its time.
+    if (movingBoxes.empty()) runAction(after(kWaveSeconds, [this] { beginToMove(); }));
+}
+
+void ActivityOpenBoxAlert::moveEnd(int cell) {
+    movingBoxes.at(cell)->setTag(cell);
+    movingBoxes.erase(cell);
+    if (movingBoxes.empty()) beginToMove();
 }
 
 void ActivityOpenBoxAlert::boxMenuItemAction(int cell) {
@@ -188,14 +200,14 @@ void ActivityOpenBoxAlert::boxMenuItemAction(int cell) {
     if (cost <= 0) return openBox(cell);
 
     stopTouch();
-    m_pendingCell = cell;
+    pendingBoxTag = cell;
     auto* question = ActivityOpenAnotherBoxAlert::create(cost);
     question->setBoxAlert(this);
     popUpOnTop(question);
 }
 
 void ActivityOpenBoxAlert::confirmOpenBoxUseCoins() {
-    if (const auto cell = std::exchange(m_pendingCell, std::nullopt)) openBox(*cell);
+    if (const auto cell = std::exchange(pendingBoxTag, std::nullopt)) openBox(*cell);
 }
 
 void ActivityOpenBoxAlert::openBox(int cell) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 
 #include "GameLayer/Alert/Dialog.h"
@@ -13,16 +14,20 @@ namespace engine {
 class Skeleton;
 }
 
+/// One of the day's three chests, 1 to 3, opened at 20, 60 and 100 points.
+using BoxType = int;
+
 /// The prize of an opening is drawn by the chest; the box that was tapped is only where it appears.
 class ActivityOpenBoxAlert final : public Dialog {
 public:
-    explicit ActivityOpenBoxAlert(int chest);
-    /// The chest is 1, 2 or 3. Null when the player has no record of it.
-    static ActivityOpenBoxAlert* create(int chest) { return build<ActivityOpenBoxAlert>(chest); }
+    explicit ActivityOpenBoxAlert(BoxType type);
+    /// Null when the player has no record of the chest.
+    static ActivityOpenBoxAlert* create(BoxType type) { return build<ActivityOpenBoxAlert>(type); }
     /// Whether today's points reach the chest.
-    static bool isEarned(int chest);
+    static bool isEarned(BoxType type);
 
-    int getType() const { return m_type; }
+    BoxType getType() const { return m_type; }
+    void setType(BoxType type) { m_type = type; }
     /// Opens the box that waits for its payment.
     void confirmOpenBoxUseCoins();
     void closeMenuItemAction() override;
@@ -41,25 +46,30 @@ private:
     ActivityBoxInfo& chest() const;
 
     void beginToMove();
+    void moveEnd(int cell);
     void boxMenuItemAction(int cell);
     void openBox(int cell);
     void openBoxEffectCallback();
     void recordMenuItemAction();
 
-    int m_type;
-    /// The face-up prizes of the first visit, while they show.
+    BoxType m_type = 1;
+    /// The face-up prizes of the first visit.
     engine::Node* m_preview = nullptr;
+    bool isPreviewShown = false;
+    engine::MenuItem* recordButton = nullptr;
     /// By cell; a box's tag is its cell too. Null once it is open.
     std::array<engine::MenuItem*, BoxShuffle::kCells> m_closedBoxes{};
     std::array<bool, BoxShuffle::kCells> m_isOpen{};
     BoxShuffle m_shuffle;
-    int m_wavesLeft = 0;
-    bool m_isShuffling = false;
-    std::optional<int> m_pendingCell;
+    /// The boxes on their way, by the cell they are going to.
+    std::map<int, engine::MenuItem*> movingBoxes;
+    int wavesLeft = 0;
+    bool isShuffling = false;
+    std::optional<int> pendingBoxTag;
 
-    engine::Node* m_hintText = nullptr;
-    engine::Node* m_allOpenedText = nullptr;
-    engine::Node* m_shufflingText = nullptr;
-    engine::Node* m_freeOpeningsRow = nullptr;
-    zentar::ZTLabelSpriteFrame* m_freeOpeningsLabel = nullptr;
+    engine::Node* hintText = nullptr;
+    engine::Node* allOpenedText = nullptr;
+    engine::Node* shufflingText = nullptr;
+    engine::Node* freeOpeningsRow = nullptr;
+    zentar::ZTLabelSpriteFrame* freeOpeningsLabel = nullptr;
 };

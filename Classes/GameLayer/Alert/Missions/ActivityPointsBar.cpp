@@ -21,20 +21,21 @@ ActivityPointsBar::ActivityPointsBar(const Dialog& dialog, const std::function<v
     setCascadeOpacityEnabled(true);
     const Point centre = dialog.centredAt(1305);
     placeOn(this, sprite("ActivityAlert/progressback.png"), centre);
-    m_bar = anchored(NineSliceSprite::createBar("ActivityAlert/time1.png", dialog.scaled(30)), kAnchorLeft);
-    m_fullBar = m_bar->getContentSize();
+    pointsBar = anchored(NineSliceSprite::createBar("ActivityAlert/time1.png", dialog.scaled(30)), kAnchorLeft);
+    m_fullBar = pointsBar->getContentSize();
     const Point start = centre - Point{m_fullBar.width / 2, 0};
-    placeOn(this, m_bar, start)->setContentSize({0, m_fullBar.height});
-    m_bar->setVisible(false);
+    placeOn(this, pointsBar, start)->setContentSize({0, m_fullBar.height});
+    pointsBar->setVisible(false);
 
     for (int i = 0; i < std::ssize(kActivityBoxPoints); ++i) {
-        MenuItem* chest = anchored(tintedButton(format("ActivityAlert/box%d.png", i + 1)), {kChestAnchorX[i], 0.5f});
+        MenuItem* chest = chestButtons[i] =
+            anchored(tintedButton(format("ActivityAlert/box%d.png", i + 1)), {kChestAnchorX[i], 0.5f});
         chest->setCallback([chestPressed, i] { chestPressed(i + 1); });
         placeOn(dialog.getMenu(), chest, start + Point{widthFor(kActivityBoxPoints[i]), 0});
         placeOn(this, numberLabel(kActivityBoxPoints[i], "ActivityBoxProgressFont"),
                 {chest->boundingBox().centre().x, dialog.scaled(1216)});
-        m_chestMarks[i] = centreOn(chest, sprite("ActivityAlert/get.png"), 1);
-        m_chestMarks[i]->setVisible(false);
+        chestMarks[i] = centreOn(chest, sprite("ActivityAlert/get.png"), 1);
+        chestMarks[i]->setVisible(false);
     }
     schedule("updateProgress", [this](float) { updateProgress(); });
 }
@@ -44,14 +45,14 @@ float ActivityPointsBar::widthFor(int points) const {
 }
 
 void ActivityPointsBar::updateProgress() {
-    const float grown = m_bar->getContentSize().width + byWindowHeight(kGrowthPerFrame);
-    const float width = m_shownPoints > 0 ? std::max(narrowestBar(), std::min(grown, widthFor(m_shownPoints))) : 0;
-    m_bar->setContentSize({width, m_fullBar.height});
-    m_bar->setVisible(width > 0);
+    const float grown = pointsBar->getContentSize().width + byWindowHeight(kGrowthPerFrame);
+    const float width = shownPoints > 0 ? std::max(narrowestBar(), std::min(grown, widthFor(shownPoints))) : 0;
+    pointsBar->setContentSize({width, m_fullBar.height});
+    pointsBar->setVisible(width > 0);
 
-    for (std::size_t i = 0; i < m_chestMarks.size(); ++i) {
-        Node* mark = m_chestMarks[i];
-        const bool reached = m_shownPoints >= kActivityBoxPoints[i] && width >= widthFor(kActivityBoxPoints[i]);
+    for (std::size_t i = 0; i < chestMarks.size(); ++i) {
+        Node* mark = chestMarks[i];
+        const bool reached = shownPoints >= kActivityBoxPoints[i] && width >= widthFor(kActivityBoxPoints[i]);
         if (reached && !mark->isVisible()) {
             mark->setScale(0.1f);
             mark->runAction(popIn(0.5f));

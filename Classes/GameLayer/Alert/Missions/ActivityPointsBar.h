@@ -14,14 +14,17 @@ public:
     ActivityPointsBar(const Dialog& dialog, const std::function<void(int)>& chestPressed);
 
     /// The bar grows to them, and the chests' marks pop up as it passes.
-    void setPoints(int points) { m_shownPoints = points; }
+    void setPoints(int points) { shownPoints = points; }
 
 private:
     void updateProgress();
     float widthFor(int points) const;
 
-    engine::Node* m_bar;
+    /// Its growing fill.
+    engine::Node* pointsBar;
     engine::Size m_fullBar;
-    std::array<engine::Node*, kActivityBoxPoints.size()> m_chestMarks;
-    int m_shownPoints = 0;
+    std::array<engine::MenuItem*, kActivityBoxPoints.size()> chestButtons;
+    /// On each chest that can be opened.
+    std::array<engine::Node*, kActivityBoxPoints.size()> chestMarks;
+    int shownPoints = 0;
 };

@@ -24,24 +24,24 @@ Sprite* inactiveClaimButton() {
 }  // namespace
 
 ActivityTaskItem::ActivityTaskItem(const Dialog& dialog, const ActivityTaskCfg& mission, bool firstShow,
-                                   std::function<void()> getReward)
-    : DialogRow(dialog, "ActivityAlert/activitytaskback.png"), m_mission(&mission), m_getReward(std::move(getReward)) {
+                                   ActivityTaskItemDelegate& delegate)
+    : DialogRow(dialog, "ActivityAlert/activitytaskback.png"), m_mission(&mission), m_delegate(delegate) {
     place(sprite(format("ActivityAlert/mission%d.png", mission.getType())), at(113, 154));
-    m_descriptionLabel =
+    descriptionLabel =
         place(anchored(ZTLabelBMFont::create("", "Font/ChallengeFont2.fnt"), kAnchorBottomLeft), at(214, 148));
-    m_descriptionLabel->setScale(0.74f);
+    descriptionLabel->setScale(0.74f);
 
     const Sprite* caption =
         place(anchored(localizedSprite("ActivityAlert/activity_reward"), kAnchorLeft), at(214, 118));
-    m_rewardLabel = place(anchored(numberLabel("", "ActivityBonusFont"), kAnchorLeft),
-                          {caption->boundingBox().maxX() + scaled(kWordGap), scaled(118)});
-    m_valuePicture = place(anchored(localizedSprite("ActivityAlert/value"), kAnchorLeft), at(0, 118));
+    rewardLabel = place(anchored(numberLabel("", "ActivityBonusFont"), kAnchorLeft),
+                        {caption->boundingBox().maxX() + scaled(kWordGap), scaled(118)});
+    valuePicture = place(anchored(localizedSprite("ActivityAlert/value"), kAnchorLeft), at(0, 118));
 
-    m_progressBar = place(
-        anchored(NineSliceSprite::createBar("ActivityAlert/time2.png", scaled(14)), kAnchorBottomLeft), at(49, 33));
-    m_fullBar = m_progressBar->getContentSize();
-    m_progressLabel = place(tightNumberLabel("", "ActivityProgressFont"), m_progressBar->boundingBox().centre());
-    log("m_pProgress->getPositionY()+barOri->getContentSize().height/2====%f", m_progressLabel->getPosition().y);
+    progressBar = place(anchored(NineSliceSprite::createBar("ActivityAlert/time2.png", scaled(14)), kAnchorBottomLeft),
+                        at(49, 33));
+    m_fullBar = progressBar->getContentSize();
+    progressLabel = place(tightNumberLabel("", "ActivityProgressFont"), progressBar->boundingBox().centre());
+    log("m_pProgress->getPositionY()+barOri->getContentSize().height/2====%f", progressLabel->getPosition().y);
     setBarWidth(firstShow ? 0 : targetBarWidth());
 
     refreshUI();
@@ -53,32 +53,33 @@ int ActivityTaskItem::getID() const {
 }
 
 void ActivityTaskItem::refreshUI() {
-    m_descriptionLabel->setString(gameUser().getActivityTaskInfo(getID())->getDes());
-    m_rewardLabel->setString(std::to_string(m_mission->getActivityReward()));
-    m_valuePicture->setPositionX(m_rewardLabel->boundingBox().maxX() + scaled(kWordGap));
+    descriptionLabel->setString(gameUser().getActivityTaskInfo(getID())->getDes());
+    rewardLabel->setString(std::to_string(m_mission->getActivityReward()));
+    valuePicture->setPositionX(rewardLabel->boundingBox().maxX() + scaled(kWordGap));
 
     // What goes beyond a lower tier counts towards the next.
     int count = gameUser().getActivityTargetCounts(m_mission->getType());
     if (m_mission->getLevel() == kActivityTierCount) count = std::min(count, m_mission->getTargetNum());
-    m_progressLabel->setString(format("%d/%d", count, m_mission->getTargetNum()));
+    progressLabel->setString(format("%d/%d", count, m_mission->getTargetNum()));
     refreshStatus();
 }
 
 void ActivityTaskItem::refreshStatus() {
-    if (m_status) std::exchange(m_status, nullptr)->removeFromParent();
+    if (claimButton) std::exchange(claimButton, nullptr)->removeFromParent();
+    if (statusPicture) std::exchange(statusPicture, nullptr)->removeFromParent();
     const Point position = at(951, 134);
     switch (gameUser().getActivityTaskInfo(getID())->getStatus()) {
-        case ActivityTaskStatusRunning: m_status = place(inactiveClaimButton(), position); break;
+        case ActivityTaskStatusRunning: statusPicture = place(inactiveClaimButton(), position); break;
         case ActivityTaskStatusCompleted:
-            m_status = addButton(tintedButton("ActivityAlert/button_back.png", "ActivityAlert/claim"), position,
-                                 [this] { claimMenuItemAction(); });
+            claimButton = addButton(tintedButton("ActivityAlert/button_back.png", "ActivityAlert/claim"), position,
+                                    [this] { claimMenuItemAction(); });
             break;
-        case ActivityTaskStatusClaimed: m_status = place(sprite("ActivityAlert/claimed.png"), position); break;
+        case ActivityTaskStatusClaimed: statusPicture = place(sprite("ActivityAlert/claimed.png"), position); break;
     }
 }
 
 void ActivityTaskItem::updateProgress() {
-    setBarWidth(std::min(targetBarWidth(), m_progressBar->getContentSize().width + byWindowHeight(kBarGrowthPerFrame)));
+    setBarWidth(std::min(targetBarWidth(), progressBar->getContentSize().width + byWindowHeight(kBarGrowthPerFrame)));
 }
 
 float ActivityTaskItem::targetBarWidth() const {
@@ -89,13 +90,13 @@ float ActivityTaskItem::targetBarWidth() const {
 }
 
 void ActivityTaskItem::setBarWidth(float width) {
-    m_progressBar->setContentSize({width, m_fullBar.height});
-    m_progressBar->setVisible(width > 0);
+    progressBar->setContentSize({width, m_fullBar.height});
+    progressBar->setVisible(width > 0);
 }
 
 void ActivityTaskItem::claimMenuItemAction() {
     gameUser().getActivityTaskInfo(getID())->claim();
-    m_getReward();
+    m_delegate.getReward(this);
     if (const ActivityTaskInfo* next = gameUser().getCurrentActivityTask(m_mission->getType());
         next && next->getID() != getID()) {
         m_mission = next->getCfg();

@@ -1,18 +1,24 @@
 /// A row of the daily missions: one kind of mission, at the lowest tier that has not been claimed today.
 #pragma once
 
-#include <functional>
-
 #include "GameLayer/Alert/DialogRow.h"
 
+class ActivityTaskItem;
 struct ActivityTaskCfg;
 class ZTLabelBMFont;
 
+/// Hears of each claim of a row.
+class ActivityTaskItemDelegate {
+public:
+    virtual ~ActivityTaskItemDelegate() = default;
+    virtual void getReward(ActivityTaskItem* /*row*/) {}
+};
+
 class ActivityTaskItem final : public DialogRow {
 public:
-    /// With `firstShow` the bar grows from nothing. `getReward` hears of each claim.
+    /// With `firstShow` the bar grows from nothing. The delegate outlives the row.
     ActivityTaskItem(const Dialog& dialog, const ActivityTaskCfg& mission, bool firstShow,
-                     std::function<void()> getReward);
+                     ActivityTaskItemDelegate& delegate);
 
     int getID() const;
 
@@ -25,13 +31,15 @@ private:
     void claimMenuItemAction();
 
     const ActivityTaskCfg* m_mission;
-    std::function<void()> m_getReward;
-    ZTLabelBMFont* m_descriptionLabel;
-    zentar::ZTLabelSpriteFrame* m_rewardLabel;
-    engine::Node* m_valuePicture;
-    engine::Node* m_progressBar;
+    ActivityTaskItemDelegate& m_delegate;
+    ZTLabelBMFont* descriptionLabel;
+    zentar::ZTLabelSpriteFrame* rewardLabel;
+    engine::Node* valuePicture;
+    engine::Node* progressBar;
     engine::Size m_fullBar;
-    zentar::ZTLabelSpriteFrame* m_progressLabel;
-    /// The claim button, its inactive likeness, or the stamp.
-    engine::Node* m_status = nullptr;
+    zentar::ZTLabelSpriteFrame* progressLabel;
+    /// While the mission is completed and not claimed.
+    engine::MenuItem* claimButton = nullptr;
+    /// Otherwise: the inactive claim button, or the stamp.
+    engine::Sprite* statusPicture = nullptr;
 };

@@ -6,21 +6,21 @@
 
 std::vector<std::pair<int, int>> BoxShuffle::nextWave() {
     for (int cell = 0; cell < kCells; ++cell)
-        if (!isUnmoved(cell)) m_unmovedBoxes.push_back(cell);
+        if (!isUnmoved(cell)) unmovedBoxes.push_back(cell);
 
     std::vector<std::pair<int, int>> swaps;
-    for (const int cell : std::vector(m_unmovedBoxes)) {
+    for (const int cell : std::vector(unmovedBoxes)) {
         const auto partner = isUnmoved(cell) ? randomAIndex(cell) : std::nullopt;
         if (!partner) continue;
         swaps.emplace_back(cell, *partner);
-        std::erase(m_unmovedBoxes, cell);
-        std::erase(m_unmovedBoxes, *partner);
+        std::erase(unmovedBoxes, cell);
+        std::erase(unmovedBoxes, *partner);
     }
     return swaps;
 }
 
 bool BoxShuffle::isUnmoved(int cell) const {
-    return std::find(m_unmovedBoxes.begin(), m_unmovedBoxes.end(), cell) != m_unmovedBoxes.end();
+    return std::find(unmovedBoxes.begin(), unmovedBoxes.end(), cell) != unmovedBoxes.end();
 }
 
 std::optional<int> BoxShuffle::randomAIndex(int cell) const {

@@ -18,5 +18,5 @@ private:
     /// One of the cell's neighbours that has not moved in this wave.
     std::optional<int> randomAIndex(int cell) const;
 
-    std::vector<int> m_unmovedBoxes;
+    std::vector<int> unmovedBoxes;
 };
