@@ -26,12 +26,16 @@ bool ActivityOpenAnotherBoxAlert::createView() {
     Sprite* plate = place(anchored(sprite("ActivityOpenAnotherBoxAlert/icon_bg.png"), kAnchorBottom), centredAt(286));
     placeRowOn(
         plate,
-        {sprite("ActivityOpenAnotherBoxAlert/coins.png"), numberLabel(m_costCoins, "ActivityOpenAnotherBoxFont")},
+        {sprite("ActivityOpenAnotherBoxAlert/coins.png"), numberLabel(getCostCoins(), "ActivityOpenAnotherBoxFont")},
         plate->getContentSize().centre(), byWindowHeight(15));
-    addCloseButton(answerButton("no"), at(241, 109));
+    addButton(answerButton("no"), at(241, 109), [this] { cancelMenuItemAction(); });
     addButton(answerButton("yes"), {getContentSize().width - scaled(241), scaled(109)},
               [this] { confirmMenuItemAction(); });
     return true;
+}
+
+ActivityOpenBoxAlert* ActivityOpenAnotherBoxAlert::getBoxAlert() const {
+    return m_boxAlert.get();
 }
 
 void ActivityOpenAnotherBoxAlert::setBoxAlert(ActivityOpenBoxAlert* chest) {
@@ -40,19 +44,19 @@ void ActivityOpenAnotherBoxAlert::setBoxAlert(ActivityOpenBoxAlert* chest) {
 
 void ActivityOpenAnotherBoxAlert::confirmMenuItemAction() {
     clickAndStopTouch();
-    m_useCoins = gameUser().getTotalCoins() >= m_costCoins;
-    m_useCoins ? dismiss(true) : openChild(BuyCoinAlert::create("BuyBooster"));
+    setUseCoins(gameUser().getTotalCoins() >= getCostCoins());
+    getUseCoins() ? dismiss(true) : openChild(BuyCoinAlert::create("BuyBooster"));
 }
 
-void ActivityOpenAnotherBoxAlert::closeMenuItemAction() {
+void ActivityOpenAnotherBoxAlert::cancelMenuItemAction() {
     shared<NotificationCenter>().post(kNotificationDidGetActivityBonus);
     Dialog::closeMenuItemAction();
 }
 
 void ActivityOpenAnotherBoxAlert::dismissActionDone() {
-    if (m_boxAlert) {
-        m_boxAlert->restoreTouch();
-        if (m_useCoins) m_boxAlert->confirmOpenBoxUseCoins();
+    if (ActivityOpenBoxAlert* chest = getBoxAlert()) {
+        chest->restoreTouch();
+        if (getUseCoins()) chest->confirmOpenBoxUseCoins();
     }
     Dialog::dismissActionDone();
 }
