@@ -26,32 +26,30 @@ constexpr float kSecondsPerLoadingDot = 0.8f;
 constexpr std::string_view kWatchIcon = "VideoAlert/btn_icon.png";
 constexpr std::string_view kWatchCaption = "VideoAlert/btn_watch";
 
+void playCoinsSound() {
+    gameSound().playEffect(SoundEffect::CoinsFall);
+}
+
+void playLivesSound() {
+    gameSound().playEffect(SoundEffect::LivesFall);
+}
+
 /// How a gift comes out of its box.
 struct Unwrapping {
     std::string_view opening;
     std::string_view opened;
     std::string_view wordStem;
-    SoundEffect sound;
+    void (*playSound)();
     float soundDelay;
 };
 
-constexpr Unwrapping kCoins{"VideoGiftEffect02", "VideoGiftEffect04", "VideoAlert/gift_coin", SoundEffect::CoinsFall,
-                            1.4f};
-constexpr Unwrapping kOneLife{"VideoGiftEffect03", "VideoGiftEffect05", "VideoAlert/gift_lives", SoundEffect::LivesFall,
-                              0.6f};
-constexpr Unwrapping kTwoLives{"VideoGiftEffect06", "VideoGiftEffect07", "VideoAlert/gift_lives",
-                               SoundEffect::LivesFall, 0.6f};
+constexpr Unwrapping kCoins{"VideoGiftEffect02", "VideoGiftEffect04", "VideoAlert/gift_coin", playCoinsSound, 1.4f};
+constexpr Unwrapping kOneLife{"VideoGiftEffect03", "VideoGiftEffect05", "VideoAlert/gift_lives", playLivesSound, 0.6f};
+constexpr Unwrapping kTwoLives{"VideoGiftEffect06", "VideoGiftEffect07", "VideoAlert/gift_lives", playLivesSound, 0.6f};
 
-const Unwrapping& unwrappingOf(const VideoGift& gift) {
-    if (!gift.isLives) return kCoins;
-    return gift.amount == 2 ? kTwoLives : kOneLife;
-}
-
-/// Shows one dot more or, when all show, none.
-void updateForLoadingDots(const std::vector<Node*>& dots) {
-    const auto hidden = std::ranges::find(dots, false, &Node::isVisible);
-    if (hidden != dots.end()) return (*hidden)->setVisible(true);
-    for (Node* dot : dots) dot->setVisible(false);
+const Unwrapping& unwrappingOf(bool isLives, bool isTwoLives) {
+    if (!isLives) return kCoins;
+    return isTwoLives ? kTwoLives : kOneLife;
 }
 
 }  // namespace
@@ -61,8 +59,8 @@ bool VideoAlert::createView() {
     addCloseButton(tintedButton("VideoAlert/close.png"), at(990, 1201));
     place(sprite("VideoAlert/title_bg.png"), centredAt(kTitleY));
     place(localizedSprite("VideoAlert/title"), centredAt(kTitleY));
-    m_giftPicture = place(sprite("VideoAlert/gift.png"), centredAt(kGiftY));
-    m_giftEffect = place(Skeleton::create("Alert/VideoGiftEffect.ExportJson"), centredAt(kGiftY), kGiftEffectZOrder);
+    giftPicture = place(sprite("VideoAlert/gift.png"), centredAt(kGiftY));
+    giftEffect = place(Skeleton::create("Alert/VideoGiftEffect.ExportJson"), centredAt(kGiftY), kGiftEffectZOrder);
     refreshView();
     reportFreeGift(gameUser().checkVideoStats() == VideoStats::Available ? "Availabel" : "Display");
     return true;
@@ -80,10 +78,12 @@ void VideoAlert::observeVideo() {
         log("Lumentide============VideoAlert::restoreTouch");
         restoreTouch();
     });
-    addNotification(kNotificationVideoAdsDidDismiss, [this] {
-        restoreTouch();
-        observeVideoCache();
-    });
+    addNotification(kNotificationVideoAdsDidDismiss, [this] { restoreTouchWithDismiss(); });
+}
+
+void VideoAlert::restoreTouchWithDismiss() {
+    restoreTouch();
+    observeVideoCache();
 }
 
 void VideoAlert::observeVideoCache() {
@@ -93,80 +93,104 @@ void VideoAlert::observeVideoCache() {
 void VideoAlert::refreshView() {
     log("Lumentide============VideoAlert::refreshView");
     clearView();
+    if (rewardPending) {
+        const VideoGift gift = VideoGift::give();
+        rewardIsLives = gift.isLives;
+        rewardIsTwoLives = gift.isLives && gift.amount == 2;
+        return showGift(gift);
+    }
     const VideoStats state = gameUser().checkVideoStats();
-    m_giftPicture->setVisible(state != VideoStats::Disabled && state != VideoStats::Available);
+    giftPicture->setVisible(state != VideoStats::Disabled && state != VideoStats::Available);
     switch (state) {
         case VideoStats::Disabled: break;
         case VideoStats::Available: showAvailable(); break;
         case VideoStats::Waiting: showWaiting(); break;
-        case VideoStats::NoneLeft: addToView(localizedSprite("VideoAlert/nogift"), 254); break;
+        case VideoStats::NoneLeft: stateText = addToView(localizedSprite("VideoAlert/nogift"), 254); break;
         case VideoStats::Loading: showLoading(); break;
     }
 }
 
 void VideoAlert::clearView() {
-    for (Node* element : std::exchange(m_stateElements, {})) element->removeFromParent();
-    m_giftPicture->setVisible(false);
-    m_giftEffect->setVisible(false);
-    m_giftEffect->setOnComplete(nullptr);
+    giftPicture->setVisible(false);
+    giftEffect->setVisible(false);
+    giftEffect->setOnComplete(nullptr);
+    unschedule("updateForLoadingDots");
+    for (Node* element : {static_cast<Node*>(std::exchange(stateText, nullptr)),
+                          static_cast<Node*>(std::exchange(stateButton, nullptr)),
+                          static_cast<Node*>(std::exchange(countdownLabel, nullptr)),
+                          static_cast<Node*>(std::exchange(actionItem, nullptr))})
+        if (element) element->removeFromParent();
+    for (Node* element : std::exchange(rewardRow, {})) element->removeFromParent();
+    loadingDots.clear();
 }
 
 void VideoAlert::showAvailable() {
-    m_giftEffect->setVisible(true);
-    m_giftEffect->play("VideoGiftEffect01");
-    addToView(localizedSprite("VideoAlert/text_watch"), kTextY);
+    giftEffect->setVisible(true);
+    giftEffect->play("VideoGiftEffect01");
+    stateText = addToView(localizedSprite("VideoAlert/text_watch"), kTextY);
     addActionItem(
         button(Pressed::Tinted, [] { return iconCaptionFace("VideoAlert/btn_bg.png", kWatchIcon, kWatchCaption); }),
         [this] { watchMenuItemAction(); });
 }
 
 void VideoAlert::showWaiting() {
-    addToView(localizedSprite("VideoAlert/wait"), 393);
-    addToView(iconCaptionFace("VideoAlert/btn_wait.png", kWatchIcon, kWatchCaption), kButtonY);
+    stateText = addToView(localizedSprite("VideoAlert/wait"), 393);
+    stateButton = addToView(iconCaptionFace("VideoAlert/btn_wait.png", kWatchIcon, kWatchCaption), kButtonY);
 
-    ZTLabelSpriteFrame* countdown = numberLabel(clockText(secondsToNextVideoGift()), "VideoAlertTimeFont");
-    addToView(countdown, 330);
-    countdown->schedule("updateForTime", [this, countdown](float) {
-        secondsToNextVideoGift() > 0 ? countdown->setString(clockText(secondsToNextVideoGift())) : refreshView();
+    countdownLabel = addToView(numberLabel(clockText(secondsToNextVideoGift()), "VideoAlertTimeFont"), 330);
+    countdownLabel->schedule("updateForTime", [this](float) {
+        secondsToNextVideoGift() > 0 ? countdownLabel->setString(clockText(secondsToNextVideoGift())) : refreshView();
     });
 }
 
 void VideoAlert::showLoading() {
-    addToView(localizedSprite("VideoAlert/text_watch"), kTextY);
+    stateText = addToView(localizedSprite("VideoAlert/text_watch"), kTextY);
 
     const auto dot = [] { return sprite("VideoAlert/loading_dots.png"); };
-    const std::vector<Node*> dots{dot(), dot(), dot()};
-    Sprite* face = sprite("VideoAlert/btn_loading.png");
-    placeRowOn(face, {localizedSprite("VideoAlert/loading"), dots[0], dots[1], dots[2]},
-               face->getContentSize().centre(), scaled(8));
-    face->schedule(
-        "updateForLoadingDots", [dots](float) { updateForLoadingDots(dots); }, kSecondsPerLoadingDot);
-    addToView(face, kButtonY);
+    loadingDots = {dot(), dot(), dot()};
+    stateButton = sprite("VideoAlert/btn_loading.png");
+    placeRowOn(stateButton, {localizedSprite("VideoAlert/loading"), loadingDots[0], loadingDots[1], loadingDots[2]},
+               stateButton->getContentSize().centre(), scaled(8));
+    dotsTimer = 0;
+    schedule("updateForLoadingDots", [this](float dt) { updateForLoadingDots(dt); });
+    addToView(stateButton, kButtonY);
+}
+
+/// Shows one dot more or, when all show, none.
+void VideoAlert::updateForLoadingDots(float dt) {
+    dotsTimer += dt;
+    if (dotsTimer < kSecondsPerLoadingDot) return;
+    dotsTimer = 0;
+    const auto hidden = std::ranges::find(loadingDots, false, &Node::isVisible);
+    if (hidden != loadingDots.end()) return (*hidden)->setVisible(true);
+    for (Node* dot : loadingDots) dot->setVisible(false);
 }
 
 void VideoAlert::showGift(const VideoGift& gift) {
-    clearView();
-    const Unwrapping& unwrapping = unwrappingOf(gift);
-    const std::vector<Node*> row{localizedSprite("VideoAlert/get"), numberLabel(gift.amount, "VideoAlertBonusFont"),
-                                 localizedSprite(unwrapping.wordStem)};
-    placeRow(row, centredAt(kTextY), scaled(14));
-    m_stateElements = row;
+    const Unwrapping& unwrapping = unwrappingOf(rewardIsLives, rewardIsTwoLives);
+    rewardRow = {localizedSprite("VideoAlert/get"), numberLabel(gift.amount, "VideoAlertBonusFont"),
+                 localizedSprite(unwrapping.wordStem)};
+    placeRow(rewardRow, centredAt(kTextY), scaled(14));
     addActionItem(tintedButton("VideoAlert/btn_bg.png", "VideoAlert/btn_great"), [this] { claimMenuItemAction(); });
 
-    delayPlayEffect(unwrapping.sound, unwrapping.soundDelay);
-    m_giftEffect->setVisible(true);
-    m_giftEffect->play(unwrapping.opening, Skeleton::Loop::Once);
-    m_giftEffect->setOnComplete([effect = m_giftEffect, opened = unwrapping.opened] {
-        if (effect->getMovementName() != opened) effect->play(opened);
-    });
+    runAction(after(unwrapping.soundDelay, unwrapping.playSound));
+    giftEffect->setVisible(true);
+    giftEffect->play(unwrapping.opening, Skeleton::Loop::Once);
+    giftEffect->setOnComplete([this] { claimAniFinish(); });
 }
 
-void VideoAlert::addToView(Node* element, float y) {
-    m_stateElements.push_back(place(element, centredAt(y)));
+void VideoAlert::claimAniFinish() {
+    const std::string_view opened = unwrappingOf(rewardIsLives, rewardIsTwoLives).opened;
+    if (giftEffect->getMovementName() != opened) giftEffect->play(opened);
+}
+
+template <class T>
+T* VideoAlert::addToView(T* element, float y) {
+    return place(element, centredAt(y));
 }
 
 void VideoAlert::addActionItem(MenuItem* item, MenuItem::Callback action) {
-    m_stateElements.push_back(addButton(item, centredAt(kButtonY), std::move(action)));
+    actionItem = addButton(item, centredAt(kButtonY), std::move(action));
 }
 
 void VideoAlert::watchMenuItemAction() {
@@ -187,10 +211,12 @@ void VideoAlert::videoCompleted() {
 
 void VideoAlert::refreshToGet() {
     restoreTouch();
-    showGift(VideoGift::give());
+    rewardPending = true;
+    refreshView();
 }
 
 void VideoAlert::claimMenuItemAction() {
+    rewardPending = rewardIsLives = rewardIsTwoLives = false;
     refreshMap();
     observeVideo();
     refreshView();

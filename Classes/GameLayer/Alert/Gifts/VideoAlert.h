@@ -8,6 +8,9 @@
 namespace engine {
 class Skeleton;
 }
+namespace zentar {
+class ZTLabelSpriteFrame;
+}
 struct VideoGift;
 
 class VideoAlert final : public Dialog {
@@ -22,6 +25,7 @@ private:
     void onEnter() override;
     void observeVideo();
     void observeVideoCache();
+    void restoreTouchWithDismiss();
 
     // The view of each state.
     void refreshView();
@@ -29,8 +33,11 @@ private:
     void showAvailable();
     void showWaiting();
     void showLoading();
+    void updateForLoadingDots(float dt);
     void showGift(const VideoGift& gift);
-    void addToView(engine::Node* element, float y);
+    void claimAniFinish();
+    template <class T>
+    T* addToView(T* element, float y);
     void addActionItem(engine::MenuItem* item, engine::MenuItem::Callback action);
 
     void watchMenuItemAction();
@@ -39,8 +46,18 @@ private:
     void claimMenuItemAction();
     void refreshMap() const;
 
-    engine::Sprite* m_giftPicture = nullptr;
-    engine::Skeleton* m_giftEffect = nullptr;
-    /// What the present state has added; their steps end with them.
-    std::vector<engine::Node*> m_stateElements;
+    engine::Sprite* giftPicture = nullptr;
+    engine::Skeleton* giftEffect = nullptr;
+    // What the present state shows; their steps end with them.
+    engine::Sprite* stateText = nullptr;
+    engine::Sprite* stateButton = nullptr;
+    std::vector<engine::Node*> loadingDots;
+    float dotsTimer = 0;
+    engine::MenuItem* actionItem = nullptr;
+    zentar::ZTLabelSpriteFrame* countdownLabel = nullptr;
+    std::vector<engine::Node*> rewardRow;
+    /// A video was watched to its end, and its gift is to be given or is being shown.
+    bool rewardPending = false;
+    bool rewardIsLives = false;
+    bool rewardIsTwoLives = false;
 };
