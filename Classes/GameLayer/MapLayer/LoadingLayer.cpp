@@ -61,6 +61,11 @@ LoadingLayer::LoadingLayer() {
     setBackKeyEnabled(true);
 }
 
+void LoadingLayer::unLoad() {
+    m_sheets.clear();
+    m_mapTextures.clear();
+}
+
 void LoadingLayer::onEntryFinished() {
     gameUser().getFirstStartGameMarker() ? prepareFirstLevel() : prepareMap();
 }

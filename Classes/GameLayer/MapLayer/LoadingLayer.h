@@ -10,6 +10,7 @@
 class LoadingLayer final : public zentar::ZTAdLayer {
 public:
     LoadingLayer();
+    ~LoadingLayer() override { unLoad(); }
     static LoadingLayer* create() { return engine::make<LoadingLayer>(); }
     static engine::Scene* scene() { return engine::Scene::create(create()); }
 
@@ -18,6 +19,8 @@ public:
     void setIfHome(bool ifHome) { m_ifHome = ifHome; }
 
 private:
+    /// Lets go of what it loaded; by now the next scene holds what it needs.
+    void unLoad();
     void onEntryFinished() override;
     void willChangeToAdUI() override {}
     void willChangeToNormalUI() override {}

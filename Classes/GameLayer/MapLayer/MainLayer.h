@@ -13,6 +13,7 @@ struct ScenePlace;
 class MainLayer final : public zentar::ZTAdLayer {
 public:
     MainLayer();
+    ~MainLayer() override { unLoad(); }
     static MainLayer* create() { return engine::make<MainLayer>(); }
     static engine::Scene* scene() { return engine::Scene::create(create()); }
 
@@ -20,6 +21,8 @@ public:
 
 private:
     void createView();
+    /// Lets go of the title's sheet; the loading scene may hold it on.
+    void unLoad() { m_sheet.clear(); }
     void addFadingIn(engine::Node* parent, engine::Node* element, const ScenePlace& place);
     void addButton(std::string_view picture, const ScenePlace& place, engine::MenuItem::Callback action);
 

@@ -18,6 +18,7 @@ class MapLayer final : public zentar::ZTAdLayer, public GuideNewLayerDelegate, p
 public:
     /// From the title the map opens on the highest level; otherwise on the one just played, or just unlocked.
     explicit MapLayer(bool fromHome);
+    ~MapLayer() override { unLoad(); }
     static MapLayer* create(bool fromHome) { return engine::make<MapLayer>(fromHome); }
     static engine::Scene* scene(bool fromHome) { return engine::Scene::create(create(fromHome)); }
 
@@ -43,6 +44,8 @@ private:
     void willChangeToNormalUI() override { m_hud.raiseBottomButtons(0); }
 
     ZTLazyScrollLayer* createBack();
+    /// Lets go of the map's sheets; its pages and decorations go with the nodes that show them.
+    void unLoad() { m_sheets.clear(); }
     /// The decorations have come in: the map is the player's to scroll.
     void movingEnd();
     void followScroll();
