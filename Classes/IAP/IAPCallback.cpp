@@ -82,7 +82,9 @@ void IAPCallback::didCompleteTransaction(std::string_view storeId, std::string_v
     if (!cfg->getUmengEventId().empty()) ZTJniUmengReportEvent(cfg->getUmengEventId());
     didPurchaseProduct(product);
     if (IAPHelper::sharedIAPHelper().getIsUseSystemPurchaseUI())
-        ZTGameCommon::showAlert(localized("Congratulations"), localized("PurchasedSuccessfully"), localized("OK"));
+        ZTGameCommon::showAlert(ZTLocalizedString::getLocalizedString("Congratulations"),
+                                ZTLocalizedString::getLocalizedString("PurchasedSuccessfully"),
+                                ZTLocalizedString::getLocalizedString("OK"));
 }
 
 void IAPCallback::didPurchaseProduct(IAPProduct* product) {

@@ -44,7 +44,8 @@ void IAPHelper::purchaseProduct(IAPProduct* product) {
 
     const IAPProductCfg* cfg = product->getProductCfg();
     if (!cfg || cfg->getProductId().empty())
-        return IAPCallback::purchaseProductFailed(product, localized("InvalidProduct"), IAPErrorCodeInvalidProduct);
+        return IAPCallback::purchaseProductFailed(product, ZTLocalizedString::getLocalizedString("InvalidProduct"),
+                                                  IAPErrorCodeInvalidProduct);
     ZTJniPurchaseProduct(cfg->getProductId());
 }
 

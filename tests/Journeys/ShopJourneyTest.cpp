@@ -366,7 +366,8 @@ TEST(FeaturedGame, ANameTooLongForTheDialogIsCutAndTheRewardStillShows) {
 
         const auto labels = game.findAll<Label>();
         const auto sentence = std::ranges::find_if(labels, [&](const Label* label) {
-            return label->getString().find(zentar::localized("FeatureAlertInstallAndOpen")) == 0;
+            return label->getString().find(
+                       zentar::ZTLocalizedString::getLocalizedString("FeatureAlertInstallAndOpen")) == 0;
         });
         ASSERT_NE(sentence, labels.end());
         const Label& label = **sentence;

@@ -136,7 +136,8 @@ void MapEntry::showGuide() {
     m_map.setBackKeyEnabled(false);
 
     const Rect hole = m_challengeItem.boundingBox();
-    auto* guide = GuideNewLayer::create(&m_guideDelegate, hole, localized("ChallengeGuide"));
+    auto* guide =
+        GuideNewLayer::create(&m_guideDelegate, hole, ZTLocalizedString::getLocalizedString("ChallengeGuide"));
     guide->setArrow(hole.centre() + Point{hole.size.width, 0}, ArrowDirection::Left);
     m_map.addChild(guide, kMapZGuide);
 

@@ -20,9 +20,11 @@ void reward(int coins) {
     if (ZTKitDelegate* game = ZTKitDelegate::current()) game->creditCoins(coins);
 
     const std::string gap = ZTLanguageHelper::isChinese() ? "" : " ";
-    const std::string message =
-        localized("EarnPointMessage") + gap + std::to_string(coins) + gap + localized("ZTPointWallSuffix");
-    ZTGameCommon::showAlert(localized("Congratulations"), message, localized("OK"));
+    const std::string message = ZTLocalizedString::getLocalizedString("EarnPointMessage") + gap +
+                                std::to_string(coins) + gap +
+                                ZTLocalizedString::getLocalizedString("ZTPointWallSuffix");
+    ZTGameCommon::showAlert(ZTLocalizedString::getLocalizedString("Congratulations"), message,
+                            ZTLocalizedString::getLocalizedString("OK"));
 }
 
 }  // namespace

@@ -32,9 +32,4 @@ private:
     std::map<std::string, Table, std::less<>> m_tables;
 };
 
-/// The text of a key in the default table.
-inline std::string localized(std::string_view key) {
-    return ZTLocalizedString::getLocalizedString(key);
-}
-
 }  // namespace zentar

@@ -20,8 +20,10 @@ TEST_F(LocalizedText, OnlyTraditionalChineseFallsBack) {
                                                             {kZTLanguageTraditionalChinese, "綠,海,,,"}};
     for (const auto& [language, texts] : cases) {
         ZTLanguageHelper::setCurrentLanguage(language);
-        EXPECT_EQ(localized("all") + "," + localized("simple") + "," + localized("english") + "," + localized("odd") +
-                      "," + ZTLocalizedString::getLocalizedString("all", "absent.plist"),
+        EXPECT_EQ(ZTLocalizedString::getLocalizedString("all") + "," + ZTLocalizedString::getLocalizedString("simple") +
+                      "," + ZTLocalizedString::getLocalizedString("english") + "," +
+                      ZTLocalizedString::getLocalizedString("odd") + "," +
+                      ZTLocalizedString::getLocalizedString("all", "absent.plist"),
                   texts);
     }
 }

@@ -87,8 +87,9 @@ void ChallengeAlert::playClaim(const ChallengeCfg& challenge) {
 void ChallengeAlert::showActionDone() {
     Dialog::showActionDone();
     if (!getShowGuide() || !guideRect) return;
-    m_guide =
-        getParent()->addChild(GuideNewLayer::create(this, *guideRect, localized("ChallengeGuide2")), getZOrder() + 1);
+    m_guide = getParent()->addChild(
+        GuideNewLayer::create(this, *guideRect, ZTLocalizedString::getLocalizedString("ChallengeGuide2")),
+        getZOrder() + 1);
 }
 
 void ChallengeAlert::dismissActionDone() {

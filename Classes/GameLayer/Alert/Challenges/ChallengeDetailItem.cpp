@@ -21,7 +21,8 @@ constexpr const char* kTitleFont = "Font/ChallengeFont1.fnt";
 constexpr const char* kTextFont = "Font/ChallengeFont2.fnt";
 
 std::string framed(std::string_view before, int level, std::string_view after) {
-    return localized(before) + std::to_string(level) + localized(after);
+    return ZTLocalizedString::getLocalizedString(before) + std::to_string(level) +
+           ZTLocalizedString::getLocalizedString(after);
 }
 
 Sprite* failedStamp() {
@@ -55,7 +56,8 @@ int ChallengeDetailItem::getIndex() const {
 
 void ChallengeDetailItem::showLock() {
     const float middle = getPictureSize().width / 2;
-    place(ZTLabelBMFont::create(localized("Challenge3"), kTextFont, scaled(890)), {middle, scaled(187)});
+    place(ZTLabelBMFont::create(ZTLocalizedString::getLocalizedString("Challenge3"), kTextFont, scaled(890)),
+          {middle, scaled(187)});
     place(ZTLabelBMFont::create(framed("Challenge4", m_challenge.getStartLevel() - 1, "Challenge5"), kTextFont,
                                 scaled(890), TextAlignment::Centre),
           {middle, scaled(96)});

@@ -45,9 +45,9 @@ void DailyBonusGiftAlert::showGift(const DailyBonusCfg& gift) {
     place(anchored(numberLabel(format("x%d", gift.getGiftNumber()), "DailyBonusGiftFont"), kAnchorBottom),
           {picture->getPosition().x, picture->boundingBox().minY()});
 
-    const std::string text = localized(isLives ? "DailyBonusGift1" : "DailyBonusGift3") +
+    const std::string text = ZTLocalizedString::getLocalizedString(isLives ? "DailyBonusGift1" : "DailyBonusGift3") +
                              std::to_string(gift.getGiftNumber()) +
-                             localized(isLives ? "DailyBonusGift2" : "DailyBonusGift4");
+                             ZTLocalizedString::getLocalizedString(isLives ? "DailyBonusGift2" : "DailyBonusGift4");
     place(ZTLabelBMFont::create(text, "Font/DailyBonusGift.fnt", scaled(787), TextAlignment::Centre), centredAt(495));
 }
 

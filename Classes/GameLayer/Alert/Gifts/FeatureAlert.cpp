@@ -97,10 +97,10 @@ void FeatureAlert::fitDescription(Label& label) const {
 }
 
 std::string FeatureAlert::description(const std::string& name) const {
-    std::string sentence = localized("FeatureAlertInstallAndOpen") + " " + name;
+    std::string sentence = ZTLocalizedString::getLocalizedString("FeatureAlertInstallAndOpen") + " " + name;
     if (hasReward())
-        sentence += " " + localized("FeatureAlertGet") + " " + std::to_string(rewardCoins()) + " " +
-                    localized("ZTPointWallSuffix");
+        sentence += " " + ZTLocalizedString::getLocalizedString("FeatureAlertGet") + " " +
+                    std::to_string(rewardCoins()) + " " + ZTLocalizedString::getLocalizedString("ZTPointWallSuffix");
     return sentence + "!";
 }
 

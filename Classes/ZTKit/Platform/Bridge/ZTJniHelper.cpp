@@ -151,7 +151,9 @@ void ZTJniShowMoreGamesPage() {
 }
 
 void ZTJniShowRateAlert() {
-    kHelper.call("showAlertRate", {localized("RateMessage"), localized("Rate"), localized("RateLater")});
+    kHelper.call("showAlertRate",
+                 {ZTLocalizedString::getLocalizedString("RateMessage"), ZTLocalizedString::getLocalizedString("Rate"),
+                  ZTLocalizedString::getLocalizedString("RateLater")});
 }
 
 void ZTJniOpenRateUrl() {
@@ -199,8 +201,10 @@ void ZTJniOpenUrl(std::string_view url) {
 }
 
 void ZTJniOpenSupportMail() {
-    const std::string subject = ZTJniGetAppName() + " V" + ZTJniGetAppVersion() + " " + localized("Support");
-    kHelper.call("openSupportMail", {kSupportAddress, subject, localized("SupportMessage"), localized("Send")});
+    const std::string subject =
+        ZTJniGetAppName() + " V" + ZTJniGetAppVersion() + " " + ZTLocalizedString::getLocalizedString("Support");
+    kHelper.call("openSupportMail", {kSupportAddress, subject, ZTLocalizedString::getLocalizedString("SupportMessage"),
+                                     ZTLocalizedString::getLocalizedString("Send")});
 }
 
 void ZTJniShowAlert(std::string_view title, std::string_view message, std::string_view button) {
@@ -246,13 +250,13 @@ void ZTJniSaveImageToAlbumFailed(std::string_view message) {
 void ZTJniSaveImageToAlbumAsync(const Image* image, bool showWaiting) {
     if (!image || std::exchange(shared<ZTJniPendingRequests>().album, true)) return;
 
-    if (showWaiting) ZTJniShowWaitingScreen(localized("Saving") + "...");
+    if (showWaiting) ZTJniShowWaitingScreen(ZTLocalizedString::getLocalizedString("Saving") + "...");
     const std::string folder = ZTJniGetImageAlbumFolderPath().value_or("");
     const bool saved = !folder.empty() && image->save(folder + "/" + albumFileName());
     if (showWaiting) ZTJniDismissWaitingScreen();
 
-    if (!saved) return ZTJniSaveImageToAlbumFailed(localized("ImageSavedFailed"));
-    ZTJniDidSaveImageToAlbum(localized("ImageSavedMessage") + "(" + folder +
+    if (!saved) return ZTJniSaveImageToAlbumFailed(ZTLocalizedString::getLocalizedString("ImageSavedFailed"));
+    ZTJniDidSaveImageToAlbum(ZTLocalizedString::getLocalizedString("ImageSavedMessage") + "(" + folder +
                              (ZTLanguageHelper::isChinese() ? ")" : ")."));
 }
 
