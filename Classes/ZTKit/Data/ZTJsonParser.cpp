@@ -68,21 +68,19 @@ ZTJsonParser::Value ZTJsonParser::scanObject() {
 }
 
 ZTJsonParser::Value ZTJsonParser::scanRestOfTrue() {
-    return scanLiteral("true", RefPtr<ZTNumber>::make(true));
+    return scanLiteral("rue", "Expected 'true'", RefPtr<ZTNumber>::make(true));
 }
 
 ZTJsonParser::Value ZTJsonParser::scanRestOfFalse() {
-    return scanLiteral("false", RefPtr<ZTNumber>::make(false));
+    return scanLiteral("alse", "Expected 'false'", RefPtr<ZTNumber>::make(false));
 }
 
 ZTJsonParser::Value ZTJsonParser::scanRestOfNull() {
-    return scanLiteral("null", RefPtr<ZTNull>::make());
+    return scanLiteral("ull", "Expected 'null'", RefPtr<ZTNull>::make());
 }
 
-ZTJsonParser::Value ZTJsonParser::scanLiteral(std::string_view word, Value value) {
-    const std::string_view rest = word.substr(1);
-    if (std::strncmp(m_next, rest.data(), rest.size()) != 0)
-        return addError(Parse, "Expected '" + std::string(word) + "'");
+ZTJsonParser::Value ZTJsonParser::scanLiteral(std::string_view rest, std::string_view complaint, Value value) {
+    if (std::strncmp(m_next, rest.data(), rest.size()) != 0) return addError(Parse, complaint);
     m_next += rest.size();
     return value;
 }

@@ -25,8 +25,8 @@ private:
     Value scanRestOfTrue();
     Value scanRestOfFalse();
     Value scanRestOfNull();
-    /// The word's first letter has been read.
-    Value scanLiteral(std::string_view word, Value value);
+    /// The word's first letter has been read; `rest` is what must follow it.
+    Value scanLiteral(std::string_view rest, std::string_view complaint, Value value);
     bool scanRestOfString(std::string& text);
     bool scanEscape(std::string& text);
     bool scanUnicodeChar(char32_t& character);

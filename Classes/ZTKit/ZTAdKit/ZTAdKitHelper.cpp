@@ -8,6 +8,7 @@
 #include "ZTKit/Platform/ZTPointWallHandler.h"
 #include "ZTKit/Platform/ZTUmengHelper.h"
 #include "ZTKit/ZTAdKit/ZTAdAlertBase.h"
+#include "engine/core/Text.h"
 #include "engine/core/Values.h"
 #include "engine/services/FileSystem.h"
 
@@ -24,9 +25,8 @@ bool hasPassed(int seconds, const std::optional<ZTAdDate>& since) {
     return !since || ZTAdDate::create().secondsSinceDate(since) >= seconds;
 }
 
-void report(ZTAdType type, const ZTAdUnit& unit, const char* what) {
-    ZTUmengHelper::event(type == ZTAdType::Featured ? "ZTAdKitFeatured" : "ZTAdKitPointWall",
-                         unit.getAppNameEn() + "_" + what);
+void report(ZTAdType type, const std::string& label) {
+    ZTUmengHelper::event(type == ZTAdType::Featured ? "ZTAdKitFeatured" : "ZTAdKitPointWall", label);
 }
 
 Array* toArray(const ZTAdUnitList& units) {
@@ -79,7 +79,7 @@ bool ZTAdKitHelper::showFeatureAlert(ZTAdAlertBase* alert, Node* node, bool rewa
     const ZTAdUnit* unit = isAlertDue() ? takeNextUnit(rewardOnly) : nullptr;
     if (!unit) return false;
 
-    report(ZTAdType::Featured, *unit, "Display");
+    report(ZTAdType::Featured, format("%s_Display", unit->getAppNameEn().c_str()));
     m_showFeatureAlertDate = ZTAdDate::create();
     alert->reload(unit);
     alert->showInNode(node);
@@ -113,7 +113,7 @@ ZTAdUnit* ZTAdKitHelper::takeNextUnit(bool rewardOnly) {
 
 void ZTAdKitHelper::clickedToInstallAdUnit(ZTAdType adType, ZTAdUnit* unit) {
     if (!unit) return;
-    report(adType, *unit, "Click");
+    report(adType, format("%s_Click", unit->getAppNameEn().c_str()));
 
     if (auto* clicked = m_clickedUnits->get<ZTAdUnit>(unit->getAppID())) {
         clicked->setPrice(unit->getPrice());
@@ -146,7 +146,7 @@ void ZTAdKitHelper::payForInstalls() {
             if (!unit->isInstalled()) continue;
             if (unit->getPoints() > 0) toPay->add(unit);
             m_rewardedUnitIDs.push_back(unit->getAppID());
-            report(unit->getAdType(), *unit, "Install");
+            report(unit->getAdType(), format("%s_Install", unit->getAppNameEn().c_str()));
         }
         m_clickedUnits->remove(entry.key);
     }

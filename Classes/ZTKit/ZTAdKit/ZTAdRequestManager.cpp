@@ -13,13 +13,13 @@ using namespace engine;
 namespace zentar {
 namespace {
 
-const char* listNameOf(ZTAdKitPlatform platform) {
+const char* featureListPathOf(ZTAdKitPlatform platform) {
     switch (platform) {
-        case ZTAdKitPlatform::IPhone: return "iPhone";
-        case ZTAdKitPlatform::IPad: return "iPad";
-        case ZTAdKitPlatform::Android: return "Android";
+        case ZTAdKitPlatform::IPhone: return "/FeaturedGames/Featured-iPhone.txt";
+        case ZTAdKitPlatform::IPad: return "/FeaturedGames/Featured-iPad.txt";
+        case ZTAdKitPlatform::Android: return "/FeaturedGames/Featured-Android.txt";
     }
-    return "WP";
+    return "/FeaturedGames/Featured-WP.txt";
 }
 
 bool suitsPlayer(const ZTAdUnit& unit) {
@@ -37,8 +37,7 @@ bool comesBefore(const RefPtr<ZTAdUnit>& a, const RefPtr<ZTAdUnit>& b) {
 
 std::string ZTAdRequestManager::getFeatureListUrl() {
     const auto& servers = shared<ZTServers>();
-    return servers.url(servers.featuredGamesHost,
-                       std::string("/FeaturedGames/Featured-") + listNameOf(ZTAdKitHelper::getPlatform()) + ".txt");
+    return servers.url(servers.featuredGamesHost, featureListPathOf(ZTAdKitHelper::getPlatform()));
 }
 
 void ZTAdRequestManager::loadFeatureList() {
