@@ -64,18 +64,19 @@ void ZTScrollPageLayer::scrollToPage(int page, bool animated) {
 void ZTScrollPageLayer::moveToPage(int page) {
     page = clampPage(page);
     if (m_delegate) m_delegate->pageLayerWillMoveToPage(*this, page);
-    const auto didMoveToPage = [this, page] {
-        if (m_delegate) m_delegate->pageLayerDidMoveToPage(*this, page);
-    };
     // Moves add up, so one that is still under way would carry the container off its page.
     getContainer()->stopActionByTag(kMoveTag);
-    getContainer()->runAction(
-        sequence(ease(Ease::ExponentialOut, moveTo(kMoveSeconds, positionForPage(page))), call(didMoveToPage)),
-        kMoveTag);
+    getContainer()->runAction(sequence(ease(Ease::ExponentialOut, moveTo(kMoveSeconds, positionForPage(page))),
+                                       call([this, page] { didMoveToPage(page); })),
+                              kMoveTag);
     m_page = page;
     if (m_delegate)
         schedule(
             kScrollCheck, [this](float) { checkingScroll(); }, kScrollCheckInterval);
+}
+
+void ZTScrollPageLayer::didMoveToPage(int page) {
+    if (m_delegate) m_delegate->pageLayerDidMoveToPage(*this, page);
 }
 
 int ZTScrollPageLayer::clampPage(int page) const {

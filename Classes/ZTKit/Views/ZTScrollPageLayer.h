@@ -49,6 +49,8 @@ public:
     void setPage(int page) { scrollToPage(page, false); }
     void scrollToPage(int page, bool animated);
     void moveToPage(int page);
+    /// Ends a move that `moveToPage` began.
+    void didMoveToPage(int page);
     /// Where the container rests with that page centred in the view.
     engine::Point positionForPage(int page) const;
     int pageForPosition(engine::Point position) const;
