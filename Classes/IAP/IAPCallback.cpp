@@ -74,7 +74,9 @@ void IAPCallback::didCompleteTransaction(std::string_view storeId, std::string_v
         return logWarning("the store sold \"%s\", which is not in the product table", std::string(storeId).c_str());
 
     IAPProduct* product = IAPProduct::create(cfg);
-    product->purchasedInfo.transactionId = transactionId;
+    IAPPurchasedInfo purchase;
+    purchase.transactionId = transactionId;
+    product->setPurchasedInfo(std::move(purchase));
     IAPInfo& purchases = DataSource::sharedDataSource().getIAPInfo();
     if (purchases.isAlreadyGivenReward(product)) return;
     purchases.addPurchasedProduct(product);

@@ -28,7 +28,7 @@ public:
 
 private:
     static std::string transactionOf(const IAPProduct* product) {
-        return product ? product->purchasedInfo.transactionId : "";
+        return product ? product->getPurchasedInfo().transactionId : "";
     }
     static void add(engine::Dictionary& products, IAPProduct* product);
 

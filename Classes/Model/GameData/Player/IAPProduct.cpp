@@ -39,10 +39,10 @@ std::string IAPProduct::getPrice() const {
 
 void IAPProduct::encodeWithCoder(ZTCoder& coder) const {
     coder.encodeStringForKey(m_productId, "productId");
-    coder.encodeObjectForKey(&purchasedInfo, "purchasedInfo");
+    coder.encodeObjectForKey(&m_purchasedInfo, "purchasedInfo");
 }
 
 void IAPProduct::initWithCoder(const ZTCoder& coder) {
     m_productId = coder.decodeStringForKey("productId");
-    if (const ZTCoder* info = coder.decodeObjectForKey("purchasedInfo")) purchasedInfo.initWithCoder(*info);
+    if (const ZTCoder* info = coder.decodeObjectForKey("purchasedInfo")) m_purchasedInfo.initWithCoder(*info);
 }

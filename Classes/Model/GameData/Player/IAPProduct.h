@@ -28,14 +28,16 @@ public:
     std::string getUmengEventId() const { return getProductCfg() ? getProductCfg()->getUmengEventId() : ""; }
     int getRewardNumber() const { return getProductCfg() ? getProductCfg()->getRewardNumber() : 0; }
     bool getIsConsumable() const { return getProductCfg() && getProductCfg()->getIsConsumeable(); }
+    /// The transaction that bought it.
+    const IAPPurchasedInfo& getPurchasedInfo() const { return m_purchasedInfo; }
+    void setPurchasedInfo(IAPPurchasedInfo info) { m_purchasedInfo = std::move(info); }
 
     void encodeWithCoder(zentar::ZTCoder& coder) const override;
     void initWithCoder(const zentar::ZTCoder& coder) override;
-
-    IAPPurchasedInfo purchasedInfo;
 
 private:
     std::string m_productId;
     std::optional<std::string> m_localizedPrice;
     const IAPProductCfg* m_cfg = nullptr;
+    IAPPurchasedInfo m_purchasedInfo;
 };
