@@ -42,11 +42,14 @@ public:
     /// In device pixels, with width and height swapped on a landscape surface.
     static engine::Size getSizeFromType(ZTResolutionType type);
     static std::string getDefaultSearchPath(ZTResolutionType type);
-    static ZTFitResolutionType getDesignOfType(ZTResolutionType type);
-    static float getContentScaleOfType(ZTResolutionType type);
     static bool isKnownType(ZTResolutionType type) { return type >= 0 && type <= kZTResolution1536x2048; }
 
 private:
+    // Asked through the resolution helper, which names them for the fitting.
+    friend class ZTResolutionHelper;
+    static ZTFitResolutionType getDesignOfType(ZTResolutionType type);
+    static float getContentScaleOfType(ZTResolutionType type);
+
     ZTResolutionType m_type;
 };
 
