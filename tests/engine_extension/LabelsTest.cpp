@@ -66,8 +66,10 @@ TEST_F(FrameLabels, GlyphsTakeTheLooksOfTheLabelAndItsParentsWithoutItCascading)
     ASSERT_NE(label->getGlyph(1), nullptr) << "the suffix comes between the prefix and the character";
     EXPECT_EQ(label->getGlyph(1)->getDisplayedOpacity(), 64);
     EXPECT_EQ(label->getGlyph(1)->getDisplayedColor(), Color(200, 100, 0));
+    label->setCascadeColorEnabled(true);
     label->setCascadeOpacityEnabled(true);
-    EXPECT_TRUE(label->isCascadeOpacityEnabled());
+    EXPECT_FALSE(label->isCascadeColorEnabled());
+    EXPECT_FALSE(label->isCascadeOpacityEnabled());
 }
 
 TEST_F(FrameLabels, TheOlderLabelStandsItsLastLineOnZero) {

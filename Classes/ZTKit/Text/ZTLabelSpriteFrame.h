@@ -23,10 +23,10 @@ public:
         return engine::make<ZTLabelSpriteFrame>(text, prefix, suffix);
     }
 
-    /// Kept for whoever asks; the glyphs follow the label either way.
-    bool isCascadeColorEnabled() const { return m_cascadeColor; }
+    /// Kept, though the glyphs follow the label either way; and the getters answer false whatever was set.
+    bool isCascadeColorEnabled() const { return false; }
     void setCascadeColorEnabled(bool cascade) { m_cascadeColor = cascade; }
-    bool isCascadeOpacityEnabled() const { return m_cascadeOpacity; }
+    bool isCascadeOpacityEnabled() const { return false; }
     void setCascadeOpacityEnabled(bool cascade) { m_cascadeOpacity = cascade; }
 
     const std::string& getString() const { return m_text; }
