@@ -334,7 +334,7 @@ TEST_F(Board, GoalsAndScoreDecideTheWinAndTheContinueOffer) {
 
 TEST_F(Board, AKeyOfTheTargetsThatIsNoGoalTypeInDecimalCannotKeepTheLevelFromBeingWon) {
     m_cfg.targets = LevelCfg::create(propertiesFromJson(R"({"Target":
-        {"abc": "5", "3": "2", "03": "1", "9x": "1", " 9": "1", "13": "1", "16": "1", "-1": "1"}})"),
+        {"abc": "5", "3": "2", "03": "1", "9x": "1", " 9": "1", "7": "1", "13": "1", "16": "1", "-1": "1"}})"),
                                      nullptr)
                         .targets;
     EXPECT_THAT(m_cfg.targets, ElementsAre(TargetCfg{kDotYellow, 2}));

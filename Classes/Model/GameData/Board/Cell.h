@@ -108,7 +108,8 @@ inline constexpr TargetType kNoTarget = -1;
 inline constexpr TargetType kTargetScore = 0;
 inline constexpr TargetType kTargetIce = 12;
 inline constexpr TargetType kLastTarget = kDotChihuo;
-/// Balloons of every stage are collected as one kind, and the ice takes the number of the second stage.
+/// Balloons of every stage are collected as one kind, and the ice takes the number of the second stage. A random dot
+/// takes a colour before it reaches the board, so nothing is ever collected as one.
 constexpr bool isTargetType(int type) {
-    return type >= kTargetScore && type <= kLastTarget && type != kDotBalloonLast;
+    return type >= kTargetScore && type <= kLastTarget && type != kDotRandom && type != kDotBalloonLast;
 }
