@@ -22,6 +22,7 @@
 #include "ZTKit/Platform/ZTServers.h"
 #include "ZTKit/Text/ZTLabelSpriteFrame.h"
 #include "ZTKit/Text/ZTLocalizedString.h"
+#include "ZTKit/ZTAdKit/ZTAdUnit.h"
 #include "engine/text/Label.h"
 #include "tests/support/TestServer.h"
 #include "tools/driver/Routes.h"
@@ -378,6 +379,29 @@ TEST(FeaturedGame, ANameTooLongForTheDialogIsCutAndTheRewardStillShows) {
         EXPECT_EQ(game.logged("featured game: its NameZh of 99000 bytes is cut to 100 characters"), 1);
         EXPECT_EQ(game.logged("featured game: its AppUrl of 3020 bytes is dropped"), 1);
     }
+}
+
+TEST(FeaturedGame, ANameThatCameUncutStillOpensTheDialogAtOnceAndFits) {
+    // As a cache kept by an earlier build may hold.
+    GameDriver game({.size = {768, 1280}});
+    openMapAt(game, kLevel, [](GameUser&) {});
+    zentar::ZTAdUnit* unit = zentar::ZTAdUnit::create();
+    unit->setAppID("com.example.Long");
+    unit->setAppNameEn("Tide " + std::string(900'000, 'W'));
+    unit->setPoints(20);
+    RefPtr<FeatureAlert> alert = FeatureAlert::create();
+    alert->reload(unit);
+    alert->showInNode(game.find<MapLayer>());
+    game.pass(1);
+
+    const auto labels = game.findAll<Label>();
+    const auto sentence = std::ranges::find_if(labels, [&](const Label* label) {
+        return label->getString().find(zentar::localized("FeatureAlertInstallAndOpen")) == 0;
+    });
+    ASSERT_NE(sentence, labels.end());
+    EXPECT_FALSE((*sentence)->isCut());
+    EXPECT_THAT((*sentence)->getString(), testing::EndsWith("… to get 20 coins!"));
+    EXPECT_LT((*sentence)->getString().size(), 400);
 }
 
 }  // namespace

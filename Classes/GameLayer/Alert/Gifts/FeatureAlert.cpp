@@ -88,12 +88,22 @@ void FeatureAlert::fitDescription(Label& label) const {
     const bool isSimplified = ZTLanguageHelper::getCurrentLanguage() == kZTLanguageChinese;
     const std::string& name = isSimplified ? getUnit()->getAppNameZh() : getUnit()->getAppNameEn();
     label.setString(description(name));
-    // A name too long for the box gives way, so that the sentence still ends with the reward.
-    for (std::u32string shortened = decodeUtf8(name); label.isCut() && !shortened.empty();) {
-        shortened.pop_back();
-        while (!shortened.empty() && shortened.back() == U' ') shortened.pop_back();
-        label.setString(description(encodeUtf8(shortened) + "…"));
+    if (!label.isCut()) return;
+    // A name too long for the box gives way, so that the sentence still ends with the reward. Its longest beginning
+    // that fits is found by halving, so that the dialog opens at once however long a name it is given.
+    const std::u32string characters = decodeUtf8(name);
+    const auto shortenedTo = [&](std::size_t length) {
+        std::u32string_view kept = std::u32string_view(characters).substr(0, length);
+        while (!kept.empty() && kept.back() == U' ') kept.remove_suffix(1);
+        return description(encodeUtf8(kept) + "…");
+    };
+    std::size_t fits = 0;
+    for (std::size_t cut = characters.size(); cut - fits > 1;) {
+        const std::size_t middle = fits + (cut - fits) / 2;
+        label.setString(shortenedTo(middle));
+        (label.isCut() ? cut : fits) = middle;
     }
+    label.setString(shortenedTo(fits));
 }
 
 std::string FeatureAlert::description(const std::string& name) const {
