@@ -396,7 +396,8 @@ TEST(FeaturedGame, ANameThatCameUncutStillOpensTheDialogAtOnceAndFits) {
 
     const auto labels = game.findAll<Label>();
     const auto sentence = std::ranges::find_if(labels, [&](const Label* label) {
-        return label->getString().find(zentar::localized("FeatureAlertInstallAndOpen")) == 0;
+        return label->getString().find(zentar::ZTLocalizedString::getLocalizedString("FeatureAlertInstallAndOpen")) ==
+               0;
     });
     ASSERT_NE(sentence, labels.end());
     EXPECT_FALSE((*sentence)->isCut());
