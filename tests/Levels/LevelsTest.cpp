@@ -82,7 +82,7 @@ TEST_F(Shipped, EveryLevelIsWellFormed) {
         EXPECT_THAT(level->targets, testing::SizeIs(testing::AllOf(testing::Ge(1), testing::Le(4))));
         for (const TargetCfg& goal : level->targets)
             EXPECT_GE(supplyOf(goal.type, board), goal.need) << "goal " << goal.type;
-        const bool hasExit = std::count(level->terrains.begin(), level->terrains.end(), kTerrainExit) > 0;
+        const bool hasExit = std::count(level->getTerrains().begin(), level->getTerrains().end(), kTerrainExit) > 0;
         EXPECT_EQ(hasExit, level->getLevelType() == kLevelTypeKey);
 
         const std::set<int> refilled = refilledCells(*level);
@@ -97,7 +97,7 @@ TEST_F(Shipped, EachLevelHasAShapeAndAPlaceOfItsOwn) {
     std::map<PerCell<bool>, int> shapes;
     for (const auto& [number, level] : config().getAllLevelCfgs()) {
         PerCell<bool> shape;
-        std::transform(level->terrains.begin(), level->terrains.end(), shape.begin(), holdsPieces);
+        std::transform(level->getTerrains().begin(), level->getTerrains().end(), shape.begin(), holdsPieces);
         EXPECT_EQ(shapes.try_emplace(shape, number).first->second, number) << "has the shape of an earlier level";
         for (int earlier = 1; earlier < number; ++earlier)
             EXPECT_GT(level->getMapPosition().distanceTo(config().getLevelCfg(earlier)->getMapPosition()), kButtonWidth)

@@ -68,15 +68,15 @@ TEST_F(Config, ALevelFileIsReadLayerByLayer) {
     expected.setBlackSpawn({4, 50});
     expected.setGuideID(8);
     expected.setMapPosition({100, 2000});
-    expected.terrains[10] = kTerrainExit;
-    expected.dots[0] = {.type = kDotPuzzle, .activedDotsForPuzzle = {kDotBlue, kDotGreen, kDotYellow}};
-    expected.dots[1] = {kDotPuzzle};
-    expected.dots[2] = {kDotRed, kDotExtBomb, true};
-    expected.terrainEffect[72] = kTerrainEffectTripleIce;
-    expected.portals[0] = {kPortalEnter, 40};
-    expected.portals[1] = {kPortalExit, 3};
-    expected.boards[18] = kBoardRightBottom;
-    expected.frozen[1] = 2;
+    expected.getTerrains()[10] = kTerrainExit;
+    expected.getDots()[0] = {.type = kDotPuzzle, .activedDotsForPuzzle = {kDotBlue, kDotGreen, kDotYellow}};
+    expected.getDots()[1] = {kDotPuzzle};
+    expected.getDots()[2] = {kDotRed, kDotExtBomb, true};
+    expected.getTerrainEffect()[72] = kTerrainEffectTripleIce;
+    expected.getPortalsDic()[0] = {kPortalEnter, 40};
+    expected.getPortalsDic()[1] = {kPortalExit, 3};
+    expected.getBoardsDic()[18] = kBoardRightBottom;
+    expected.getFrozenDic()[1] = 2;
     EXPECT_TRUE(level == expected);
     EXPECT_EQ(level.getMapIndex(), 2);
 }

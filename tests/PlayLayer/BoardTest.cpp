@@ -20,8 +20,8 @@ protected:
 TEST_F(Board, CentresTheCellsInUseAndFindsThemUnderAPoint) {
     const BoardGeometry full(level);
     for (int row = 0; row < kRowCount; ++row)
-        level.terrains[cellAt(7, row)] = level.terrains[cellAt(8, row)] = kTerrainNone;
-    for (int column = 0; column < kColumnCount; ++column) level.terrains[column] = kTerrainNone;
+        level.getTerrains()[cellAt(7, row)] = level.getTerrains()[cellAt(8, row)] = kTerrainNone;
+    for (int column = 0; column < kColumnCount; ++column) level.getTerrains()[column] = kTerrainNone;
     const BoardGeometry narrow(level);
     const float side = full.getCellSize();
     EXPECT_EQ(narrow.getLocation(40) - full.getLocation(40), Point(side, side / 2));
@@ -35,9 +35,9 @@ TEST_F(Board, CentresTheCellsInUseAndFindsThemUnderAPoint) {
 }
 
 TEST_F(Board, CapsEachRunOfWallsAtItsEndsOnly) {
-    level.boards[10] = level.boards[19] = kBoardRight;
-    level.boards[58] = level.boards[59] = level.boards[60] = kBoardBottom;
-    level.boards[15] = kBoardRightBottom;
+    level.getBoardsDic()[10] = level.getBoardsDic()[19] = kBoardRight;
+    level.getBoardsDic()[58] = level.getBoardsDic()[59] = level.getBoardsDic()[60] = kBoardBottom;
+    level.getBoardsDic()[15] = kBoardRightBottom;
     start();
     EXPECT_EQ(countPictures("PlayLayer/lineend.pvr.ccz"), 2 + 2 + 3);
 }
@@ -58,7 +58,7 @@ TEST_F(Board, TwoTapsOnNeighboursSwapButNotRoundTheEdge) {
 
 TEST_F(Board, ASwapWithoutAMatchGoesBackAndCostsNothing) {
     putPurple({40});
-    level.dots[41].type = kDotBlack;
+    level.getDots()[41].type = kDotBlack;
     start();
     play.swap({40, 41});
     EXPECT_FALSE(scene().touchGate().isOpen());
@@ -83,8 +83,8 @@ TEST_F(Board, ABeamClearsTheNearDotsBeforeTheFarOnes) {
 }
 
 TEST_F(Board, SettlesWhenABeamHitsABlockAwayFromItsAnchor) {
-    level.dots[30].type = kDotPizzaLast;
-    for (const int cell : {31, 39, 40}) level.dots[cell].type = kDotNone;
+    level.getDots()[30].type = kDotPizzaLast;
+    for (const int cell : {31, 39, 40}) level.getDots()[cell].type = kDotNone;
     start();
     play.armBooster(kBoosterRocket);
     play.tapCell(44);

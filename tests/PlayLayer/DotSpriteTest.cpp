@@ -18,12 +18,12 @@ protected:
 
     /// Leaves only these cells, with no spawn cell among them. A move stands ready in a corner, out of the way.
     void keepOnly(const Cells& cells) {
-        level.terrains.fill(kTerrainNone);
-        level.dots.fill({});
-        for (const int cell : cells) level.terrains[cell] = kTerrainNormal;
-        for (const int cell : {72, 73, 74, 75}) level.terrains[cell] = kTerrainNormal;
+        level.getTerrains().fill(kTerrainNone);
+        level.getDots().fill({});
+        for (const int cell : cells) level.getTerrains()[cell] = kTerrainNormal;
+        for (const int cell : {72, 73, 74, 75}) level.getTerrains()[cell] = kTerrainNormal;
         putPurple({72, 73, 75});
-        level.dots[74].type = kDotGreen;
+        level.getDots()[74].type = kDotGreen;
     }
 
     void strike(int cell) { scene().rules().strikeWithCrayon(cell); }
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(Pieces, PitsJoinIntoOneHoleWithOneRim) {
-    for (const int cell : {8, 40, 41, 55, 63, 64}) level.terrains[cell] = kTerrainKeng;
+    for (const int cell : {8, 40, 41, 55, 63, 64}) level.getTerrains()[cell] = kTerrainKeng;
     start();
     EXPECT_THAT(rimOfPit(8),
                 ElementsAre("leftdown", "rightdown", "leftup", "rightup", "left2", "right2", "up2", "down2"));
@@ -52,12 +52,12 @@ TEST_F(Pieces, PitsJoinIntoOneHoleWithOneRim) {
 }
 
 TEST_F(Pieces, APitHasNoRimAlongAGapInTheBoard) {
-    for (const int cell : {10, 18, 19, 41}) level.terrains[cell] = kTerrainKeng;
+    for (const int cell : {10, 18, 19, 41}) level.getTerrains()[cell] = kTerrainKeng;
     start();
     EXPECT_THAT(rimOfPit(19), ElementsAre("rightdown", "right1", "down1", "leftup1"));
 
-    level.terrains[9] = kTerrainNone;
-    level.terrains[42] = kTerrainNone;
+    level.getTerrains()[9] = kTerrainNone;
+    level.getTerrains()[42] = kTerrainNone;
     EXPECT_THAT(rimOfPit(19), ElementsAre("rightdown", "right1", "down1"));
     EXPECT_THAT(rimOfPit(10), ElementsAre("rightup", "right1", "up1"));
     EXPECT_THAT(rimOfPit(41), ElementsAre("leftdown", "leftup", "left2", "up1", "down1"));
@@ -65,7 +65,7 @@ TEST_F(Pieces, APitHasNoRimAlongAGapInTheBoard) {
 
 TEST_F(Pieces, ABalloonKeepsItsSpriteUntilItsLastHit) {
     keepOnly({40});
-    level.dots[40].type = kDotBalloonLast;
+    level.getDots()[40].type = kDotBalloonLast;
     start();
     const WeakPtr<DotSprite> bunch = spriteAt(40);
     for (const int left : {2, 1, 0}) {
@@ -81,8 +81,8 @@ TEST_F(Pieces, ABalloonKeepsItsSpriteUntilItsLastHit) {
 
 TEST_F(Pieces, TwoPuzzlePiecesThatClearTogetherEachLetGoOfTheirCell) {
     keepOnly({40, 41});
-    level.dots[40].type = kDotGreen;
-    level.dots[41].type = kDotBlue;
+    level.getDots()[40].type = kDotGreen;
+    level.getDots()[41].type = kDotBlue;
     start();
     for (const int cell : {40, 41}) scene().effects().showPuzzleDisEffect(cell);
     const CellSprites& parked = scene().dots().getDisappearingDotsDic();
@@ -93,7 +93,7 @@ TEST_F(Pieces, TwoPuzzlePiecesThatClearTogetherEachLetGoOfTheirCell) {
 
 TEST_F(Pieces, AColumnWaitsForTheBurstAndThenFallsWithoutOverlapping) {
     keepOnly({4, 13, 22, 31, 40});
-    for (int row = 0; row < 5; ++row) level.dots[cellAt(4, row)].type = static_cast<DotType>(kDotGreen + row);
+    for (int row = 0; row < 5; ++row) level.getDots()[cellAt(4, row)].type = static_cast<DotType>(kDotGreen + row);
     start();
     const std::vector column{spriteAt(4), spriteAt(13), spriteAt(22), spriteAt(31)};
     const WeakPtr<DotSprite> burst = spriteAt(40);
@@ -116,7 +116,7 @@ TEST_F(Pieces, AColumnWaitsForTheBurstAndThenFallsWithoutOverlapping) {
 
 TEST_F(Pieces, AFallLosesNoDistanceFromOneCellToTheNext) {
     keepOnly({8, 17, 26, 35, 44, 53, 62, 71, 80});
-    level.dots[8] = {.type = kDotRed, .chained = true};
+    level.getDots()[8] = {.type = kDotRed, .chained = true};
     start();
     const DotSprite* dot = spriteAt(8);
     strike(8);
@@ -129,9 +129,9 @@ TEST_F(Pieces, AFallLosesNoDistanceFromOneCellToTheNext) {
 
 TEST_F(Pieces, ADotInAPortalShowsAtBothEndsAndLeavesNothingBehind) {
     keepOnly({10, 34});
-    level.portals[10] = {kPortalEnter, 34};
-    level.portals[34] = {kPortalExit, 10};
-    level.dots[10] = {.type = kDotRed, .extType = kDotExtRow, .chained = true};
+    level.getPortalsDic()[10] = {kPortalEnter, 34};
+    level.getPortalsDic()[34] = {kPortalExit, 10};
+    level.getDots()[10] = {.type = kDotRed, .extType = kDotExtRow, .chained = true};
     start();
     const DotSprite* dot = spriteAt(10);
     strike(10);
@@ -147,9 +147,9 @@ TEST_F(Pieces, ADotInAPortalShowsAtBothEndsAndLeavesNothingBehind) {
 
 TEST_F(Pieces, AKeyThatLeavesRaisesTheScoreBar) {
     keepOnly({31, 40});
-    level.terrains[40] = kTerrainExit;
-    level.dots[31].type = kDotKey;
-    level.dots[40].type = kDotRed;
+    level.getTerrains()[40] = kTerrainExit;
+    level.getDots()[31].type = kDotKey;
+    level.getDots()[40].type = kDotRed;
     level.stars = {{{2000}, {3000}, {4000}}};
     start();
     strike(40);
@@ -160,8 +160,8 @@ TEST_F(Pieces, AKeyThatLeavesRaisesTheScoreBar) {
 }
 
 TEST_F(Pieces, TheWaveOfTwoRainbowsCracksACoverOnlyWhenItGetsThere) {
-    level.dots[0].type = level.dots[1].type = kDotRainbow;
-    level.frozen[80] = 3;
+    level.getDots()[0].type = level.getDots()[1].type = kDotRainbow;
+    level.getFrozenDic()[80] = 3;
     start();
     const DotSprite* frozen = spriteAt(80);
     play.swap({0, 1});
@@ -173,22 +173,22 @@ TEST_F(Pieces, TheWaveOfTwoRainbowsCracksACoverOnlyWhenItGetsThere) {
 }
 
 TEST_F(Pieces, EveryPairOfSpecialsLeavesEveryObstacleWithItsRightPicture) {
-    level.dots[22].type = kDotBalloonLast;
-    level.dots[38].type = kDotBlack;
-    level.dots[31] = {.type = kDotRed, .chained = true};
-    level.dots[42].type = kDotPizzaLast;
-    level.dots[49].type = kDotPuzzle;
-    level.dots[59].type = kDotChihuo;
-    level.dots[32].type = level.dots[48].type = kDotRed;
-    level.frozen[32] = 1;
-    level.frozen[48] = 3;
+    level.getDots()[22].type = kDotBalloonLast;
+    level.getDots()[38].type = kDotBlack;
+    level.getDots()[31] = {.type = kDotRed, .chained = true};
+    level.getDots()[42].type = kDotPizzaLast;
+    level.getDots()[49].type = kDotPuzzle;
+    level.getDots()[59].type = kDotChihuo;
+    level.getDots()[32].type = level.getDots()[48].type = kDotRed;
+    level.getFrozenDic()[32] = 1;
+    level.getFrozenDic()[48] = 3;
 
     const std::vector<DotCfg> specials{{kDotRed, kDotExtRow}, {kDotPurple, kDotExtBomb}, {kDotRainbow}};
     for (std::size_t first = 0; first < specials.size(); ++first) {
         for (std::size_t second = first; second < specials.size(); ++second) {
             SCOPED_TRACE(format("specials %zu and %zu", first, second));
-            level.dots[40] = specials[first];
-            level.dots[41] = specials[second];
+            level.getDots()[40] = specials[first];
+            level.getDots()[41] = specials[second];
             start();
             play.swap({40, 41});
             ASSERT_TRUE(play.settle());

@@ -32,8 +32,8 @@ TEST_F(Hud, OnlyTheLastLayerOfIceCounts) {
     level.setLevelType(kLevelTypeIce);
     level.targets = {{kTargetIce, 5}};
     putPurple({0, 1, 11});
-    level.terrainEffect[0] = kTerrainEffectIce;
-    level.terrainEffect[1] = kTerrainEffectDoubleIce;
+    level.getTerrainEffect()[0] = kTerrainEffectIce;
+    level.getTerrainEffect()[1] = kTerrainEffectDoubleIce;
     start();
     play.swap({11, 2});
     game.pass(0.5f);

@@ -95,8 +95,8 @@ TEST_F(Clearing, ABeamHitsWhatItCrossesButBesideItOnlyBalloons) {
 TEST_F(Clearing, GoalsCountPiecesAndTheLastLayerOfIce) {
     level.setLevelType(kLevelTypeCollect);
     level.targets = {{kDotRed, 9}, {kDotBalloon, 9}, {kDotBlack, 9}, {kDotChihuo, 9}, {kTargetIce, 9}};
-    level.terrainEffect.fill(kTerrainEffectIce);
-    level.terrainEffect[1] = kTerrainEffectTripleIce;
+    level.getTerrainEffect().fill(kTerrainEffectIce);
+    level.getTerrainEffect()[1] = kTerrainEffectTripleIce;
     layOnShelves("r r r . E / X B3 E . .");
     runCascade();
 

@@ -15,8 +15,8 @@ protected:
     }
 
     void link(int entrance, int exit) {
-        level.portals[entrance] = {kPortalEnter, exit};
-        level.portals[exit] = {kPortalExit, entrance};
+        level.getPortalsDic()[entrance] = {kPortalEnter, exit};
+        level.getPortalsDic()[exit] = {kPortalExit, entrance};
     }
 };
 
@@ -33,11 +33,11 @@ TEST_F(Falling, ADotSlidesOnlyIntoACellThatNothingCanReachFromAbove) {
 }
 
 TEST_F(Falling, AWallStopsAFallAndTwoThatCloseACornerStopASlide) {
-    level.boards[0] = kBoardBottom;
+    level.getBoardsDic()[0] = kBoardBottom;
     EXPECT_EQ(afterFalling("r . / . ."), ". . / . r");
-    level.boards[0] = kBoardRightBottom;
+    level.getBoardsDic()[0] = kBoardRightBottom;
     EXPECT_EQ(afterFalling("r . / . ."), "r . / . .");
-    level.boards[0] = level.boards[1] = kBoardBottom;
+    level.getBoardsDic()[0] = level.getBoardsDic()[1] = kBoardBottom;
     EXPECT_EQ(afterFalling("r g / . ."), "r g / . .");
 }
 
@@ -57,16 +57,16 @@ TEST_F(Falling, ASlideBackIntoAPortalDoesNotGoRoundForEver) {
 
 TEST_F(Falling, KeysHaveTheRightOfWay) {
     EXPECT_EQ(afterFalling(". g / K . / O ."), ". . / . g / O K");
-    level.boards[1] = kBoardBottom;
+    level.getBoardsDic()[1] = kBoardBottom;
     EXPECT_EQ(afterFalling("r . K / b& . b&"), "r . . / b& K b&");
-    level.boards[1] = kBoardBottom;
+    level.getBoardsDic()[1] = kBoardBottom;
     EXPECT_EQ(afterFalling("r . g / b& . b&"), ". . g / b& r b&");
 }
 
 TEST_F(Falling, KeysAndCrownsLeaveOnAnExitForAFlatThousand) {
     level.setLevelType(kLevelTypeKey);
     level.targets = {{kDotKey, 5}, {kDotCrown, 5}};
-    level.terrains[18] = kTerrainExit;
+    level.getTerrains()[18] = kTerrainExit;
     EXPECT_EQ(afterFalling("C / K / . / ."), ". / . / . / .");
     EXPECT_EQ(board().getScore(), 2000);
     EXPECT_EQ(board().getGoal(kDotKey)->count, 1);
@@ -74,7 +74,7 @@ TEST_F(Falling, KeysAndCrownsLeaveOnAnExitForAFlatThousand) {
 }
 
 TEST_F(Falling, ASpawnCellFillsAllThatItReachesButNotWhenHeadless) {
-    level.terrains[1] = kTerrainEnter;
+    level.getTerrains()[1] = kTerrainEnter;
     lay("_ . _ / . . . / . _ .");
     rules().setVisual(false);
     rules().dotsFall();

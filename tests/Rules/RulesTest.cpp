@@ -54,12 +54,12 @@ void RulesTest::lay(std::string_view text) {
 
     LevelCfg cfg = level;
     for (const auto& [cell, word] : words)
-        if (cfg.terrains[cell] == kTerrainNone && word != "_")
-            cfg.terrains[cell] = word == "O" ? kTerrainKeng : kTerrainNormal;
+        if (cfg.getTerrains()[cell] == kTerrainNone && word != "_")
+            cfg.getTerrains()[cell] = word == "O" ? kTerrainKeng : kTerrainNormal;
     // A level cannot start without a move; these two give it one, and are then swept away.
     for (const int cell : {kCellCount - 2, kCellCount - 1}) {
-        cfg.terrains[cell] = kTerrainNormal;
-        cfg.dots[cell].type = kDotRainbow;
+        cfg.getTerrains()[cell] = kTerrainNormal;
+        cfg.getDots()[cell].type = kDotRainbow;
     }
     GameConfig::sharedInstance().setLevelCfg(cfg.getLevel(), cfg);
     gameUser().setPlayingLevel(cfg.getLevel());
@@ -73,7 +73,7 @@ void RulesTest::lay(std::string_view text) {
 }
 
 void RulesTest::layOnShelves(std::string_view text) {
-    for (BoardType& walls : level.boards) walls = hasRightWall(walls) ? kBoardRightBottom : kBoardBottom;
+    for (BoardType& walls : level.getBoardsDic()) walls = hasRightWall(walls) ? kBoardRightBottom : kBoardBottom;
     lay(text);
 }
 

@@ -15,7 +15,7 @@ int missionCount(ActivityTaskType type) {
 }
 
 TEST_F(Turn, OnlyASwapThatDoesSomethingCostsAMove) {
-    level.boards[11] = kBoardRight;
+    level.getBoardsDic()[11] = kBoardRight;
     layOnShelves("r r g r / b b y b / * K p& p / g g y g");
     const std::string before = picture();
     for (const BoardMove idle : {BoardMove{1, 2}, {11, 12}, {18, 19}, {20, 21}}) {

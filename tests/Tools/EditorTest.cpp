@@ -55,7 +55,7 @@ LevelCfg asPlayed(LevelCfg level) {
     std::sort(colours.begin(), colours.end());
     level.setDotsList(colours);
     std::sort(level.targets.begin(), level.targets.end(), [](auto a, auto b) { return a.type < b.type; });
-    for (DotCfg& dot : level.dots) std::sort(dot.activedDotsForPuzzle.begin(), dot.activedDotsForPuzzle.end());
+    for (DotCfg& dot : level.getDots()) std::sort(dot.activedDotsForPuzzle.begin(), dot.activedDotsForPuzzle.end());
     return level;
 }
 
@@ -158,16 +158,16 @@ TEST_F(Editor, ALevelMadeByTouchesIsPlayedAndExported) {
 
     const LevelCfg made = configured(2);
     EXPECT_THAT(made.targets, ElementsAre(TargetCfg{kTargetIce, 1}));
-    EXPECT_EQ(made.terrains[8], kTerrainEnter);
-    EXPECT_EQ(made.terrains[80], kTerrainKeng);
-    EXPECT_EQ(made.dots[40], (DotCfg{kDotRed, kDotExtRow}));
-    EXPECT_TRUE(made.dots[41].chained);
-    EXPECT_EQ(made.terrainEffect[50], kTerrainEffectDoubleIce);
-    EXPECT_EQ(made.boards[30], kBoardRight);
-    EXPECT_EQ(made.dots[72].type, kDotBalloon + 1);
-    EXPECT_EQ(made.portals[20], (PortalCfg{kPortalEnter, 60}));
-    EXPECT_EQ(made.frozen[74], 3);
-    EXPECT_EQ(made.frozen[79], 0);
+    EXPECT_EQ(made.getTerrains()[8], kTerrainEnter);
+    EXPECT_EQ(made.getTerrains()[80], kTerrainKeng);
+    EXPECT_EQ(made.getDots()[40], (DotCfg{kDotRed, kDotExtRow}));
+    EXPECT_TRUE(made.getDots()[41].chained);
+    EXPECT_EQ(made.getTerrainEffect()[50], kTerrainEffectDoubleIce);
+    EXPECT_EQ(made.getBoardsDic()[30], kBoardRight);
+    EXPECT_EQ(made.getDots()[72].type, kDotBalloon + 1);
+    EXPECT_EQ(made.getPortalsDic()[20], (PortalCfg{kPortalEnter, 60}));
+    EXPECT_EQ(made.getFrozenDic()[74], 3);
+    EXPECT_EQ(made.getFrozenDic()[79], 0);
 
     shared<FileSystem>().setAssetRoot(LUMENTIDE_ASSET_SOURCES);
     GameConfig::initialize(true);

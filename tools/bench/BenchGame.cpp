@@ -24,7 +24,8 @@ BenchGame::BenchGame() {
 int BenchGame::fullestLevel() {
     std::pair<std::ptrdiff_t, int> fullest;
     for (const auto& [level, cfg] : GameConfig::sharedInstance().getAllLevelCfgs())
-        fullest = std::max(fullest, {std::count_if(cfg->terrains.begin(), cfg->terrains.end(), holdsPieces), level});
+        fullest = std::max(fullest,
+                           {std::count_if(cfg->getTerrains().begin(), cfg->getTerrains().end(), holdsPieces), level});
     return fullest.second;
 }
 

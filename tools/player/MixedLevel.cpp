@@ -27,31 +27,31 @@ void scatter(int most, const auto& change) {
 void layGround(LevelCfg& level) {
     for (int cell = 0; cell < kCellCount; ++cell) {
         const int row = rowOf(cell);
-        level.terrains[cell] = row == 0 ? kTerrainEnter : row == kRowCount - 1 ? kTerrainExit : kTerrainNormal;
-        level.dots[cell].type = kDotRandom;
+        level.getTerrains()[cell] = row == 0 ? kTerrainEnter : row == kRowCount - 1 ? kTerrainExit : kTerrainNormal;
+        level.getDots()[cell].type = kDotRandom;
     }
-    scatter(4, [&](int cell) { level.terrains[cell] = kTerrainNone; });
-    scatter(3, [&](int cell) { level.terrains[cell] = kTerrainKeng; });
-    scatter(1, [&](int cell) { level.terrains[cell] = kTerrainEnter; });
-    scatter(8, [&](int cell) { level.boards[cell] = between(kBoardRight, kBoardRightBottom); });
+    scatter(4, [&](int cell) { level.getTerrains()[cell] = kTerrainNone; });
+    scatter(3, [&](int cell) { level.getTerrains()[cell] = kTerrainKeng; });
+    scatter(1, [&](int cell) { level.getTerrains()[cell] = kTerrainEnter; });
+    scatter(8, [&](int cell) { level.getBoardsDic()[cell] = between(kBoardRight, kBoardRightBottom); });
     scatter(24, [&](int cell) {
-        if (holdsPieces(level.terrains[cell]))
-            level.terrainEffect[cell] = between(kTerrainEffectIce, kTerrainEffectTripleIce);
+        if (holdsPieces(level.getTerrains()[cell]))
+            level.getTerrainEffect()[cell] = between(kTerrainEffectIce, kTerrainEffectTripleIce);
     });
     scatter(3, [&](int entrance) {
         const int exit = between(kColumnCount, kCellCount - 1);
         const auto isFree = [&](int cell) {
-            return canEnter(level.terrains[cell]) && level.portals[cell].type == kPortalNone;
+            return canEnter(level.getTerrains()[cell]) && level.getPortalsDic()[cell].type == kPortalNone;
         };
         if (entrance == exit || !isFree(entrance) || !isFree(exit)) return;
-        level.portals[entrance] = {kPortalEnter, exit};
-        level.portals[exit] = {kPortalExit, entrance};
+        level.getPortalsDic()[entrance] = {kPortalEnter, exit};
+        level.getPortalsDic()[exit] = {kPortalExit, entrance};
     });
 }
 
 void layPieces(LevelCfg& level) {
     const auto put = [&](int most, DotType first, DotType last) {
-        scatter(most, [&](int cell) { level.dots[cell].type = between(first, last); });
+        scatter(most, [&](int cell) { level.getDots()[cell].type = between(first, last); });
     };
     put(3, kDotNone, kDotNone);
     put(3, kDotRainbow, kDotRainbow);
@@ -61,15 +61,16 @@ void layPieces(LevelCfg& level) {
     put(2, kDotChihuo, kDotChihuo);
     put(2, kDotPizza, kDotPizzaLast);
     scatter(2, [&](int cell) {
-        level.dots[cell] = {.type = kDotPuzzle};
+        level.getDots()[cell] = {.type = kDotPuzzle};
         for (int colour = between(kDotGreen, kDotBrown); colour <= kDotPurple; ++colour)
-            level.dots[cell].activedDotsForPuzzle.push_back(static_cast<DotType>(colour));
+            level.getDots()[cell].activedDotsForPuzzle.push_back(static_cast<DotType>(colour));
     });
     scatter(12, [&](int cell) {
-        if (level.dots[cell].type == kDotRandom) level.dots[cell].extType = between(kDotExtColumn, kDotExtBomb);
+        if (level.getDots()[cell].type == kDotRandom)
+            level.getDots()[cell].extType = between(kDotExtColumn, kDotExtBomb);
     });
-    scatter(6, [&](int cell) { level.dots[cell].chained = true; });
-    scatter(6, [&](int cell) { level.frozen[cell] = between(1, 3); });
+    scatter(6, [&](int cell) { level.getDots()[cell].chained = true; });
+    scatter(6, [&](int cell) { level.getFrozenDic()[cell] = between(1, 3); });
 }
 
 void setGoals(LevelCfg& level) {

@@ -5,12 +5,12 @@
 #include "Model/GameData/Board/DotInfo.h"
 
 EditedBoard::EditedBoard(const LevelCfg& level)
-    : m_pTerrainDic(level.terrains),
-      m_pDotsDic(level.dots),
-      m_pTerrainEffectDic(level.terrainEffect),
-      m_pBoardsDic(level.boards),
-      m_pPortalsDic(level.portals),
-      m_pFrozenDic(level.frozen) {
+    : m_pTerrainDic(level.getTerrains()),
+      m_pDotsDic(level.getDots()),
+      m_pTerrainEffectDic(level.getTerrainEffect()),
+      m_pBoardsDic(level.getBoardsDic()),
+      m_pPortalsDic(level.getPortalsDic()),
+      m_pFrozenDic(level.getFrozenDic()) {
     for (DotCfg& dot : m_pDotsDic)
         if (dot.type == kDotNone) dot = {};
 }

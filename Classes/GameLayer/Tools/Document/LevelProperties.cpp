@@ -45,7 +45,7 @@ void LevelProperties::loadGoals(const LevelCfg& level) {
             break;
         case kLevelTypeCollect: loadCollectGoals(level); break;
         case kLevelTypeIce:
-            for (const TerrainEffectType ice : level.terrainEffect)
+            for (const TerrainEffectType ice : level.getTerrainEffect())
                 m_nIceTargetNum += ice >= kTerrainEffectIce && ice <= kTerrainEffectTripleIce;
             break;
         case kLevelTypeKey:

@@ -50,7 +50,7 @@ std::string BoardBuilder::chooseColours() {
 }
 
 DotInfo* BoardBuilder::place(int cell) {
-    const DotCfg& record = m_cfg.dots[cell];
+    const DotCfg& record = m_cfg.getDots()[cell];
     DotInfo* dot = m_data.m_dots[cell] = RefPtr<DotInfo>::make(record.type, cell);
     dot->setActivedDotsForPuzzle(record.activedDotsForPuzzle);
     dot->setExtType(record.extType >= kDotExtNone && record.extType <= kDotExtBomb ? record.extType : kDotExtNone);
@@ -66,7 +66,7 @@ bool BoardBuilder::isOpen(int cell) const {
 
 void BoardBuilder::placeFixedPieces() {
     for (int cell = 0; cell < kCellCount; ++cell) {
-        const DotType type = m_cfg.dots[cell].type;
+        const DotType type = m_cfg.getDots()[cell].type;
         if (!isOpen(cell) || type <= kDotNone || type == kDotRandom || type > kDotPuzzle) continue;
         DotInfo* dot = place(cell);
         if (!dot->isPizza()) continue;
@@ -82,7 +82,7 @@ void BoardBuilder::placeFixedPieces() {
 bool BoardBuilder::rollRandomDots() {
     bool lineFree = true;
     for (int cell = 0; cell < kCellCount; ++cell) {
-        if (!isOpen(cell) || m_cfg.dots[cell].type != kDotRandom) continue;
+        if (!isOpen(cell) || m_cfg.getDots()[cell].type != kDotRandom) continue;
         DotInfo* dot = place(cell);
         int rolls = 0;
         do {
@@ -94,11 +94,11 @@ bool BoardBuilder::rollRandomDots() {
 }
 
 void BoardBuilder::placeIceAndCovers() {
-    check(m_cfg.hasTerrainEffect, "initWithLevel: the level has no layer of ice");
+    check(m_cfg.hasTerrainEffect(), "initWithLevel: the level has no layer of ice");
     for (int cell = 0; cell < kCellCount; ++cell) {
-        m_data.m_ice[cell] = std::clamp(m_cfg.terrainEffect[cell], kTerrainEffectNone, kTerrainEffectTripleIce);
-        if (DotInfo* dot = m_data.getDot(cell); dot && m_cfg.frozen[cell] > 0)
-            dot->setFrozenInfo(FrozenInfo{cell, m_cfg.frozen[cell]});
+        m_data.m_ice[cell] = std::clamp(m_cfg.getTerrainEffect()[cell], kTerrainEffectNone, kTerrainEffectTripleIce);
+        if (DotInfo* dot = m_data.getDot(cell); dot && m_cfg.getFrozenDic()[cell] > 0)
+            dot->setFrozenInfo(FrozenInfo{cell, m_cfg.getFrozenDic()[cell]});
     }
 }
 

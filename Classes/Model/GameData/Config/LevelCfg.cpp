@@ -26,8 +26,8 @@ void readLayerInto(PerCell<T>& cells, const Dictionary& level, std::string_view 
     readLayer(level, key, [&cells](int cell, int value) { cells[cell] = static_cast<T>(value); });
 }
 
-void readDots(PerCell<DotCfg>& dots, const Dictionary& level) {
-    readLayer(level, "Dots", [&](int cell, int value) { dots[cell].type = static_cast<DotType>(value); });
+void readDots(PerCell<DotCfg>& dots, const Dictionary& level, std::string_view key) {
+    readLayer(level, key, [&](int cell, int value) { dots[cell].type = static_cast<DotType>(value); });
     readLayer(level, "DotsEffect", [&](int cell, int value) { dots[cell].extType = static_cast<DotExtType>(value); });
     readLayer(level, "Chain", [&](int cell, int value) { dots[cell].chained = value != 0; });
     readLayer(level, "Puzzle", [&](int cell, int digits) {
@@ -71,8 +71,7 @@ LevelCfg LevelCfg::create(const Dictionary& level, const Dictionary* positionTab
     cfg.m_levelType = static_cast<LevelType>(level.getInt("LevelType"));
     cfg.m_limitType = level.getInt("LimitType");
     cfg.m_limit = level.getInt("Limit");
-    for (const int colour : getNumberArrayFromString(level.getString("InitDotsType")))
-        cfg.m_dotsList.push_back(static_cast<DotType>(colour));
+    cfg.m_dotsList = getDotsListFromString(level.getString("InitDotsType"));
     cfg.m_item = {level.getInt("ItemLimitCount"), level.getInt("ItemCreatedProbability")};
     cfg.m_black = {level.getInt("BlackLimitCount"), level.getInt("BlackCreatedProbability")};
     cfg.m_chihuo = {level.getInt("ChihuoLimitCount"), level.getInt("ChihuoCreatedProbability")};
@@ -82,20 +81,50 @@ LevelCfg LevelCfg::create(const Dictionary& level, const Dictionary* positionTab
     cfg.m_guideID = level.getInt("GuideID");
     cfg.tryToGetResPointValue(positionTable, cfg.m_level);
 
-    readLayerInto(cfg.terrains, level, "Terrain");
-    readDots(cfg.dots, level);
-    readLayerInto(cfg.terrainEffect, level, "TerrainEffect");
-    cfg.hasTerrainEffect = level.get<Dictionary>("TerrainEffect") != nullptr;
-    readLayer(level, "Portal", [&cfg](int cell, int value) {
-        if (isCell(value / 10)) cfg.portals[cell] = {static_cast<PortalType>(value % 10), value / 10};
-    });
-    readLayerInto(cfg.boards, level, "Board");
-    readLayerInto(cfg.frozen, level, "Frozen");
+    cfg.tryToGetTerrainDic(level, "Terrain");
+    cfg.tryToGetDotsDic(level, "Dots");
+    cfg.tryToGetTerrainEffectsDic(level, "TerrainEffect");
+    cfg.tryToGetPortalDic(level, "Portal");
+    cfg.tryToGetBoardDic(level, "Board");
+    cfg.tryToGetFrozenDic(level, "Frozen");
 
     if (const auto* targets = level.get<Dictionary>("Target"))
         for (const auto& entry : *targets)
             if (const auto type = targetOfKey(entry.key)) cfg.targets.push_back({*type, targets->getInt(entry.key)});
     return cfg;
+}
+
+std::vector<DotType> LevelCfg::getDotsListFromString(std::string_view text) {
+    std::vector<DotType> colours;
+    for (const int colour : getNumberArrayFromString(text)) colours.push_back(static_cast<DotType>(colour));
+    return colours;
+}
+
+void LevelCfg::tryToGetTerrainDic(const Dictionary& level, std::string_view key) {
+    readLayerInto(m_terrains, level, key);
+}
+
+void LevelCfg::tryToGetDotsDic(const Dictionary& level, std::string_view key) {
+    readDots(m_dots, level, key);
+}
+
+void LevelCfg::tryToGetTerrainEffectsDic(const Dictionary& level, std::string_view key) {
+    readLayerInto(m_terrainEffect, level, key);
+    m_hasTerrainEffect = level.get<Dictionary>(key) != nullptr;
+}
+
+void LevelCfg::tryToGetPortalDic(const Dictionary& level, std::string_view key) {
+    readLayer(level, key, [this](int cell, int value) {
+        if (isCell(value / 10)) m_portals[cell] = {static_cast<PortalType>(value % 10), value / 10};
+    });
+}
+
+void LevelCfg::tryToGetBoardDic(const Dictionary& level, std::string_view key) {
+    readLayerInto(m_boards, level, key);
+}
+
+void LevelCfg::tryToGetFrozenDic(const Dictionary& level, std::string_view key) {
+    readLayerInto(m_frozen, level, key);
 }
 
 std::vector<int> LevelCfg::getNumberArrayFromString(std::string_view text) {

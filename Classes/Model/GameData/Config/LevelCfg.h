@@ -57,9 +57,9 @@ public:
     /// The numbers of a brace list such as "{3,4,5}".
     static std::vector<int> getNumberArrayFromString(std::string_view text);
 
-    TerrainType getTerrain(int cell) const { return isCell(cell) ? terrains[cell] : kTerrainNone; }
-    PortalCfg getPortal(int cell) const { return isCell(cell) ? portals[cell] : PortalCfg{}; }
-    BoardType getBoard(int cell) const { return isCell(cell) ? boards[cell] : kBoardNone; }
+    TerrainType getTerrain(int cell) const { return isCell(cell) ? m_terrains[cell] : kTerrainNone; }
+    PortalCfg getPortal(int cell) const { return isCell(cell) ? m_portals[cell] : PortalCfg{}; }
+    BoardType getBoard(int cell) const { return isCell(cell) ? m_boards[cell] : kBoardNone; }
     std::optional<int> getTargetNeed(TargetType type) const;
     int getOneStarScore() const { return stars[0].score; }
     int getTwoStarScore() const { return stars[1].score; }
@@ -108,15 +108,35 @@ public:
     std::vector<TargetCfg> targets;
     std::array<StarCfg, 3> stars{};
 
-    PerCell<TerrainType> terrains{};
-    PerCell<DotCfg> dots{};
-    PerCell<TerrainEffectType> terrainEffect{};
-    bool hasTerrainEffect = true;
-    PerCell<PortalCfg> portals{};
-    PerCell<BoardType> boards{};
-    PerCell<int> frozen{};
+    // The layers of the board, cell by cell.
+    const PerCell<TerrainType>& getTerrains() const { return m_terrains; }
+    PerCell<TerrainType>& getTerrains() { return m_terrains; }
+    const PerCell<DotCfg>& getDots() const { return m_dots; }
+    PerCell<DotCfg>& getDots() { return m_dots; }
+    const PerCell<TerrainEffectType>& getTerrainEffect() const { return m_terrainEffect; }
+    PerCell<TerrainEffectType>& getTerrainEffect() { return m_terrainEffect; }
+    /// Whether the file has an ice layer at all.
+    bool hasTerrainEffect() const { return m_hasTerrainEffect; }
+    const PerCell<PortalCfg>& getPortalsDic() const { return m_portals; }
+    PerCell<PortalCfg>& getPortalsDic() { return m_portals; }
+    const PerCell<BoardType>& getBoardsDic() const { return m_boards; }
+    PerCell<BoardType>& getBoardsDic() { return m_boards; }
+    /// The strength of each frozen cover, 0 for none.
+    const PerCell<int>& getFrozenDic() const { return m_frozen; }
+    PerCell<int>& getFrozenDic() { return m_frozen; }
 
 private:
+    /// The colours of a brace list.
+    static std::vector<DotType> getDotsListFromString(std::string_view text);
+    // Each reads the layer under the key, row by row; a layer that is missing leaves every cell at 0.
+    void tryToGetTerrainDic(const engine::Dictionary& level, std::string_view key);
+    /// With the specials, chains and puzzle colours of the three layers that lie over it.
+    void tryToGetDotsDic(const engine::Dictionary& level, std::string_view key);
+    void tryToGetTerrainEffectsDic(const engine::Dictionary& level, std::string_view key);
+    void tryToGetPortalDic(const engine::Dictionary& level, std::string_view key);
+    void tryToGetBoardDic(const engine::Dictionary& level, std::string_view key);
+    void tryToGetFrozenDic(const engine::Dictionary& level, std::string_view key);
+
     /// Takes the button's centre from the level's entry in the table of positions.
     void tryToGetResPointValue(const engine::Dictionary* positionTable, int key);
 
@@ -134,6 +154,13 @@ private:
     engine::Point m_mapPosition;
     /// The level's entry in the table of positions has no point for the layouts: each reading warns.
     bool m_mapPositionMissing = false;
+    PerCell<TerrainType> m_terrains{};
+    PerCell<DotCfg> m_dots{};
+    PerCell<TerrainEffectType> m_terrainEffect{};
+    bool m_hasTerrainEffect = true;
+    PerCell<PortalCfg> m_portals{};
+    PerCell<BoardType> m_boards{};
+    PerCell<int> m_frozen{};
 };
 
 /// The picture of a frozen cover.
