@@ -17,14 +17,14 @@ std::set<int> refilledCells(const LevelCfg& level) {
     std::set<int> reached;
     const std::function<void(int)> reach = [&](int cell) {
         if (!reached.insert(cell).second) return;
-        if (level.getPortal(cell).type == kPortalEnter) return reach(level.getPortal(cell).linkedPortal);
+        if (level.getPortal(cell).getType() == kPortalEnter) return reach(level.getPortal(cell).getLinkedPortal());
         const auto fedFromAbove = [&level](int target) {
             return holdsPieces(level.getTerrain(cellAbove(target))) &&
                    !hasBottomWall(level.getBoard(cellAbove(target)));
         };
         for (const int side : {-1, 0, 1}) {
             const int target = cellBeside(cell, side, 1);
-            const bool open = canEnter(level.getTerrain(target)) && level.getPortal(target).type != kPortalExit;
+            const bool open = canEnter(level.getTerrain(target)) && level.getPortal(target).getType() != kPortalExit;
             if (open && fedFromAbove(target) == (side == 0)) reach(target);
         }
     };

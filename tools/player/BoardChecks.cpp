@@ -11,8 +11,8 @@ bool hangsInTheAir(const GameData& board, const DotInfo& dot, int cell) {
     const LevelCfg& level = board.getCfg();
     const int below = cellBelow(cell);
     return dot.canFall() && !board.getDot(below) && canEnter(level.getTerrain(below)) &&
-           !hasBottomWall(level.getBoard(cell)) && level.getPortal(cell).type != kPortalEnter &&
-           level.getPortal(below).type != kPortalExit;
+           !hasBottomWall(level.getBoard(cell)) && level.getPortal(cell).getType() != kPortalEnter &&
+           level.getPortal(below).getType() != kPortalExit;
 }
 
 const char* findFaultOfCell(const GameData& board, int cell) {

@@ -70,8 +70,8 @@ void BoardJudge::measureWaysOut(const LevelCfg& level) {
                 m_wayOut[cell] = m_wayOut[next] + effort;
                 shortened = true;
             };
-            if (const PortalCfg portal = level.getPortal(cell); portal.type == kPortalEnter)
-                tryWayBy(portal.linkedPortal, 1);
+            if (const PortalCfg portal = level.getPortal(cell); portal.getType() == kPortalEnter)
+                tryWayBy(portal.getLinkedPortal(), 1);
             else if (!hasBottomWall(level.getBoard(cell)))
                 tryWayBy(cellBelow(cell), 1);
             if (!hasRightWall(level.getBoard(cell))) tryWayBy(cellRightOf(cell), kEffortSideways);

@@ -41,7 +41,7 @@ void layGround(LevelCfg& level) {
     scatter(3, [&](int entrance) {
         const int exit = between(kColumnCount, kCellCount - 1);
         const auto isFree = [&](int cell) {
-            return canEnter(level.getTerrains()[cell]) && level.getPortalsDic()[cell].type == kPortalNone;
+            return canEnter(level.getTerrains()[cell]) && level.getPortalsDic()[cell].getType() == kPortalNone;
         };
         if (entrance == exit || !isFree(entrance) || !isFree(exit)) return;
         level.getPortalsDic()[entrance] = {kPortalEnter, exit};

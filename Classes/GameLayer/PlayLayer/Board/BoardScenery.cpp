@@ -59,7 +59,7 @@ void BoardScenery::initPortal() const {
         placeOn(&m_layer, anchored(sprite(frame), edge), pointOf(cell, edge), play_z::kMark);
     };
     for (int cell = 0; cell < kCellCount; ++cell) {
-        const PortalType portal = m_level.getPortal(cell).type;
+        const PortalType portal = m_level.getPortal(cell).getType();
         if (portal == kPortalEnter) addMark("GameRes/portalenter.png", cell, kAnchorBottom);
         if (portal == kPortalExit) addMark("GameRes/portalexit.png", cell, kAnchorTop);
     }

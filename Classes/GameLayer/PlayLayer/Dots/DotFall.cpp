@@ -88,7 +88,7 @@ void DotFall::moveToDes(float dt) {
 void DotFall::orderLegTo(int cell) {
     if (cell == kNoCell) return;
     const int from = m_sprite.getIndex();
-    if (m_layer.getLevelCfg().getPortal(from).type == kPortalEnter)
+    if (m_layer.getLevelCfg().getPortal(from).getType() == kPortalEnter)
         transportTo(from, cell);
     else
         orderToMove(from, cell);

@@ -66,8 +66,8 @@ void EditedBoard::addPortal(int entrance, int exit) {
 }
 
 void EditedBoard::removePortal(int cell) {
-    if (m_pPortalsDic[cell].type == kPortalNone) return;
-    m_pPortalsDic[m_pPortalsDic[cell].linkedPortal] = {};
+    if (m_pPortalsDic[cell].getType() == kPortalNone) return;
+    m_pPortalsDic[m_pPortalsDic[cell].getLinkedPortal()] = {};
     m_pPortalsDic[cell] = {};
 }
 

@@ -84,7 +84,7 @@ int puzzleDigits(const DotCfg& dot) {
 }
 
 int portalValue(PortalCfg portal) {
-    return portal.linkedPortal * 10 + portal.type;
+    return portal.getLinkedPortal() * 10 + portal.getType();
 }
 
 void writeBoard(Dictionary& file, const EditedBoard& board) {

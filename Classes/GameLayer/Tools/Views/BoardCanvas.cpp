@@ -153,11 +153,11 @@ void BoardCanvas::refreshBoard(const EditedBoard& board) {
 void BoardCanvas::refreshPortal(const EditedBoard& board) {
     m_pPortalLayer->removeAllChildren();
     for (int cell = 0; cell < kCellCount; ++cell) {
-        if (board.getPortal(cell).type == kPortalEnter) {
+        if (board.getPortal(cell).getType() == kPortalEnter) {
             placeOn(m_pPortalLayer, anchored(sprite("GameRes/portalenter.png"), kAnchorBottom),
                     m_grid.getLocation(cell, kBottom));
         }
-        if (board.getPortal(cell).type == kPortalExit)
+        if (board.getPortal(cell).getType() == kPortalExit)
             placeOn(m_pPortalLayer, anchored(sprite("GameRes/portalexit.png"), kAnchorTop),
                     m_grid.getLocation(cell, kTop));
     }

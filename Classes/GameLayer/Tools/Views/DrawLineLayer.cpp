@@ -18,7 +18,7 @@ void DrawLineLayer::refresh() {
     const EditedBoard& board = m_pConfigLayer->getDocument().board;
     for (int cell = 0; cell < kCellCount; ++cell) {
         const PortalCfg portal = board.getPortal(cell);
-        if (portal.type == kPortalEnter)
-            addLine(grid.getLocation(cell), grid.getLocation(portal.linkedPortal), kLineWidth, kToolRed);
+        if (portal.getType() == kPortalEnter)
+            addLine(grid.getLocation(cell), grid.getLocation(portal.getLinkedPortal()), kLineWidth, kToolRed);
     }
 }

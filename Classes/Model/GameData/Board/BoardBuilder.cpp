@@ -108,7 +108,7 @@ bool BoardBuilder::initCheckOrders() {
     for (int column = 0; column < kColumnCount; ++column) {
         for (int row = kRowCount - 1; row >= 0; --row) {
             const PortalCfg portal = m_cfg.getPortal(cellAt(column, row));
-            if (portal.type == kPortalEnter) ends &= setCheckOrders(portal.linkedPortal, 1);
+            if (portal.getType() == kPortalEnter) ends &= setCheckOrders(portal.getLinkedPortal(), 1);
         }
     }
 
@@ -126,8 +126,8 @@ bool BoardBuilder::setCheckOrders(int start, int weight) {
     for (int cell = start; holdsPieces(m_cfg.getTerrain(cell)); cell = cellBelow(cell)) {
         m_data.m_weights[cell] = weight;
         const PortalCfg portal = m_cfg.getPortal(cell);
-        if (portal.type == kPortalEnter) return setCheckOrders(portal.linkedPortal, weight + 1);
-        if ((portal.type == kPortalExit && cell != start) || hasBottomWall(m_cfg.getBoard(cell))) break;
+        if (portal.getType() == kPortalEnter) return setCheckOrders(portal.getLinkedPortal(), weight + 1);
+        if ((portal.getType() == kPortalExit && cell != start) || hasBottomWall(m_cfg.getBoard(cell))) break;
     }
     return true;
 }

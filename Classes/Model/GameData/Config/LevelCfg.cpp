@@ -115,7 +115,9 @@ void LevelCfg::tryToGetTerrainEffectsDic(const Dictionary& level, std::string_vi
 
 void LevelCfg::tryToGetPortalDic(const Dictionary& level, std::string_view key) {
     readLayer(level, key, [this](int cell, int value) {
-        if (isCell(value / 10)) m_portals[cell] = {static_cast<PortalType>(value % 10), value / 10};
+        if (!isCell(value / 10)) return;
+        PortalCfg& portal = m_portals[cell] = PortalCfg(static_cast<PortalType>(value % 10), 0);
+        portal.setLinkedPortal(value / 10);
     });
 }
 

@@ -18,11 +18,21 @@ struct DotCfg {
     bool operator==(const DotCfg&) const = default;
 };
 
-struct PortalCfg {
-    PortalType type = kPortalNone;
-    int linkedPortal = 0;
+class PortalCfg {
+public:
+    PortalCfg() = default;
+    PortalCfg(PortalType type, int linkedPortal) : m_type(type), m_linkedPortal(linkedPortal) {}
+
+    PortalType getType() const { return m_type; }
+    /// The cell at the other end.
+    int getLinkedPortal() const { return m_linkedPortal; }
+    void setLinkedPortal(int cell) { m_linkedPortal = cell; }
 
     bool operator==(const PortalCfg&) const = default;
+
+private:
+    PortalType m_type = kPortalNone;
+    int m_linkedPortal = 0;
 };
 
 struct StarCfg {

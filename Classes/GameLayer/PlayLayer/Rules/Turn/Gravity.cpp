@@ -54,7 +54,7 @@ bool Gravity::orderFirstLegs() {
             const int to = unlockedDotAt(from) ? checkAndFall(from) : kNoCell;
             if (to == kNoCell) continue;
             moved = true;
-            if (portalAt(from).type == kPortalEnter)
+            if (portalAt(from).getType() == kPortalEnter)
                 sprite(from).transportTo(from, to);
             else
                 sprite(from).orderToMove(from, to);
@@ -75,12 +75,12 @@ int Gravity::checkAndFall(int cell) {
 
 int Gravity::findNextCell(const DotInfo& dot, int cell) {
     if (dot.isIngredient() && board().getTerrain(cell) == kTerrainExit) return kNoCell;
-    if (portalAt(cell).type == kPortalEnter) return passPortal(dot, cell);
+    if (portalAt(cell).getType() == kPortalEnter) return passPortal(dot, cell);
 
     const int below = cellBelow(cell);
     const bool openBelow = !dotAt(below) && !hasBottomWall(wallsOf(cell));
     const bool groundBelow = canEnter(board().getTerrain(below));
-    if (openBelow && groundBelow && portalAt(below).type != kPortalExit) return below;
+    if (openBelow && groundBelow && portalAt(below).getType() != kPortalExit) return below;
 
     // A key or crown that can never drop straight down may take a cell that would be fed from above.
     const bool isStranded = dot.isIngredient() && openBelow && !groundBelow;
@@ -96,7 +96,7 @@ int Gravity::findNextCell(const DotInfo& dot, int cell) {
 
 /// A dot takes an entrance only once in a fall: a slide can lead back to it, and the board would never come to rest.
 int Gravity::passPortal(const DotInfo& dot, int entrance) {
-    const int exit = portalAt(entrance).linkedPortal;
+    const int exit = portalAt(entrance).getLinkedPortal();
     const std::pair pass{&dot, entrance};
     if (!isVacant(exit) || std::find(m_portalPasses.begin(), m_portalPasses.end(), pass) != m_portalPasses.end())
         return kNoCell;
@@ -135,7 +135,7 @@ bool Gravity::checkCanSlipInto(int cell) {
     std::optional<bool> answer;
     if (board().getTerrain(cell) == kTerrainEnter)
         answer = false;
-    else if (portalAt(cell).type == kPortalExit)
+    else if (portalAt(cell).getType() == kPortalExit)
         answer = !checkAPortalCanBlock(cell);
 
     // One walk up the column answers for every cell that it passes.
@@ -150,15 +150,15 @@ bool Gravity::checkCanSlipInto(int cell) {
 
 std::optional<bool> Gravity::cutsOffColumn(int cell) const {
     const TerrainType terrain = board().getTerrain(cell);
-    if (!holdsPieces(terrain) || hasBottomWall(wallsOf(cell)) || portalAt(cell).type == kPortalEnter) return true;
+    if (!holdsPieces(terrain) || hasBottomWall(wallsOf(cell)) || portalAt(cell).getType() == kPortalEnter) return true;
     if (const DotInfo* dot = dotAt(cell)) return !dot->canFall();
     if (terrain == kTerrainEnter) return false;
-    if (portalAt(cell).type == kPortalExit) return !checkAPortalCanBlock(cell);
+    if (portalAt(cell).getType() == kPortalExit) return !checkAPortalCanBlock(cell);
     return std::nullopt;
 }
 
 bool Gravity::checkAPortalCanBlock(int exit) const {
-    const int entrance = portalAt(exit).linkedPortal;
+    const int entrance = portalAt(exit).getLinkedPortal();
     if (const DotInfo* dot = dotAt(entrance)) return dot->canFall();
 
     const auto mayFeed = [this](int cell) { return isCell(cell) && (!dotAt(cell) || dotAt(cell)->canFall()); };
