@@ -9,7 +9,10 @@ namespace {
 
 class Hud : public PlayTest {
 protected:
-    GoalPanel::Item& goal(TargetType target) const { return *scene().goals().getPanel().find(target); }
+    const Sprite& icon(TargetType target) const { return *scene().goals().getPanel().getTargetIcons().at(target); }
+    const zentar::ZTLabelSpriteFrame& label(TargetType target) const {
+        return *scene().goals().getPanel().getTargetLabels().at(target);
+    }
 };
 
 TEST_F(Hud, GoalsCountPiecesAsTheyLandAndEndInATick) {
@@ -17,14 +20,14 @@ TEST_F(Hud, GoalsCountPiecesAsTheyLandAndEndInATick) {
     level.targets = {{kDotPurple, 2}, {kDotBlack, 4}};
     putPurple({0, 1, 11});
     start();
-    EXPECT_FLOAT_EQ(goal(kDotPurple).icon->getPosition().x + goal(kDotBlack).icon->getPosition().x, winSize().width);
+    EXPECT_FLOAT_EQ(icon(kDotPurple).getPosition().x + icon(kDotBlack).getPosition().x, winSize().width);
 
     play.swap({11, 2});
     ASSERT_TRUE(game.passUntil([&] { return board().getGoal(kDotPurple)->count > 0; }));
-    EXPECT_EQ(goal(kDotPurple).label->getString(), "0/2");
+    EXPECT_EQ(label(kDotPurple).getString(), "0/2");
     game.pass(3);
-    EXPECT_FALSE(goal(kDotPurple).label->isVisible());
-    EXPECT_EQ(goal(kDotBlack).label->getString(), "0/4");
+    EXPECT_FALSE(label(kDotPurple).isVisible());
+    EXPECT_EQ(label(kDotBlack).getString(), "0/4");
     EXPECT_EQ(countPictures("PlayLayerUI/target_complete.png"), 1);
 }
 
@@ -40,7 +43,7 @@ TEST_F(Hud, OnlyTheLastLayerOfIceCounts) {
     EXPECT_FALSE(scene().ice().getIceSprite(0));
     EXPECT_EQ(scene().ice().getIceSprite(1)->getPictureName(), "GameRes/ice1.png");
     game.pass(0.3f);
-    EXPECT_EQ(goal(kTargetIce).label->getString(), "1/5");
+    EXPECT_EQ(label(kTargetIce).getString(), "1/5");
 }
 
 TEST_F(Hud, TheScoreBarLightsTheStarsThatWereEarned) {

@@ -92,10 +92,10 @@ void ContinueAlert::initTarget() {
     const bool ticksGoals = m_game.getCfg().getLevelType() == kLevelTypeCollect || panel.getItems().size() > 1;
     for (GoalPanel::Item& item : panel.getItems()) {
         if (item.target == kTargetScore)
-            item.show(m_game.getScore(), item.need);
+            panel.show(item, m_game.getScore(), item.need);
         else if (const Goal* goal = m_game.getGoal(item.target))
-            item.show(goal->count, goal->need);
-        if (ticksGoals && item.count >= item.need) item.tick();
+            panel.show(item, goal->count, goal->need);
+        if (ticksGoals && item.count >= item.need) panel.tick(item);
     }
 }
 

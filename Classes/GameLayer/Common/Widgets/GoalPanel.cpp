@@ -48,16 +48,19 @@ GoalPanel::GoalPanel(Node& parent, const LevelCfg& level, const Layout& layout) 
     for (const TargetType target : targets) {
         Sprite* icon = placeOn(&parent, sprite(iconOf(target, level.getLevelType())), {x, layout.iconY}, kZOrder);
         icons.push_back(icon);
-        m_items.push_back({target, icon, numberLabel("", "TargetScoreFont")});
+        m_items.push_back({target});
+        m_pTargetIcons[target] = icon;
+        m_pTargetLabels[target] = numberLabel("", "TargetScoreFont");
         x += layout.step;
     }
     // Keys and crowns keep the step between their edges, not between their centres.
     if (level.getLevelType() == kLevelTypeKey) centreRow(icons, {layout.centreX, layout.iconY}, layout.step);
 
     for (Item& item : m_items) {
-        placeOn(&parent, item.label, {item.icon->getPosition().x, layout.labelY}, kZOrder);
-        item.show(0,
-                  item.target == kTargetScore ? level.getOneStarScore() : level.getTargetNeed(item.target).value_or(0));
+        placeOn(&parent, m_pTargetLabels[item.target], {m_pTargetIcons[item.target]->getPosition().x, layout.labelY},
+                kZOrder);
+        show(item, 0,
+             item.target == kTargetScore ? level.getOneStarScore() : level.getTargetNeed(item.target).value_or(0));
     }
 }
 
@@ -67,14 +70,15 @@ GoalPanel::Item* GoalPanel::find(TargetType target) {
     return found == m_items.end() ? nullptr : &*found;
 }
 
-void GoalPanel::Item::show(int newCount, int newNeed) {
-    count = newCount;
-    need = newNeed;
-    label->setString(format("%d/%d", count, need));
+void GoalPanel::show(Item& item, int count, int need) {
+    item.count = count;
+    item.need = need;
+    m_pTargetLabels.at(item.target)->setString(format("%d/%d", count, need));
 }
 
-void GoalPanel::Item::tick() {
-    ticked = true;
+void GoalPanel::tick(Item& item) {
+    item.ticked = true;
+    zentar::ZTLabelSpriteFrame* label = m_pTargetLabels.at(item.target);
     label->setVisible(false);
     placeOn(label->getParent(), sprite("PlayLayerUI/target_complete.png"), label->getPosition(), kZOrder);
 }

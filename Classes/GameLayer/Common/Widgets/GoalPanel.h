@@ -1,6 +1,7 @@
 /// The goals of a level side by side, each an icon over "count/need".
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,15 +31,9 @@ public:
 
     struct Item {
         TargetType target;
-        engine::Sprite* icon;
-        zentar::ZTLabelSpriteFrame* label;
         int count = 0;
         int need = 0;
         bool ticked = false;
-
-        void show(int newCount, int newNeed);
-        /// Puts a tick in the place of the numbers.
-        void tick();
     };
 
     /// Adds the goals to the parent, each with a count of 0.
@@ -47,7 +42,16 @@ public:
     std::vector<Item>& getItems() { return m_items; }
     /// Null when the panel does not show that goal.
     Item* find(TargetType target);
+    /// The icon and the "count/need" label of each goal shown.
+    const std::map<TargetType, engine::Sprite*>& getTargetIcons() const { return m_pTargetIcons; }
+    const std::map<TargetType, zentar::ZTLabelSpriteFrame*>& getTargetLabels() const { return m_pTargetLabels; }
+
+    void show(Item& item, int count, int need);
+    /// Puts a tick in the place of the numbers.
+    void tick(Item& item);
 
 private:
     std::vector<Item> m_items;
+    std::map<TargetType, engine::Sprite*> m_pTargetIcons;
+    std::map<TargetType, zentar::ZTLabelSpriteFrame*> m_pTargetLabels;
 };

@@ -47,9 +47,9 @@ void GoalTracker::initTarget() {
 void GoalTracker::refresh() {
     for (Item& item : m_panel->getItems()) {
         if (item.target == kTargetScore)
-            item.show(m_layer.getGameData().getScore(), item.need);
+            m_panel->show(item, m_layer.getGameData().getScore(), item.need);
         else if (!item.ticked)
-            item.show(item.count, needOf(item));
+            m_panel->show(item, item.count, needOf(item));
     }
 }
 
@@ -66,7 +66,7 @@ void GoalTracker::showDotCollectEffect(int cell, DotType type) {
         copy->setOpacity(229);
     }
     const float seconds = flightSeconds(cell, *item);
-    welcome(*item->icon, frame, seconds);
+    welcome(iconOf(*item), frame, seconds);
     m_layer.runAction(after(seconds, [this, item] { showDotCollectCallback(*item); }));
 }
 
@@ -80,18 +80,18 @@ void GoalTracker::showIceCollectEffect(int cell) {
     splinter->setScale(0.3f);
     splinter->setOpacity(178);
     splinter->runAction(rotateBy(seconds, degreesPerSecond * seconds));
-    welcome(*item->icon, kIceFrame, seconds);
+    welcome(iconOf(*item), kIceFrame, seconds);
     m_layer.runAction(after(seconds, [this, item] { showIceCollectCallback(*item); }));
 }
 
 float GoalTracker::flightSeconds(int cell, const Item& item) const {
-    const float distance = m_layer.geometry().getLocation(cell).distanceTo(item.icon->getPosition());
+    const float distance = m_layer.geometry().getLocation(cell).distanceTo(iconOf(item).getPosition());
     return distance / winSize().height * kSecondsPerWindowHeight;
 }
 
 Sprite* GoalTracker::launch(std::string_view frame, int cell, const Item& item) {
     Sprite* piece = placeOn(&m_layer, sprite(frame), m_layer.geometry().getLocation(cell), play_z::kFlying);
-    const Action flight = moveTo(flightSeconds(cell, item), item.icon->getPosition());
+    const Action flight = moveTo(flightSeconds(cell, item), iconOf(item).getPosition());
     piece->runAction(sequence(ease(Ease::ExponentialIn, flight), removeSelf()));
     return piece;
 }
@@ -108,9 +108,13 @@ void GoalTracker::showIceCollectCallback(Item& item) {
 
 void GoalTracker::countTo(Item& item, int count) {
     if (item.ticked) return;
-    item.show(count, needOf(item));
-    item.label->runAction(bounce());
-    if (item.count >= item.need) item.tick();
+    m_panel->show(item, count, needOf(item));
+    m_panel->getTargetLabels().at(item.target)->runAction(bounce());
+    if (item.count >= item.need) m_panel->tick(item);
+}
+
+Sprite& GoalTracker::iconOf(const Item& item) const {
+    return *m_panel->getTargetIcons().at(item.target);
 }
 
 int GoalTracker::needOf(const Item& item) const {

@@ -29,6 +29,7 @@ private:
     void showDotCollectCallback(Item& item);
     void showIceCollectCallback(Item& item);
     void countTo(Item& item, int count);
+    engine::Sprite& iconOf(const Item& item) const;
     int needOf(const Item& item) const;
 
     PlayLayer& m_layer;
