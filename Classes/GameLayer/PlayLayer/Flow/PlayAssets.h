@@ -11,6 +11,8 @@ public:
     PlayAssets();
 
 private:
+    void load();
+
     engine::SheetLease m_sheets;
     std::vector<engine::RefPtr<engine::Object>> m_files;
 };
