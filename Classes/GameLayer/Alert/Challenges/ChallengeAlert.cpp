@@ -69,7 +69,7 @@ int ChallengeAlert::tableLayerNumberOfRows(ZTTableLayer&) {
 }
 
 ZTTableLayerCell* ChallengeAlert::tableLayerCellForRow(ZTTableLayer&, int row) {
-    if (row == std::ssize(sortedIds)) return make<ComingChallengeItem>(*this);
+    if (row == std::ssize(sortedIds)) return make<ChallengeDetailItem>(*this, *this);
     const int id = sortedIds[row];
     return make<ChallengeDetailItem>(*this, *GameConfig::sharedInstance().getChallengeCfg(id),
                                      *gameUser().getChallengeInfo(id), *this);

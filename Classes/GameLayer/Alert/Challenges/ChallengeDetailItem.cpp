@@ -36,8 +36,8 @@ Sprite* failedStamp() {
 ChallengeDetailItem::ChallengeDetailItem(const Dialog& dialog, const ChallengeCfg& challenge, ChallengeInfo& info,
                                          ChallengeDetailItemDelegate& delegate)
     : DialogRow(dialog, info.getStatus() == ChallengeStatusLocked ? kClosedRow : kOpenRow),
-      m_challenge(challenge),
-      m_info(info),
+      m_challenge(&challenge),
+      m_info(&info),
       m_delegate(delegate) {
     if (info.getStatus() == ChallengeStatusLocked) {
         showLock();
@@ -50,15 +50,20 @@ ChallengeDetailItem::ChallengeDetailItem(const Dialog& dialog, const ChallengeCf
     refreshUI();
 }
 
+ChallengeDetailItem::ChallengeDetailItem(const Dialog& dialog, ChallengeDetailItemDelegate& delegate)
+    : DialogRow(dialog, kClosedRow), m_delegate(delegate) {
+    setComing();
+}
+
 int ChallengeDetailItem::getIndex() const {
-    return m_challenge.getID();
+    return coming ? -1 : m_challenge->getID();
 }
 
 void ChallengeDetailItem::showLock() {
     const float middle = getPictureSize().width / 2;
     place(ZTLabelBMFont::create(ZTLocalizedString::getLocalizedString("Challenge3"), kTextFont, scaled(890)),
           {middle, scaled(187)});
-    place(ZTLabelBMFont::create(framed("Challenge4", m_challenge.getStartLevel() - 1, "Challenge5"), kTextFont,
+    place(ZTLabelBMFont::create(framed("Challenge4", m_challenge->getStartLevel() - 1, "Challenge5"), kTextFont,
                                 scaled(890), TextAlignment::Centre),
           {middle, scaled(96)});
 }
@@ -67,7 +72,7 @@ void ChallengeDetailItem::refreshUI() {
     if (m_status) std::exchange(m_status, nullptr)->removeFromParent();
     unschedule("updateForLeftTime");
     const Point position = at(670, 92);
-    switch (m_info.getStatus()) {
+    switch (m_info->getStatus()) {
         case ChallengeStatusOpening:
             m_status = place(timePanel(), position);
             schedule("updateForLeftTime", [this](float) { updateForLeftTime(); });
@@ -92,25 +97,22 @@ Node* ChallengeDetailItem::timePanel() {
 }
 
 void ChallengeDetailItem::updateForLeftTime() {
-    const double left = m_challenge.getSeconds() + m_info.getStartTime() - localNow();
+    const double left = m_challenge->getSeconds() + m_info->getStartTime() - localNow();
     timeLabel->setString(clockText(left));
     if (left > 0) return;
-    m_info.setStatus(ChallengeStatusFailed);
+    m_info->setStatus(ChallengeStatusFailed);
     DataSource::saveDataSource();
     refreshUI();
 }
 
 void ChallengeDetailItem::claimMenuItemAction() {
-    m_info.claim();
+    m_info->claim();
     refreshUI();
     m_delegate.getReward(this);
 }
 
-ComingChallengeItem::ComingChallengeItem(const Dialog& dialog) : DialogRow(dialog, kClosedRow) {
-    setComing();
-}
-
-void ComingChallengeItem::setComing() {
+void ChallengeDetailItem::setComing() {
+    coming = true;
     place(anchored(sprite("ChallengeAlert/girl.png"), kAnchorBottomLeft), at(40, 0));
     place(ZTLabelBMFont::create("COMING SOON!", kTextFont, scaled(618)), {scaled(577), getPictureSize().height / 2})
         ->setScale(1.18f);

@@ -14,36 +14,32 @@ public:
     virtual void getReward(ChallengeDetailItem* /*item*/) {}
 };
 
-/// One challenge: what opens it, or its goal, its rewards and how it stands.
+/// One challenge: what opens it, or its goal, its rewards and how it stands. Or the row that ends the list.
 class ChallengeDetailItem final : public DialogRow {
 public:
     /// The delegate outlives the row.
     ChallengeDetailItem(const Dialog& dialog, const ChallengeCfg& challenge, ChallengeInfo& info,
                         ChallengeDetailItemDelegate& delegate);
+    /// The row that ends the list, of challenges still to come.
+    ChallengeDetailItem(const Dialog& dialog, ChallengeDetailItemDelegate& delegate);
 
-    /// The challenge's id.
+    /// The challenge's id; -1 on the row that ends the list.
     int getIndex() const;
-    const ChallengeCfg& getChallenge() const { return m_challenge; }
+    /// Not on the row that ends the list.
+    const ChallengeCfg& getChallenge() const { return *m_challenge; }
 
 private:
+    void setComing();
     void showLock();
     void refreshUI();
     engine::Node* timePanel();
     void updateForLeftTime();
     void claimMenuItemAction();
 
-    const ChallengeCfg& m_challenge;
-    ChallengeInfo& m_info;
+    const ChallengeCfg* m_challenge = nullptr;
+    ChallengeInfo* m_info = nullptr;
     ChallengeDetailItemDelegate& m_delegate;
+    bool coming = false;
     engine::Node* m_status = nullptr;
     zentar::ZTLabelSpriteFrame* timeLabel = nullptr;
-};
-
-/// The row that ends the list.
-class ComingChallengeItem final : public DialogRow {
-public:
-    explicit ComingChallengeItem(const Dialog& dialog);
-
-private:
-    void setComing();
 };
