@@ -339,6 +339,14 @@ TEST_F(ShopJourney, AFeaturedGameIsPaidForOnceWhenItIsInstalled) {
         EXPECT_EQ(game.logged("event [ZTAdKitFeatured, Lantern Drift_" + step + "]"), 1) << step;
 }
 
+/// The featured-game dialog's sentence that names the game.
+const Label* featuredSentence(const GameDriver& game) {
+    const std::string opening = zentar::ZTLocalizedString::getLocalizedString("FeatureAlertInstallAndOpen");
+    for (const Label* label : game.findAll<Label>())
+        if (label->getString().starts_with(opening)) return label;
+    return nullptr;
+}
+
 TEST(FeaturedGame, ANameTooLongForTheDialogIsCutAndTheRewardStillShows) {
     // One name fills most of the largest reply there may be.
     const std::string english(900'000, 'W');
@@ -365,13 +373,9 @@ TEST(FeaturedGame, ANameTooLongForTheDialogIsCutAndTheRewardStillShows) {
         ASSERT_TRUE(game.find<FeatureAlert>());
         game.draw();
 
-        const auto labels = game.findAll<Label>();
-        const auto sentence = std::ranges::find_if(labels, [&](const Label* label) {
-            return label->getString().find(
-                       zentar::ZTLocalizedString::getLocalizedString("FeatureAlertInstallAndOpen")) == 0;
-        });
-        ASSERT_NE(sentence, labels.end());
-        const Label& label = **sentence;
+        const Label* sentence = featuredSentence(game);
+        ASSERT_NE(sentence, nullptr);
+        const Label& label = *sentence;
         EXPECT_FALSE(label.isCut()) << label.getString();
         EXPECT_THAT(label.getString(), testing::EndsWith("…" + (" " + ending)));
         EXPECT_LT(label.getString().size(), 400);
@@ -394,15 +398,11 @@ TEST(FeaturedGame, ANameThatCameUncutStillOpensTheDialogAtOnceAndFits) {
     alert->showInNode(game.find<MapLayer>());
     game.pass(1);
 
-    const auto labels = game.findAll<Label>();
-    const auto sentence = std::ranges::find_if(labels, [&](const Label* label) {
-        return label->getString().find(zentar::ZTLocalizedString::getLocalizedString("FeatureAlertInstallAndOpen")) ==
-               0;
-    });
-    ASSERT_NE(sentence, labels.end());
-    EXPECT_FALSE((*sentence)->isCut());
-    EXPECT_THAT((*sentence)->getString(), testing::EndsWith("… to get 20 coins!"));
-    EXPECT_LT((*sentence)->getString().size(), 400);
+    const Label* sentence = featuredSentence(game);
+    ASSERT_NE(sentence, nullptr);
+    EXPECT_FALSE(sentence->isCut());
+    EXPECT_THAT(sentence->getString(), testing::EndsWith("… to get 20 coins!"));
+    EXPECT_LT(sentence->getString().size(), 400);
 }
 
 }  // namespace
