@@ -73,6 +73,7 @@ const Screens kScreens{
     mapAt(60),
     mapAt(75),
     mapAt(88),
+    mapAt(90),
     mapAt(107),
     {"map-top", showTopOfMap},
 };

@@ -50,6 +50,22 @@ Screen tutorial(int level) {
             }};
 }
 
+/// The tutorial of the level once the player has followed its first steps.
+Screen tutorialStep(int level, int stepsFollowed) {
+    return {"play-tutorial-" + std::to_string(level) + "-" + std::to_string(stepsFollowed + 1),
+            [level, stepsFollowed](GameDriver& game) {
+                LevelDriver play = enter(game, level);
+                play.settle();
+                for (int step = 0; step < stepsFollowed; ++step) {
+                    game.pass(1.5f);
+                    play.followTutorial();
+                    game.pass(1);
+                    play.settle();
+                }
+                game.pass(1.5f);
+            }};
+}
+
 /// A moment after something has been set off on a board at rest.
 Screen moment(const std::string& name, float seconds, std::function<void(LevelDriver&)> setOff) {
     return {"play-" + name, [seconds, setOff = std::move(setOff)](GameDriver& game) {
@@ -103,6 +119,10 @@ const Screens kScreens{
     tutorial(1),
     tutorial(7),
     tutorial(11),
+    tutorialStep(3, 2),
+    tutorialStep(7, 1),
+    tutorialStep(7, 2),
+    tutorialStep(11, 1),
     {"play-chosen-boosters",
      [](GameDriver& game) {
          enter(game, kPlainLevel, [](GameUser& user) {
@@ -122,6 +142,8 @@ const Screens kScreens{
                play.scene().banners().showGood(7);
                play.scene().showActivityTips({ActivityTaskTypeUseBoosters, ActivityTaskTypePlayLevels});
            }),
+    moment("praise-good", 0.5f, [](LevelDriver& play) { play.scene().banners().showGood(3); }),
+    moment("praise-nice", 0.5f, [](LevelDriver& play) { play.scene().banners().showGood(4); }),
     moment("five-moves", 0.4f,
            [](LevelDriver& play) {
                play.board().setMoves(5);
