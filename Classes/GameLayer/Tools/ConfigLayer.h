@@ -18,6 +18,7 @@ public:
     /// Null, and a notice on the running scene, on a design other than 768x1024 or for a level that does not exist.
     static engine::Scene* scene(int level);
     explicit ConfigLayer(const LevelCfg& level);
+    ~ConfigLayer() override { unLoad(); }
 
     int getLevel() const { return m_nLevel; }
     const EditorGrid& getGrid() const { return m_grid; }
@@ -66,6 +67,8 @@ private:
     [[nodiscard]] bool save();
     void play();
     void saveAndExit();
+    /// Lets go of the sheets before the board and its layers go.
+    void unLoad() { m_sheets.clear(); }
 
     engine::SheetLease m_sheets{"PlayLayer/PlayLayerUI.plist", "PlayLayer/GameRes.plist", "PlayLayer/Dots.plist"};
     int m_nLevel;
