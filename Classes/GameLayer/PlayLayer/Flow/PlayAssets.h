@@ -9,9 +9,14 @@
 class PlayAssets {
 public:
     PlayAssets();
+    ~PlayAssets() { unLoad(); }
 
 private:
     void load();
+    void unLoad() {
+        m_sheets.clear();
+        m_files.clear();
+    }
 
     engine::SheetLease m_sheets;
     std::vector<engine::RefPtr<engine::Object>> m_files;
