@@ -98,7 +98,7 @@ void BoardBuilder::placeIceAndCovers() {
     for (int cell = 0; cell < kCellCount; ++cell) {
         m_data.m_ice[cell] = std::clamp(m_cfg.getTerrainEffect()[cell], kTerrainEffectNone, kTerrainEffectTripleIce);
         if (DotInfo* dot = m_data.getDot(cell); dot && m_cfg.getFrozenDic()[cell] > 0)
-            dot->setFrozenInfo(FrozenInfo{cell, m_cfg.getFrozenDic()[cell]});
+            dot->setFrozenInfo(FrozenInfo(columnOf(cell), rowOf(cell), m_cfg.getFrozenDic()[cell]));
     }
 }
 

@@ -7,9 +7,24 @@
 #include "ZTKit/Data/ZTCoder.h"
 
 /// A frozen cover, and the cell where the level put it.
-struct FrozenInfo {
-    int index = 0;
-    int level = 0;
+/// A frozen cover over the piece of one cell.
+class FrozenInfo {
+public:
+    FrozenInfo(int column, int row, int level) : m_posX(column), m_posY(row), m_level(level) {}
+
+    int getPosX() const { return m_posX; }
+    void setPosX(int column) { m_posX = column; }
+    int getPosY() const { return m_posY; }
+    void setPosY(int row) { m_posY = row; }
+    /// 0 for no cover, up to 3 for the strongest.
+    int getLevel() const { return m_level; }
+    void setLevel(int level) { m_level = level; }
+    int getIndex() const { return cellAt(m_posX, m_posY); }
+
+private:
+    int m_posX = 0;
+    int m_posY = 0;
+    int m_level = 0;
 };
 
 class DotInfo final : public engine::Object, public zentar::ZTCoding {
@@ -32,8 +47,11 @@ public:
     void setChained(bool chained) { m_chained = chained; }
     const std::optional<FrozenInfo>& getFrozenInfo() const { return m_frozen; }
     void setFrozenInfo(std::optional<FrozenInfo> cover) { m_frozen = cover; }
-    int getFrozenLevel() const { return m_frozen ? m_frozen->level : 0; }
-    void setFrozenLevel(int level) { m_frozen = FrozenInfo{m_frozen ? m_frozen->index : m_index, level}; }
+    int getFrozenLevel() const { return m_frozen ? m_frozen->getLevel() : 0; }
+    void setFrozenLevel(int level) {
+        if (!m_frozen) m_frozen = FrozenInfo(columnOf(m_index), rowOf(m_index), 0);
+        m_frozen->setLevel(level);
+    }
 
     /// Moved, spawned or swapped since the last step of the cascade.
     bool getJustMove() const { return m_justMove; }
