@@ -74,6 +74,8 @@ const Screens kScreens{
     mapAt(75),
     mapAt(88),
     mapAt(90),
+    mapAt(36),
+    mapAt(89),
     mapAt(107),
     {"map-top", showTopOfMap},
 };
