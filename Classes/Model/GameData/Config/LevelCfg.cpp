@@ -67,18 +67,19 @@ void LevelCfg::tryToGetResPointValue(const Dictionary* positionTable, int key) {
 
 LevelCfg LevelCfg::create(const Dictionary& level, const Dictionary* positionTable) {
     LevelCfg cfg;
-    cfg.m_level = level.getInt("LevelID");
-    cfg.m_levelType = static_cast<LevelType>(level.getInt("LevelType"));
-    cfg.m_limitType = level.getInt("LimitType");
-    cfg.m_limit = level.getInt("Limit");
+    cfg.m_level = tryToGetIntValue(level, "LevelID");
+    cfg.m_levelType = static_cast<LevelType>(tryToGetIntValue(level, "LevelType"));
+    cfg.m_limitType = tryToGetIntValue(level, "LimitType");
+    cfg.m_limit = tryToGetIntValue(level, "Limit");
     cfg.m_dotsList = getDotsListFromString(level.getString("InitDotsType"));
-    cfg.m_item = {level.getInt("ItemLimitCount"), level.getInt("ItemCreatedProbability")};
-    cfg.m_black = {level.getInt("BlackLimitCount"), level.getInt("BlackCreatedProbability")};
-    cfg.m_chihuo = {level.getInt("ChihuoLimitCount"), level.getInt("ChihuoCreatedProbability")};
-    cfg.m_timeEffect = {level.getInt("TimeEffectLimitCount"), level.getInt("TimeEffectCreatedProbability")};
-    cfg.m_exhaustedMovesOrTime = level.getInt("ExhaustedMovesOrTime");
+    cfg.m_item = {tryToGetIntValue(level, "ItemLimitCount"), tryToGetIntValue(level, "ItemCreatedProbability")};
+    cfg.m_black = {tryToGetIntValue(level, "BlackLimitCount"), tryToGetIntValue(level, "BlackCreatedProbability")};
+    cfg.m_chihuo = {tryToGetIntValue(level, "ChihuoLimitCount"), tryToGetIntValue(level, "ChihuoCreatedProbability")};
+    cfg.m_timeEffect = {tryToGetIntValue(level, "TimeEffectLimitCount"),
+                        tryToGetIntValue(level, "TimeEffectCreatedProbability")};
+    cfg.m_exhaustedMovesOrTime = tryToGetIntValue(level, "ExhaustedMovesOrTime");
     cfg.stars = {readStar(level, 1), readStar(level, 2), readStar(level, 3)};
-    cfg.m_guideID = level.getInt("GuideID");
+    cfg.m_guideID = tryToGetIntValue(level, "GuideID");
     cfg.tryToGetResPointValue(positionTable, cfg.m_level);
 
     cfg.tryToGetTerrainDic(level, "Terrain");
@@ -92,6 +93,10 @@ LevelCfg LevelCfg::create(const Dictionary& level, const Dictionary* positionTab
         for (const auto& entry : *targets)
             if (const auto type = targetOfKey(entry.key)) cfg.targets.push_back({*type, targets->getInt(entry.key)});
     return cfg;
+}
+
+int LevelCfg::tryToGetIntValue(const Dictionary& level, std::string_view key) {
+    return level.getInt(key);
 }
 
 std::vector<DotType> LevelCfg::getDotsListFromString(std::string_view text) {

@@ -136,6 +136,8 @@ public:
     PerCell<int>& getFrozenDic() { return m_frozen; }
 
 private:
+    /// A whole number of the level file; 0 when the key is missing or holds no number.
+    static int tryToGetIntValue(const engine::Dictionary& level, std::string_view key);
     /// The colours of a brace list.
     static std::vector<DotType> getDotsListFromString(std::string_view text);
     // Each reads the layer under the key, row by row; a layer that is missing leaves every cell at 0.
