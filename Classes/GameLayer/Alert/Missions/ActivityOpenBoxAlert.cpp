@@ -35,7 +35,7 @@ std::string getAnimationResName(int chest, int prizeType) {
 int freeOpeningsLeft(const ActivityBoxInfo& chest) {
     int left = -chest.getOpenedBox();
     if (const ActivityBoxCfg* cfg = GameConfig::sharedInstance().getActivityBoxCfg(chest.getID()))
-        for (const auto& [number, opening] : cfg->openings) left += opening.cost <= 0;
+        for (const auto& [number, cost] : cfg->getCostDic()) left += cost <= 0;
     return std::max(0, left);
 }
 

@@ -89,17 +89,21 @@ ActivityBoxCfg ActivityBoxCfg::create(const Dictionary& row) {
     cfg.m_id = intAtPath(row, "ID");
     cfg.m_noRandomArray = readPrizes(row, "NR");
     const Dictionary& draws = tableOf(row, "RNum");
-    for (const auto& group : draws)
-        cfg.randomGroups.push_back({draws.getInt(group.key), readPrizes(tableOf(row, "RBonus"), group.key)});
+    const Dictionary& candidates = tableOf(row, "RBonus");
+    for (const auto& group : draws) {
+        cfg.m_randomNumDic.emplace_back(group.key, draws.getInt(group.key));
+        if (candidates.get<Array>(group.key)) cfg.m_randomBonusDic[group.key] = readPrizes(candidates, group.key);
+    }
 
     const Dictionary& details = tableOf(row, "Details");
     for (const auto& entry : details) {
         const Dictionary& source = tableOf(details, entry.key);
-        Opening& opening = cfg.openings[parseInt(entry.key)];
-        opening.cost = intAtPath(source, "Cost");
+        const int number = parseInt(entry.key);
+        cfg.m_costDic[number] = intAtPath(source, "Cost");
+        std::vector<Band>& bands = cfg.m_groupsDic[number];
         for (const String* text : itemsOf<String>(source, "Groups")) {
             const Point pair = pointFromString(text->value());
-            opening.groups.push_back({saturate<int>(pair.x), pair.y});
+            bands.push_back({saturate<int>(pair.x), pair.y});
         }
     }
     return cfg;

@@ -145,30 +145,32 @@ private:
     double m_gailv = 0;
 };
 
-struct ActivityBoxCfg {
-    struct RandomGroup {
-        int draws = 0;
-        std::vector<ActivityBonusItem> candidates;
-    };
+class ActivityBoxCfg {
+public:
     /// So many of the prizes that are left, from the cheapest up, share this chance.
     struct Band {
         int count = 0;
         float chance = 0;
     };
-    struct Opening {
-        int cost = 0;
-        std::vector<Band> groups;
-    };
+    /// Group key and the number of draws from it, in the table's order, which is the order of the draws.
+    using RandomNumDic = std::vector<std::pair<std::string, int>>;
 
     static ActivityBoxCfg create(const engine::Dictionary& row);
 
     int getID() const { return m_id; }
     const std::vector<ActivityBonusItem>& getNoRandomArray() const { return m_noRandomArray; }
-    std::vector<RandomGroup> randomGroups;
+    const RandomNumDic& getRandomNumDic() const { return m_randomNumDic; }
+    /// The candidates of each group key that has draws.
+    const std::map<std::string, std::vector<ActivityBonusItem>>& getRandomBonusDic() const { return m_randomBonusDic; }
     /// By the opening's number, from 1.
-    std::map<int, Opening> openings;
+    const std::map<int, int>& getCostDic() const { return m_costDic; }
+    const std::map<int, std::vector<Band>>& getGroupsDic() const { return m_groupsDic; }
 
 private:
     int m_id = 0;
     std::vector<ActivityBonusItem> m_noRandomArray;
+    RandomNumDic m_randomNumDic;
+    std::map<std::string, std::vector<ActivityBonusItem>> m_randomBonusDic;
+    std::map<int, int> m_costDic;
+    std::map<int, std::vector<Band>> m_groupsDic;
 };

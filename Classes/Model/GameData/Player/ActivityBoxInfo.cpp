@@ -30,10 +30,15 @@ const ActivityBonusItem* draw(const std::vector<ActivityBonusItem>& candidates) 
     return nullptr;
 }
 
-const ActivityBoxCfg::Opening* nextOpening(const ActivityBoxInfo& box) {
-    const ActivityBoxCfg* cfg = GameConfig::sharedInstance().getActivityBoxCfg(box.getID());
-    const int number = box.getOpenedBox() + 1;
-    return cfg && cfg->openings.contains(number) ? &cfg->openings.at(number) : nullptr;
+/// The entry for the box's coming opening in a table kept by opening number, from 1.
+template <class Dic>
+const typename Dic::mapped_type* atNextOpening(const Dic& dic, const ActivityBoxInfo& box) {
+    const auto entry = dic.find(box.getOpenedBox() + 1);
+    return entry != dic.end() ? &entry->second : nullptr;
+}
+
+const ActivityBoxCfg* cfgOf(const ActivityBoxInfo& box) {
+    return GameConfig::sharedInstance().getActivityBoxCfg(box.getID());
 }
 
 }  // namespace
@@ -68,13 +73,16 @@ void ActivityBonusItemInfo::initWithCoder(const ZTCoder& coder) {
 }
 
 void ActivityBoxInfo::reset() {
-    const ActivityBoxCfg* cfg = GameConfig::sharedInstance().getActivityBoxCfg(m_id);
+    const ActivityBoxCfg* cfg = cfgOf(*this);
     if (!cfg) return;
     m_bonusItems.clear();
     for (const ActivityBonusItem& prize : cfg->getNoRandomArray()) m_bonusItems.emplace_back(prize);
-    for (const ActivityBoxCfg::RandomGroup& group : cfg->randomGroups)
-        for (int i = 0; i < group.draws; ++i)
-            if (const ActivityBonusItem* prize = draw(group.candidates)) m_bonusItems.emplace_back(*prize);
+    for (const auto& [group, draws] : cfg->getRandomNumDic()) {
+        const auto candidates = cfg->getRandomBonusDic().find(group);
+        if (candidates == cfg->getRandomBonusDic().end()) continue;
+        for (int i = 0; i < draws; ++i)
+            if (const ActivityBonusItem* prize = draw(candidates->second)) m_bonusItems.emplace_back(*prize);
+    }
     sort();
 }
 
@@ -97,16 +105,18 @@ int ActivityBoxInfo::getOpenedBox() const {
 }
 
 int ActivityBoxInfo::getCurrentCost() const {
-    const auto* opening = nextOpening(*this);
-    return opening ? opening->cost : 0;
+    const ActivityBoxCfg* cfg = cfgOf(*this);
+    const int* cost = cfg ? atNextOpening(cfg->getCostDic(), *this) : nullptr;
+    return cost ? *cost : 0;
 }
 
 ActivityBonusItemInfo* ActivityBoxInfo::randomABoxForBonus() {
-    const auto* opening = nextOpening(*this);
-    if (!opening) return nullptr;
+    const ActivityBoxCfg* cfg = cfgOf(*this);
+    const auto* bands = cfg ? atNextOpening(cfg->getGroupsDic(), *this) : nullptr;
+    if (!bands) return nullptr;
     float roll = RandomUtil::randomPercent();
     int skipped = 0;
-    for (const ActivityBoxCfg::Band& band : opening->groups) {
+    for (const ActivityBoxCfg::Band& band : *bands) {
         if (band.chance < roll) {
             roll -= band.chance;
             skipped += band.count;
