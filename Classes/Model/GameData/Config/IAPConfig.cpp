@@ -35,9 +35,9 @@ IAPConfig::IAPConfig() {
             m_all.push_back(createProductCfg(*row));
         return List{first, static_cast<int>(m_all.size()) - first};
     };
-    for (std::size_t tier = 0; tier < m_coins.size(); ++tier)
-        m_coins[tier] = readList(format("Coins.Discount_%zu", tier));
-    m_lives = readList("lives");
+    for (std::size_t tier = 0; tier < m_productCfgDic.coins.size(); ++tier)
+        m_productCfgDic.coins[tier] = readList(format("Coins.Discount_%zu", tier));
+    m_productCfgDic.lives = readList("lives");
 }
 
 const IAPProductCfg* IAPConfig::getProductCfg(std::string_view storeId) const {
@@ -47,14 +47,16 @@ const IAPProductCfg* IAPConfig::getProductCfg(std::string_view storeId) const {
 }
 
 const IAPProductCfg* IAPConfig::getCoinProductCfg(ZTIAPDiscount tier, int index) const {
-    const List list = static_cast<std::size_t>(tier) < m_coins.size() ? m_coins[tier] : List{};
+    const auto& coins = getproductCfgDic().coins;
+    const List list = static_cast<std::size_t>(tier) < coins.size() ? coins[tier] : List{};
     check(list.count > 0, "getCoinProduct: the discount tier has no coin packs");
     return inList(list, index);
 }
 
 const IAPProductCfg* IAPConfig::getLiveProductCfg(int index) const {
-    check(m_lives.count > 0, "getLiveProduct: there is no lives pack");
-    return inList(m_lives, index);
+    const List lives = getproductCfgDic().lives;
+    check(lives.count > 0, "getLiveProduct: there is no lives pack");
+    return inList(lives, index);
 }
 
 const IAPProductCfg* IAPConfig::inList(List list, int index) const {

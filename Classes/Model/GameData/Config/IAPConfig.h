@@ -44,9 +44,22 @@ private:
 
 class IAPConfig {
 public:
+    /// A stretch of all the products.
+    struct List {
+        int first = 0;
+        int count = 0;
+    };
+    /// The products by what they sell.
+    struct ProductCfgDic {
+        /// By discount tier.
+        std::array<List, 3> coins;
+        List lives;
+    };
+
     IAPConfig();
     static IAPConfig& sharedIAPConfig() { return engine::shared<IAPConfig>(); }
 
+    const ProductCfgDic& getproductCfgDic() const { return m_productCfgDic; }
     /// The coin packs tier by tier, then the lives.
     const std::vector<IAPProductCfg>& getAllProductCfgs() const { return m_all; }
     // Each is null when there is no such product.
@@ -55,15 +68,8 @@ public:
     const IAPProductCfg* getLiveProductCfg(int index) const;
 
 private:
-    /// A stretch of all the products.
-    struct List {
-        int first = 0;
-        int count = 0;
-    };
-
     const IAPProductCfg* inList(List list, int index) const;
 
+    ProductCfgDic m_productCfgDic;
     std::vector<IAPProductCfg> m_all;
-    std::array<List, 3> m_coins;
-    List m_lives;
 };
