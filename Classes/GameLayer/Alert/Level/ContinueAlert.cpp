@@ -93,8 +93,8 @@ void ContinueAlert::initTarget() {
     for (GoalPanel::Item& item : panel.getItems()) {
         if (item.target == kTargetScore)
             panel.show(item, m_game.getScore(), item.need);
-        else if (const Goal* goal = m_game.getGoal(item.target))
-            panel.show(item, goal->count, goal->need);
+        else if (const auto count = m_game.getTargetCountInteger(item.target))
+            panel.show(item, *count, *m_game.getTargetNeedsString(item.target));
         if (ticksGoals && item.count >= item.need) panel.tick(item);
     }
 }

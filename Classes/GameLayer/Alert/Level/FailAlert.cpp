@@ -28,8 +28,9 @@ FailAlert::FailAlert(int score, const GameData& game)
 std::vector<FailAlert::Row> FailAlert::checklistOf(const LevelCfg& level, const GameData& game) {
     std::vector<Row> goals;
     const auto list = [&](TargetType target, std::string icon) {
-        if (const Goal* goal = game.getGoal(target))
-            goals.push_back({std::move(icon), goal->count, goal->need, goal->count >= goal->need});
+        const auto count = game.getTargetCountInteger(target);
+        const auto need = game.getTargetNeedsString(target);
+        if (count && need) goals.push_back({std::move(icon), *count, *need, *count >= *need});
     };
 
     switch (level.getLevelType()) {

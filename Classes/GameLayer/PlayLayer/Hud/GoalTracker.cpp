@@ -102,8 +102,8 @@ void GoalTracker::showDotCollectCallback(Item& item) {
 
 void GoalTracker::showIceCollectCallback(Item& item) {
     // Breaks that are shown late may each look like a cell's last, so the model has the last word.
-    const Goal* ice = m_layer.getGameData().getGoal(kTargetIce);
-    countTo(item, ice ? std::min(item.count + 1, ice->count) : item.count + 1);
+    const auto broken = m_layer.getGameData().getTargetCountInteger(kTargetIce);
+    countTo(item, std::min(item.count + 1, broken.value_or(item.count + 1)));
 }
 
 void GoalTracker::countTo(Item& item, int count) {
@@ -118,6 +118,5 @@ Sprite& GoalTracker::iconOf(const Item& item) const {
 }
 
 int GoalTracker::needOf(const Item& item) const {
-    const Goal* goal = m_layer.getGameData().getGoal(item.target);
-    return goal ? goal->need : item.need;
+    return m_layer.getGameData().getTargetNeedsString(item.target).value_or(item.need);
 }

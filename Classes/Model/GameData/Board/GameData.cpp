@@ -109,6 +109,16 @@ const Goal* GameData::getGoal(TargetType type) const {
     return goal == m_goals.end() ? nullptr : &*goal;
 }
 
+std::optional<int> GameData::getTargetCountInteger(TargetType type) const {
+    const Goal* goal = getGoal(type);
+    return goal ? std::optional(goal->count) : std::nullopt;
+}
+
+std::optional<int> GameData::getTargetNeedsString(TargetType type) const {
+    const Goal* goal = getGoal(type);
+    return goal ? std::optional(goal->need) : std::nullopt;
+}
+
 void GameData::refreshTargetNeeds() {
     if (Goal* eaters = getGoal(kDotChihuo)) eaters->need = eaters->count + countDots(kDotChihuo);
 }

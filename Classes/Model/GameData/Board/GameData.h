@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "Model/GameData/Board/DotInfo.h"
 #include "Model/GameData/Config/LevelCfg.h"
@@ -107,6 +108,11 @@ public:
     /// Null when the level has no such goal.
     Goal* getGoal(TargetType type);
     const Goal* getGoal(TargetType type) const;
+    /// The collected count of that goal; none when the level has no such goal.
+    std::optional<int> getTargetCountInteger(TargetType type) const;
+    /// The needed count of that goal, as the level file gives it or the eaters make it; none when there is no such
+    /// goal.
+    std::optional<int> getTargetNeedsString(TargetType type) const;
     /// The eater goal grows and shrinks with the eaters on the board.
     void refreshTargetNeeds();
     bool isFinish() const;
