@@ -79,8 +79,8 @@ TEST_F(Shipped, EveryLevelIsWellFormed) {
         EXPECT_GT(level->getThreeStarScore(), level->getTwoStarScore());
         EXPECT_TRUE(level->getGuideID() == 0 || config().getGuideCfg(level->getGuideID()));
 
-        EXPECT_THAT(level->targets, testing::SizeIs(testing::AllOf(testing::Ge(1), testing::Le(4))));
-        for (const TargetCfg& goal : level->targets)
+        EXPECT_THAT(level->getTargets(), testing::SizeIs(testing::AllOf(testing::Ge(1), testing::Le(4))));
+        for (const TargetCfg& goal : level->getTargets())
             EXPECT_GE(supplyOf(goal.type, board), goal.need) << "goal " << goal.type;
         const bool hasExit = std::count(level->getTerrains().begin(), level->getTerrains().end(), kTerrainExit) > 0;
         EXPECT_EQ(hasExit, level->getLevelType() == kLevelTypeKey);

@@ -282,7 +282,7 @@ TEST_F(Board, ALevelThatCannotBePlayedSaysWhyInOneLine) {
 
 TEST_F(Board, KeysCrownsAndBlackDotsEnterOnlyWhileAGoalWantsThem) {
     m_cfg.setLevelType(kLevelTypeKey);
-    m_cfg.targets = {{kDotKey, 2}, {kDotCrown, 1}, {kDotBlack, 5}};
+    m_cfg.setTargets({{kDotKey, 2}, {kDotCrown, 1}, {kDotBlack, 5}});
     m_cfg.setItemSpawn({2, 100});
     m_cfg.setBlackSpawn({2, 100});
     lay("9");
@@ -319,11 +319,11 @@ TEST_F(Board, GoalsAndScoreDecideTheWinAndTheContinueOffer) {
         {kLevelTypeKey, 1001, {kDotKey, 6, 4}, false, true},
         {kLevelTypeKey, 1001, {kDotKey, 5, 3}, false, false},
     };
-    m_cfg.stars[0].score = 1000;
+    m_cfg.setStars({{{1000}, m_cfg.getStars()[1], m_cfg.getStars()[2]}});
     for (const auto& [type, score, goal, won, close] : cases) {
         SCOPED_TRACE(testing::Message() << "type " << type << ", score " << score << ", count " << goal.count);
         m_cfg.setLevelType(type);
-        m_cfg.targets = {{goal.type, goal.need}};
+        m_cfg.setTargets({{goal.type, goal.need}});
         ASSERT_TRUE(build());
         m_data.setScore(score);
         m_data.getGoal(goal.type)->count = goal.count;
@@ -333,11 +333,11 @@ TEST_F(Board, GoalsAndScoreDecideTheWinAndTheContinueOffer) {
 }
 
 TEST_F(Board, AKeyOfTheTargetsThatIsNoGoalTypeInDecimalCannotKeepTheLevelFromBeingWon) {
-    m_cfg.targets = LevelCfg::create(propertiesFromJson(R"({"Target":
+    m_cfg.setTargets(LevelCfg::create(propertiesFromJson(R"({"Target":
         {"abc": "5", "3": "2", "03": "1", "9x": "1", " 9": "1", "7": "1", "13": "1", "16": "1", "-1": "1"}})"),
-                                     nullptr)
-                        .targets;
-    EXPECT_THAT(m_cfg.targets, ElementsAre(TargetCfg{kDotYellow, 2}));
+                                      nullptr)
+                         .getTargets());
+    EXPECT_THAT(m_cfg.getTargets(), ElementsAre(TargetCfg{kDotYellow, 2}));
     m_cfg.setLevelType(kLevelTypeCollect);
     ASSERT_TRUE(build());
     m_data.setScore(1);
@@ -353,7 +353,7 @@ TEST_F(Board, ALevelKeepsTheNumberItIsAskedForWhateverItsFileSays) {
 }
 
 TEST_F(Board, TheEaterGoalFollowsTheEatersOnTheBoard) {
-    m_cfg.targets = {{kDotChihuo, 1}};
+    m_cfg.setTargets({{kDotChihuo, 1}});
     m_cfg.getDots()[0] = m_cfg.getDots()[1] = {kDotChihuo};
     ASSERT_TRUE(build());
     m_data.getGoal(kDotChihuo)->count = 3;

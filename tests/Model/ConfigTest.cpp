@@ -62,8 +62,8 @@ TEST_F(Config, ALevelFileIsReadLayerByLayer) {
     expected.setLevelType(kLevelTypeKey);
     expected.setLimit(25);
     expected.setDotsList({kDotGreen, kDotBlue, kDotRandom});
-    expected.targets = {{kDotCrown, 1}, {kDotKey, 2}};
-    expected.stars = {StarCfg{}, {900, 5, 1}};
+    expected.setTargets({{kDotCrown, 1}, {kDotKey, 2}});
+    expected.setStars({StarCfg{}, {900, 5, 1}});
     expected.setItemSpawn({2, 30});
     expected.setBlackSpawn({4, 50});
     expected.setGuideID(8);

@@ -150,7 +150,7 @@ TEST_F(Pieces, AKeyThatLeavesRaisesTheScoreBar) {
     level.getTerrains()[40] = kTerrainExit;
     level.getDots()[31].type = kDotKey;
     level.getDots()[40].type = kDotRed;
-    level.stars = {{{2000}, {3000}, {4000}}};
+    level.setStars({{{2000}, {3000}, {4000}}});
     start();
     strike(40);
     ASSERT_TRUE(play.settle());

@@ -17,7 +17,7 @@ protected:
 
 TEST_F(Hud, GoalsCountPiecesAsTheyLandAndEndInATick) {
     level.setLevelType(kLevelTypeCollect);
-    level.targets = {{kDotPurple, 2}, {kDotBlack, 4}};
+    level.setTargets({{kDotPurple, 2}, {kDotBlack, 4}});
     putPurple({0, 1, 11});
     start();
     EXPECT_FLOAT_EQ(icon(kDotPurple).getPosition().x + icon(kDotBlack).getPosition().x, winSize().width);
@@ -33,7 +33,7 @@ TEST_F(Hud, GoalsCountPiecesAsTheyLandAndEndInATick) {
 
 TEST_F(Hud, OnlyTheLastLayerOfIceCounts) {
     level.setLevelType(kLevelTypeIce);
-    level.targets = {{kTargetIce, 5}};
+    level.setTargets({{kTargetIce, 5}});
     putPurple({0, 1, 11});
     level.getTerrainEffect()[0] = kTerrainEffectIce;
     level.getTerrainEffect()[1] = kTerrainEffectDoubleIce;
@@ -55,7 +55,7 @@ TEST_F(Hud, TheScoreBarLightsTheStarsThatWereEarned) {
     for (const Case& each : {Case{{{{1000}, {2000}, {9000}}}, 1999, 1}, Case{{{{1000}, {2000}, {9000}}}, 2000, 2},
                              Case{{{{10}, {20}, {30}}}, 30, 3}, Case{{}, 5, 3}}) {
         SCOPED_TRACE(each.score);
-        level.stars = each.stars;
+        level.setStars(each.stars);
         start();
         scene().scoreBar().setProgressTarget(each.score);
         game.pass(2);

@@ -32,7 +32,7 @@ protected:
 
 TEST_F(LevelFlow, AWinTurnsTheMovesLeftIntoABonusAndUnlocksTheNextLevel) {
     level.setLimit(4);
-    level.stars = {{{10}, {20}, {kOutOfReach}}};
+    level.setStars({{{10}, {20}, {kOutOfReach}}});
     start();
     play.swap(*play.findMove());
     ASSERT_TRUE(game.passUntil([&] { return game.findPicture("PlayLayerUI/lastbonus.png"); }));

@@ -23,7 +23,7 @@ protected:
         cfg.setLevel(kLevel);
         cfg.setLimit(kMoves);
         cfg.setDotsList({kDotGreen, kDotBlue, kDotYellow, kDotBrown, kDotRed});
-        cfg.stars = {{{kOutOfReach}, {2 * kOutOfReach}, {3 * kOutOfReach}}};
+        cfg.setStars({{{kOutOfReach}, {2 * kOutOfReach}, {3 * kOutOfReach}}});
         for (int cell = 0; cell < kCellCount; ++cell) {
             cfg.getTerrains()[cell] = rowOf(cell) == 0 ? kTerrainEnter : kTerrainNormal;
             cfg.getDots()[cell].type = kDotRandom;

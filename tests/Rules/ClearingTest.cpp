@@ -94,7 +94,7 @@ TEST_F(Clearing, ABeamHitsWhatItCrossesButBesideItOnlyBalloons) {
 
 TEST_F(Clearing, GoalsCountPiecesAndTheLastLayerOfIce) {
     level.setLevelType(kLevelTypeCollect);
-    level.targets = {{kDotRed, 9}, {kDotBalloon, 9}, {kDotBlack, 9}, {kDotChihuo, 9}, {kTargetIce, 9}};
+    level.setTargets({{kDotRed, 9}, {kDotBalloon, 9}, {kDotBlack, 9}, {kDotChihuo, 9}, {kTargetIce, 9}});
     level.getTerrainEffect().fill(kTerrainEffectIce);
     level.getTerrainEffect()[1] = kTerrainEffectTripleIce;
     layOnShelves("r r r . E / X B3 E . .");

@@ -65,7 +65,7 @@ TEST_F(Falling, KeysHaveTheRightOfWay) {
 
 TEST_F(Falling, KeysAndCrownsLeaveOnAnExitForAFlatThousand) {
     level.setLevelType(kLevelTypeKey);
-    level.targets = {{kDotKey, 5}, {kDotCrown, 5}};
+    level.setTargets({{kDotKey, 5}, {kDotCrown, 5}});
     level.getTerrains()[18] = kTerrainExit;
     EXPECT_EQ(afterFalling("C / K / . / ."), ". / . / . / .");
     EXPECT_EQ(board().getScore(), 2000);

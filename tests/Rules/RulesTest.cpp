@@ -38,7 +38,7 @@ void RulesTest::resetLevel() {
     level.setLevel(1);
     level.setLimit(kMoves);
     level.setDotsList({kDotGreen, kDotBlue, kDotYellow, kDotBrown});
-    level.stars = {{{kOutOfReach}, {2 * kOutOfReach}, {3 * kOutOfReach}}};
+    level.setStars({{{kOutOfReach}, {2 * kOutOfReach}, {3 * kOutOfReach}}});
 }
 
 void RulesTest::lay(std::string_view text) {

@@ -106,7 +106,7 @@ TEST_F(Turn, RunningOutBringsAnOfferOfFiveMoreMovesAndTheWarningComesOnce) {
 
 TEST_F(Turn, TheEndBonusFiresTheSpecialsAndThenOneForEachMoveLeft) {
     level.setLimit(3);
-    level.stars[0].score = 59;
+    level.setStars({{{59}, level.getStars()[1], level.getStars()[2]}});
     layOnShelves("r r g r . . / . . . . . . / b . . . . . / . . . . . y|");
     rules().swapDots(2, 3);
     while (!board().getLastBonus()) ASSERT_TRUE(table.endAnimation());
@@ -137,7 +137,7 @@ TEST_F(Turn, EachMoveLeftAtTheEndTakesADotAndTwoCoinTosses) {
 }
 
 TEST_F(Turn, AWinKeepsTheBestResultAndUnlocksOnlyFromTheCurrentLevel) {
-    level.stars = {{{100}, {200}, {300}}};
+    level.setStars({{{100}, {200}, {300}}});
     for (const int next : {2, 3}) GameConfig::sharedInstance().setLevelCfg(next, level);
     const auto winWith = [this](int score) {
         lay("K");

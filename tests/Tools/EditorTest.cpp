@@ -54,7 +54,9 @@ LevelCfg asPlayed(LevelCfg level) {
     std::vector<DotType> colours = level.getDotsList();
     std::sort(colours.begin(), colours.end());
     level.setDotsList(colours);
-    std::sort(level.targets.begin(), level.targets.end(), [](auto a, auto b) { return a.type < b.type; });
+    std::vector<TargetCfg> goals = level.getTargets();
+    std::sort(goals.begin(), goals.end(), [](auto a, auto b) { return a.type < b.type; });
+    level.setTargets(goals);
     for (DotCfg& dot : level.getDots()) std::sort(dot.activedDotsForPuzzle.begin(), dot.activedDotsForPuzzle.end());
     return level;
 }
@@ -157,7 +159,7 @@ TEST_F(Editor, ALevelMadeByTouchesIsPlayedAndExported) {
     EXPECT_THAT(game.warnings(), IsEmpty());
 
     const LevelCfg made = configured(2);
-    EXPECT_THAT(made.targets, ElementsAre(TargetCfg{kTargetIce, 1}));
+    EXPECT_THAT(made.getTargets(), ElementsAre(TargetCfg{kTargetIce, 1}));
     EXPECT_EQ(made.getTerrains()[8], kTerrainEnter);
     EXPECT_EQ(made.getTerrains()[80], kTerrainKeng);
     EXPECT_EQ(made.getDots()[40], (DotCfg{kDotRed, kDotExtRow}));

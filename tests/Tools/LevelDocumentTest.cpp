@@ -83,7 +83,7 @@ namespace {
 LevelCfg collectLevel(std::vector<TargetCfg> targets) {
     LevelCfg level;
     level.setLevelType(kLevelTypeCollect);
-    level.targets = std::move(targets);
+    level.setTargets(std::move(targets));
     return level;
 }
 

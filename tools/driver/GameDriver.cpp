@@ -35,7 +35,7 @@ void advanceTo(GameUser& user, int level) {
         info.setPlaytimes(1);
         info.setStar(3 - passed % 3);
         const LevelCfg* cfg = GameConfig::sharedInstance().getLevelCfg(passed);
-        info.setHighscore(cfg ? cfg->stars[info.getStar() - 1].score + 1 : 0);
+        info.setHighscore(cfg ? cfg->getStars()[info.getStar() - 1].score + 1 : 0);
         user.getGuideMarkerDic()[passed] = 1;
         user.getOutGuideMarkerDic()[passed] = true;
     }

@@ -81,17 +81,17 @@ void setGoals(LevelCfg& level) {
     colours.resize(between(5, kColourCount));
     level.setDotsList(std::move(colours));
     const int firstStar = level.getLevelType() == kLevelTypeScore ? 15000 : 1000;
-    level.stars = {{{firstStar}, {20000}, {40000}}};
+    level.setStars({{{firstStar}, {20000}, {40000}}});
     level.setItemSpawn({.limitCount = 2, .createdProbability = 20});
     level.setBlackSpawn(level.getItemSpawn());
     switch (level.getLevelType()) {
-        case kLevelTypeScore: level.targets = {{kTargetScore, firstStar}}; break;
+        case kLevelTypeScore: level.setTargets({{kTargetScore, firstStar}}); break;
         case kLevelTypeCollect:
-            level.targets = {
-                {kDotGreen, 15}, {kDotBlack, 3}, {ZTRandomHelper::randomBool() ? kDotChihuo : kDotBalloon, 1}};
+            level.setTargets(
+                {{kDotGreen, 15}, {kDotBlack, 3}, {ZTRandomHelper::randomBool() ? kDotChihuo : kDotBalloon, 1}});
             break;
-        case kLevelTypeIce: level.targets = {{kTargetIce, 4}}; break;
-        case kLevelTypeKey: level.targets = {{kDotKey, 1}, {kDotCrown, 1}}; break;
+        case kLevelTypeIce: level.setTargets({{kTargetIce, 4}}); break;
+        case kLevelTypeKey: level.setTargets({{kDotKey, 1}, {kDotCrown, 1}}); break;
     }
 }
 

@@ -71,10 +71,12 @@ void showBoosterTutorial(GameDriver& game, BoosterID booster) {
 /// With `coins`, the level's three stars are worth them, and the dialog lists them among the rewards.
 void showWin(GameDriver& game, int level, int stars, bool newRecord, int coins = 0) {
     PlayLayer& play = playAt(game, level);
-    const int score = play.getLevelCfg().stars.at(stars - 1).score + 240;
+    const int score = play.getLevelCfg().getStars().at(stars - 1).score + 240;
     if (coins > 0) {
         LevelCfg rewarding = play.getLevelCfg();
-        rewarding.stars.back().coins = coins;
+        std::array<StarCfg, 3> worth = rewarding.getStars();
+        worth.back().coins = coins;
+        rewarding.setStars(worth);
         GameConfig::sharedInstance().setLevelCfg(level, std::move(rewarding));
     }
     WinAlert* win = WinAlert::create(score, coins > 0);

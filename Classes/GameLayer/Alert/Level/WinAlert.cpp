@@ -79,7 +79,7 @@ void WinAlert::addRewards() {
     const float gap = scaled(10);
     std::vector<Node*> row{localizedSprite("WinAlert/rewards"), sprite("WinAlert/live.png"),
                            numberLabel("+1", kDetailFont)};
-    if (const int coins = getLevelCfg().stars.back().coins; m_showCoins && coins > 0) {
+    if (const int coins = getLevelCfg().getThreeStarCoins(); m_showCoins && coins > 0) {
         Node* space = Node::create();
         space->setContentSize({scaled(40) - 2 * gap, 0});
         row.insert(row.end(), {space, sprite("WinAlert/coin.png"), numberLabel(format("+%d", coins), kDetailFont)});

@@ -46,7 +46,7 @@ std::vector<Node*> goalLineOf(const LevelCfg& level) {
     }
 
     std::vector<Node*> line{localizedSprite("PlayLayerUI/collectdots")};
-    for (const TargetCfg& target : level.targets) line.push_back(sprite(goalDotPicture(target.type)));
+    for (const TargetCfg& target : level.getTargets()) line.push_back(sprite(goalDotPicture(target.type)));
     return line;
 }
 

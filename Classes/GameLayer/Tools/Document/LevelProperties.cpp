@@ -28,7 +28,7 @@ LevelProperties::LevelProperties(const LevelCfg& level)
       m_nGuideID(level.getGuideID()),
       m_item(level.getItemSpawn()),
       m_bExhausted(level.getExhaustedMovesOrTime() != 0),
-      m_stars(level.stars),
+      m_stars(level.getStars()),
       m_black(level.getBlackSpawn()) {
     loadGoals(level);
     for (const DotType colour : level.getDotsList()) {

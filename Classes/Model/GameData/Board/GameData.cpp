@@ -52,7 +52,7 @@ bool GameData::build(int level, std::shared_ptr<const LevelCfg> cfg) {
     m_cfg = std::move(cfg);
     static_cast<PlayProgress&>(*this) = {.moves = m_cfg->getLimit()};
     m_goals.clear();
-    for (const TargetCfg& target : m_cfg->targets) m_goals.push_back({target.type, target.need});
+    for (const TargetCfg& target : m_cfg->getTargets()) m_goals.push_back({target.type, target.need});
     resetSlipArray();
 
     m_fault = BoardBuilder(*this).build();

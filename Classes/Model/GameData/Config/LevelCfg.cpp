@@ -78,7 +78,7 @@ LevelCfg LevelCfg::create(const Dictionary& level, const Dictionary* positionTab
     cfg.m_timeEffect = {tryToGetIntValue(level, "TimeEffectLimitCount"),
                         tryToGetIntValue(level, "TimeEffectCreatedProbability")};
     cfg.m_exhaustedMovesOrTime = tryToGetIntValue(level, "ExhaustedMovesOrTime");
-    cfg.stars = {readStar(level, 1), readStar(level, 2), readStar(level, 3)};
+    cfg.m_stars = {readStar(level, 1), readStar(level, 2), readStar(level, 3)};
     cfg.m_guideID = tryToGetIntValue(level, "GuideID");
     cfg.tryToGetResPointValue(positionTable, cfg.m_level);
 
@@ -91,7 +91,7 @@ LevelCfg LevelCfg::create(const Dictionary& level, const Dictionary* positionTab
 
     if (const auto* targets = level.get<Dictionary>("Target"))
         for (const auto& entry : *targets)
-            if (const auto type = targetOfKey(entry.key)) cfg.targets.push_back({*type, targets->getInt(entry.key)});
+            if (const auto type = targetOfKey(entry.key)) cfg.m_targets.push_back({*type, targets->getInt(entry.key)});
     return cfg;
 }
 
@@ -151,14 +151,14 @@ std::vector<int> LevelCfg::getNumberArrayFromString(std::string_view text) {
 }
 
 std::optional<int> LevelCfg::getTargetNeed(TargetType type) const {
-    for (const TargetCfg& target : targets)
+    for (const TargetCfg& target : m_targets)
         if (target.type == type) return target.need;
     return std::nullopt;
 }
 
 int LevelCfg::getStarsFor(int score) const {
-    int earned = static_cast<int>(stars.size());
-    while (earned > 0 && score < stars[earned - 1].score) --earned;
+    int earned = static_cast<int>(m_stars.size());
+    while (earned > 0 && score < m_stars[earned - 1].score) --earned;
     return earned;
 }
 

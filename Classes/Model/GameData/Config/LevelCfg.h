@@ -71,9 +71,10 @@ public:
     PortalCfg getPortal(int cell) const { return isCell(cell) ? m_portals[cell] : PortalCfg{}; }
     BoardType getBoard(int cell) const { return isCell(cell) ? m_boards[cell] : kBoardNone; }
     std::optional<int> getTargetNeed(TargetType type) const;
-    int getOneStarScore() const { return stars[0].score; }
-    int getTwoStarScore() const { return stars[1].score; }
-    int getThreeStarScore() const { return stars[2].score; }
+    int getOneStarScore() const { return m_stars[0].score; }
+    int getTwoStarScore() const { return m_stars[1].score; }
+    int getThreeStarScore() const { return m_stars[2].score; }
+    int getThreeStarCoins() const { return m_stars[2].coins; }
     /// The most stars whose score this reaches.
     int getStarsFor(int score) const;
     /// In points; none when the table of positions has no entry for the level.
@@ -115,8 +116,12 @@ public:
     int getTimeEffectCreatedProbability() const { return m_timeEffect.createdProbability; }
     int getExhaustedMovesOrTime() const { return m_exhaustedMovesOrTime; }
 
-    std::vector<TargetCfg> targets;
-    std::array<StarCfg, 3> stars{};
+    /// In the order of the level file.
+    const std::vector<TargetCfg>& getTargets() const { return m_targets; }
+    void setTargets(std::vector<TargetCfg> targets) { m_targets = std::move(targets); }
+    /// From one star to three.
+    const std::array<StarCfg, 3>& getStars() const { return m_stars; }
+    void setStars(const std::array<StarCfg, 3>& stars) { m_stars = stars; }
 
     // The layers of the board, cell by cell.
     const PerCell<TerrainType>& getTerrains() const { return m_terrains; }
@@ -157,11 +162,13 @@ private:
     int m_limitType = 0;
     int m_limit = 0;
     std::vector<DotType> m_dotsList;
+    std::vector<TargetCfg> m_targets;
     SpawnCfg m_item;
     SpawnCfg m_black;
     SpawnCfg m_chihuo;
     SpawnCfg m_timeEffect;
     int m_exhaustedMovesOrTime = 0;
+    std::array<StarCfg, 3> m_stars{};
     int m_guideID = 0;
     engine::Point m_mapPosition;
     /// The level's entry in the table of positions has no point for the layouts: each reading warns.
