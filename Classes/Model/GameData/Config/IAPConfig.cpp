@@ -35,8 +35,9 @@ IAPConfig::IAPConfig() {
             m_all.push_back(createProductCfg(*row));
         return List{first, static_cast<int>(m_all.size()) - first};
     };
-    for (std::size_t tier = 0; tier < m_productCfgDic.coins.size(); ++tier)
-        m_productCfgDic.coins[tier] = readList(format("Coins.Discount_%zu", tier));
+    m_productCfgDic.coins[ZTIAPDiscountNone] = readList("Coins.Discount_0");
+    m_productCfgDic.coins[ZTIAPDiscountTier1] = readList("Coins.Discount_1");
+    m_productCfgDic.coins[ZTIAPDiscountTier2] = readList("Coins.Discount_2");
     m_productCfgDic.lives = readList("lives");
 }
 
