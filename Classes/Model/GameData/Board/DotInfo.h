@@ -4,26 +4,19 @@
 #include <optional>
 
 #include "Model/GameData/Board/Cell.h"
+#include "Model/GameData/Board/CellRecord.h"
 #include "ZTKit/Data/ZTCoder.h"
 
-/// A frozen cover, and the cell where the level put it.
 /// A frozen cover over the piece of one cell.
-class FrozenInfo {
+class FrozenInfo : public CellRecord {
 public:
-    FrozenInfo(int column, int row, int level) : m_posX(column), m_posY(row), m_level(level) {}
+    FrozenInfo(int column, int row, int level) : CellRecord(column, row), m_level(level) {}
 
-    int getPosX() const { return m_posX; }
-    void setPosX(int column) { m_posX = column; }
-    int getPosY() const { return m_posY; }
-    void setPosY(int row) { m_posY = row; }
     /// 0 for no cover, up to 3 for the strongest.
     int getLevel() const { return m_level; }
     void setLevel(int level) { m_level = level; }
-    int getIndex() const { return cellAt(m_posX, m_posY); }
 
 private:
-    int m_posX = 0;
-    int m_posY = 0;
     int m_level = 0;
 };
 
