@@ -54,7 +54,7 @@ Places rehearse() {
     const BoardGeometry& geometry = level.scene().geometry();
     for (int cell = 0; cell < kCellCount; ++cell)
         for (const int beside : {cellRightOf(cell), cellBelow(cell)})
-            if (cfg.getTerrain(cell) != kTerrainNone && cfg.getTerrain(beside) != kTerrainNone)
+            if (cfg.getTerrain(cell).getType() != kTerrainNone && cfg.getTerrain(beside).getType() != kTerrainNone)
                 places.swaps.push_back({geometry.getLocation(cell), geometry.getLocation(beside)});
     return places;
 }

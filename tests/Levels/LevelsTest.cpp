@@ -19,17 +19,17 @@ std::set<int> refilledCells(const LevelCfg& level) {
         if (!reached.insert(cell).second) return;
         if (level.getPortal(cell).getType() == kPortalEnter) return reach(level.getPortal(cell).getLinkedPortal());
         const auto fedFromAbove = [&level](int target) {
-            return holdsPieces(level.getTerrain(cellAbove(target))) &&
+            return holdsPieces(level.getTerrain(cellAbove(target)).getType()) &&
                    !hasBottomWall(level.getBoard(cellAbove(target)));
         };
         for (const int side : {-1, 0, 1}) {
             const int target = cellBeside(cell, side, 1);
-            const bool open = canEnter(level.getTerrain(target)) && level.getPortal(target).getType() != kPortalExit;
+            const bool open = level.getTerrain(target).canEnter() && level.getPortal(target).getType() != kPortalExit;
             if (open && fedFromAbove(target) == (side == 0)) reach(target);
         }
     };
     for (int cell = 0; cell < kCellCount; ++cell)
-        if (level.getTerrain(cell) == kTerrainEnter) reach(cell);
+        if (level.getTerrain(cell).isEnterTerrain()) reach(cell);
     return reached;
 }
 
@@ -82,12 +82,13 @@ TEST_F(Shipped, EveryLevelIsWellFormed) {
         EXPECT_THAT(level->getTargets(), testing::SizeIs(testing::AllOf(testing::Ge(1), testing::Le(4))));
         for (const TargetCfg& goal : level->getTargets())
             EXPECT_GE(supplyOf(goal.type, board), goal.need) << "goal " << goal.type;
-        const bool hasExit = std::count(level->getTerrains().begin(), level->getTerrains().end(), kTerrainExit) > 0;
+        const auto& terrains = level->getTerrains();
+        const bool hasExit = std::any_of(terrains.begin(), terrains.end(), [](auto t) { return t.isExitTerrain(); });
         EXPECT_EQ(hasExit, level->getLevelType() == kLevelTypeKey);
 
         const std::set<int> refilled = refilledCells(*level);
         for (int cell = 0; cell < kCellCount; ++cell)
-            EXPECT_EQ(refilled.contains(cell), holdsPieces(level->getTerrain(cell))) << "cell " << cell;
+            EXPECT_EQ(refilled.contains(cell), holdsPieces(level->getTerrain(cell).getType())) << "cell " << cell;
     }
     EXPECT_THAT(m_game.warnings(), testing::IsEmpty());
 }
@@ -97,7 +98,8 @@ TEST_F(Shipped, EachLevelHasAShapeAndAPlaceOfItsOwn) {
     std::map<PerCell<bool>, int> shapes;
     for (const auto& [number, level] : config().getAllLevelCfgs()) {
         PerCell<bool> shape;
-        std::transform(level->getTerrains().begin(), level->getTerrains().end(), shape.begin(), holdsPieces);
+        std::transform(level->getTerrains().begin(), level->getTerrains().end(), shape.begin(),
+                       [](const TerrainCfg& terrain) { return holdsPieces(terrain.getType()); });
         EXPECT_EQ(shapes.try_emplace(shape, number).first->second, number) << "has the shape of an earlier level";
         for (int earlier = 1; earlier < number; ++earlier)
             EXPECT_GT(level->getMapPosition().distanceTo(config().getLevelCfg(earlier)->getMapPosition()), kButtonWidth)

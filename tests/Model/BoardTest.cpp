@@ -17,8 +17,8 @@ class Board : public EngineTest {
 protected:
     /// Until a test changes it, the level is 81 random dots of four colours.
     Board() {
-        m_cfg.getTerrains().fill(kTerrainNormal);
-        m_cfg.getDots().fill({kDotRandom});
+        m_cfg.getTerrains() = layerOf<TerrainCfg>(kTerrainNormal);
+        m_cfg.getDots() = layerOf<DotCfg>(kDotRandom);
     }
 
     bool build() { return m_data.initWithCfg(std::make_shared<LevelCfg>(m_cfg)); }
@@ -191,7 +191,7 @@ TEST_F(Board, AMoveNamesItsDotsWhereTheyStandNow) {
         {"........8/2", 8, {}},
     };
     for (const auto& move : moves) {
-        m_cfg.getBoardsDic()[2] = move.wallsOfCell2;
+        m_cfg.getBoardsDic()[2] = recordAt<BoardCfg>(2, move.wallsOfCell2);
         lay(move.rows);
         const DotInfo* before = m_data.getDot(move.from);
         Cells cells;
@@ -204,7 +204,7 @@ TEST_F(Board, AMoveNamesItsDotsWhereTheyStandNow) {
 TEST_F(Board, ANewBoardHasAMoveNoLineAndItsOwnRandomColours) {
     m_cfg.setDotsList({kDotRandom, kDotYellow, kDotRandom});
     for (int cell = 0; cell < kCellCount; ++cell)
-        if (rowOf(cell) > 2 || columnOf(cell) > 2) m_cfg.getTerrains()[cell] = kTerrainNone;
+        if (rowOf(cell) > 2 || columnOf(cell) > 2) m_cfg.getTerrains()[cell] = recordAt<TerrainCfg>(cell, kTerrainNone);
     std::set<DotType> everChosen;
     for (int game = 0; game < 100; ++game) {
         ASSERT_TRUE(build());
@@ -219,12 +219,13 @@ TEST_F(Board, ANewBoardHasAMoveNoLineAndItsOwnRandomColours) {
 }
 
 TEST_F(Board, FixedPiecesStandWhereTheyFit) {
-    m_cfg.getDots()[10] = m_cfg.getDots()[26] = m_cfg.getDots()[40] = {kDotPizzaLast};
-    m_cfg.getTerrains()[50] = kTerrainKeng;
-    m_cfg.getDots()[60] = {kDotRandom, kDotExtBomb, true};
-    m_cfg.getFrozenDic()[60] = 2;
-    m_cfg.getTerrainEffect()[61] = kTerrainEffectDoubleIce;
-    m_cfg.getTerrains()[1] = m_cfg.getTerrains()[45] = kTerrainEnter;
+    for (const int cell : {10, 26, 40}) m_cfg.getDots()[cell] = recordAt<DotCfg>(cell, kDotPizzaLast);
+    m_cfg.getTerrains()[50] = recordAt<TerrainCfg>(50, kTerrainKeng);
+    m_cfg.getDots()[60].setExtType(kDotExtBomb);
+    m_cfg.getDots()[60].setChainned(true);
+    m_cfg.getFrozenDic()[60] = recordAt<FrozenCfg>(60, 2);
+    m_cfg.getTerrainEffect()[61] = recordAt<TerrainEffectCfg>(61, kTerrainEffectDoubleIce);
+    for (const int cell : {1, 45}) m_cfg.getTerrains()[cell] = recordAt<TerrainCfg>(cell, kTerrainEnter);
     ASSERT_TRUE(build());
 
     for (const int cell : {11, 19, 20}) EXPECT_EQ(m_data.getDot(cell), m_data.getDot(10));
@@ -243,9 +244,9 @@ TEST_F(Board, FixedPiecesStandWhereTheyFit) {
 }
 
 TEST_F(Board, CellsDownstreamOfAPortalFallFirst) {
-    m_cfg.getPortalsDic()[72] = {kPortalEnter, 56};
-    m_cfg.getPortalsDic()[65] = {kPortalEnter, 4};
-    m_cfg.getBoardsDic()[13] = kBoardBottom;
+    (m_cfg.getPortalsDic()[72] = recordAt<PortalCfg>(72, kPortalEnter)).setLinkedPortal(56);
+    (m_cfg.getPortalsDic()[65] = recordAt<PortalCfg>(65, kPortalEnter)).setLinkedPortal(4);
+    m_cfg.getBoardsDic()[13] = recordAt<BoardCfg>(13, kBoardBottom);
     ASSERT_TRUE(build());
     const Cells& order = m_data.getCheckOrders();
     EXPECT_THAT(Cells(order.begin(), order.begin() + 6), ElementsAre(13, 4, 65, 56, 72, 73));
@@ -263,11 +264,12 @@ TEST_F(Board, ALevelThatCannotBePlayedSaysWhyInOneLine) {
          }},
         {"its portals form a loop",
          [](LevelCfg& cfg) {
-             cfg.getPortalsDic()[72] = {kPortalEnter, 1};
-             cfg.getPortalsDic()[73] = {kPortalEnter, 0};
+             (cfg.getPortalsDic()[72] = recordAt<PortalCfg>(72, kPortalEnter)).setLinkedPortal(1);
+             (cfg.getPortalsDic()[73] = recordAt<PortalCfg>(73, kPortalEnter)).setLinkedPortal(0);
          }},
         {"no arrangement of its dots has a move", [](LevelCfg& cfg) { cfg.setDotsList({kDotRed}); }},
-        {"no arrangement of its dots has a move", [](LevelCfg& cfg) { cfg.getBoardsDic().fill(kBoardRightBottom); }},
+        {"no arrangement of its dots has a move",
+         [](LevelCfg& cfg) { cfg.getBoardsDic() = layerOf<BoardCfg>(kBoardRightBottom); }},
     };
     const LevelCfg sound = m_cfg;
     std::vector<std::string> reasons;
@@ -354,7 +356,7 @@ TEST_F(Board, ALevelKeepsTheNumberItIsAskedForWhateverItsFileSays) {
 
 TEST_F(Board, TheEaterGoalFollowsTheEatersOnTheBoard) {
     m_cfg.setTargets({{kDotChihuo, 1}});
-    m_cfg.getDots()[0] = m_cfg.getDots()[1] = {kDotChihuo};
+    for (const int cell : {0, 1}) m_cfg.getDots()[cell] = recordAt<DotCfg>(cell, kDotChihuo);
     ASSERT_TRUE(build());
     m_data.getGoal(kDotChihuo)->count = 3;
     m_data.refreshTargetNeeds();

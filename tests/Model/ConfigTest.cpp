@@ -68,17 +68,24 @@ TEST_F(Config, ALevelFileIsReadLayerByLayer) {
     expected.setBlackSpawn({4, 50});
     expected.setGuideID(8);
     expected.setMapPosition({100, 2000});
-    expected.getTerrains()[10] = kTerrainExit;
-    expected.getDots()[0] = {.type = kDotPuzzle, .activedDotsForPuzzle = {kDotBlue, kDotGreen, kDotYellow}};
-    expected.getDots()[1] = {kDotPuzzle};
-    expected.getDots()[2] = {kDotRed, kDotExtBomb, true};
-    expected.getTerrainEffect()[72] = kTerrainEffectTripleIce;
-    expected.getPortalsDic()[0] = {kPortalEnter, 40};
-    expected.getPortalsDic()[1] = {kPortalExit, 3};
-    expected.getBoardsDic()[18] = kBoardRightBottom;
-    expected.getFrozenDic()[1] = 2;
+    expected.getTerrains()[10] = recordAt<TerrainCfg>(10, kTerrainExit);
+    expected.getDots()[0] = recordAt<DotCfg>(0, kDotPuzzle);
+    expected.getDots()[0].getActivedDotsForPuzzle() = {kDotBlue, kDotGreen, kDotYellow};
+    expected.getDots()[1] = recordAt<DotCfg>(1, kDotPuzzle);
+    expected.getDots()[2] = recordAt<DotCfg>(2, kDotRed);
+    expected.getDots()[2].setExtType(kDotExtBomb);
+    expected.getDots()[2].setChainned(true);
+    expected.getTerrainEffect()[72] = recordAt<TerrainEffectCfg>(72, kTerrainEffectTripleIce);
+    (expected.getPortalsDic()[0] = recordAt<PortalCfg>(0, kPortalEnter)).setLinkedPortal(40);
+    (expected.getPortalsDic()[1] = recordAt<PortalCfg>(1, kPortalExit)).setLinkedPortal(3);
+    expected.getBoardsDic()[18] = recordAt<BoardCfg>(18, kBoardRightBottom);
+    expected.getFrozenDic()[1] = recordAt<FrozenCfg>(1, 2);
     EXPECT_TRUE(level == expected);
     EXPECT_EQ(level.getMapIndex(), 2);
+    // Each record knows its own cell, and names it as the dots layer does.
+    EXPECT_EQ(level.getDots()[cellAt(2, 0)].getKey(), "2_0");
+    EXPECT_EQ(level.getTerrain(10).getKey(), "1_1");
+    EXPECT_EQ(level.getFrozenCfg(1).getIndex(), 1);
 }
 
 TEST_F(Config, WhatLiesOffTheBoardOrIsGarbledReadsAsNothing) {
@@ -87,6 +94,8 @@ TEST_F(Config, WhatLiesOffTheBoardOrIsGarbledReadsAsNothing) {
         "Terrain": {"Line9": "{0,0,0,0,0,0,0,0,0,3,3}"}, "Portal": {"Line1": "{811,-11,99999999999}"}})"),
                                             nullptr);
     EXPECT_TRUE(level == LevelCfg{});
+    EXPECT_EQ(level.getTerrain(kCellCount).getType(), kTerrainNone);
+    EXPECT_EQ(level.getFrozenCfg(kNoCell).getLevel(), 0);
 }
 
 TEST_F(Config, APositionWithoutAPointForTheLayoutsWarnsAtEveryReading) {

@@ -20,8 +20,10 @@ protected:
 TEST_F(Board, CentresTheCellsInUseAndFindsThemUnderAPoint) {
     const BoardGeometry full(level);
     for (int row = 0; row < kRowCount; ++row)
-        level.getTerrains()[cellAt(7, row)] = level.getTerrains()[cellAt(8, row)] = kTerrainNone;
-    for (int column = 0; column < kColumnCount; ++column) level.getTerrains()[column] = kTerrainNone;
+        for (const int cell : {cellAt(7, row), cellAt(8, row)})
+            level.getTerrains()[cell] = recordAt<TerrainCfg>(cell, kTerrainNone);
+    for (int column = 0; column < kColumnCount; ++column)
+        level.getTerrains()[column] = recordAt<TerrainCfg>(column, kTerrainNone);
     const BoardGeometry narrow(level);
     const float side = full.getCellSize();
     EXPECT_EQ(narrow.getLocation(40) - full.getLocation(40), Point(side, side / 2));
@@ -35,9 +37,9 @@ TEST_F(Board, CentresTheCellsInUseAndFindsThemUnderAPoint) {
 }
 
 TEST_F(Board, CapsEachRunOfWallsAtItsEndsOnly) {
-    level.getBoardsDic()[10] = level.getBoardsDic()[19] = kBoardRight;
-    level.getBoardsDic()[58] = level.getBoardsDic()[59] = level.getBoardsDic()[60] = kBoardBottom;
-    level.getBoardsDic()[15] = kBoardRightBottom;
+    for (const int cell : {10, 19}) level.getBoardsDic()[cell] = recordAt<BoardCfg>(cell, kBoardRight);
+    for (const int cell : {58, 59, 60}) level.getBoardsDic()[cell] = recordAt<BoardCfg>(cell, kBoardBottom);
+    level.getBoardsDic()[15] = recordAt<BoardCfg>(15, kBoardRightBottom);
     start();
     EXPECT_EQ(countPictures("PlayLayer/lineend.pvr.ccz"), 2 + 2 + 3);
 }
@@ -58,7 +60,7 @@ TEST_F(Board, TwoTapsOnNeighboursSwapButNotRoundTheEdge) {
 
 TEST_F(Board, ASwapWithoutAMatchGoesBackAndCostsNothing) {
     putPurple({40});
-    level.getDots()[41].type = kDotBlack;
+    level.getDots()[41] = recordAt<DotCfg>(41, kDotBlack);
     start();
     play.swap({40, 41});
     EXPECT_FALSE(scene().touchGate().isOpen());
@@ -83,8 +85,8 @@ TEST_F(Board, ABeamClearsTheNearDotsBeforeTheFarOnes) {
 }
 
 TEST_F(Board, SettlesWhenABeamHitsABlockAwayFromItsAnchor) {
-    level.getDots()[30].type = kDotPizzaLast;
-    for (const int cell : {31, 39, 40}) level.getDots()[cell].type = kDotNone;
+    level.getDots()[30] = recordAt<DotCfg>(30, kDotPizzaLast);
+    for (const int cell : {31, 39, 40}) level.getDots()[cell] = recordAt<DotCfg>(cell, kDotNone);
     start();
     play.armBooster(kBoosterRocket);
     play.tapCell(44);

@@ -19,8 +19,8 @@ protected:
     }
 
     void chainEveryDotBut(const Cells& free) {
-        for (int cell = 0; cell < kCellCount; ++cell) level.getDots()[cell].chained = true;
-        for (const int cell : free) level.getDots()[cell].chained = false;
+        for (int cell = 0; cell < kCellCount; ++cell) level.getDots()[cell].setChainned(true);
+        for (const int cell : free) level.getDots()[cell].setChainned(false);
     }
 };
 
@@ -108,7 +108,7 @@ TEST_F(Boosters, ThoseChosenBeforeTheLevelLeaveAloneTheDotsTwoLevelsAreBuiltArou
 }
 
 TEST_F(Boosters, TheLevelBeginsEvenWhenNoDotCanTakeThem) {
-    level.getDots()[0].extType = level.getDots()[1].extType = kDotExtBomb;
+    for (const int cell : {0, 1}) level.getDots()[cell].setExtType(kDotExtBomb);
     chainEveryDotBut({0, 1});
     chooseAllBeforeTheLevel();
     start();

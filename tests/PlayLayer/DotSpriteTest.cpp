@@ -18,12 +18,12 @@ protected:
 
     /// Leaves only these cells, with no spawn cell among them. A move stands ready in a corner, out of the way.
     void keepOnly(const Cells& cells) {
-        level.getTerrains().fill(kTerrainNone);
-        level.getDots().fill({});
-        for (const int cell : cells) level.getTerrains()[cell] = kTerrainNormal;
-        for (const int cell : {72, 73, 74, 75}) level.getTerrains()[cell] = kTerrainNormal;
+        level.getTerrains() = layerOf<TerrainCfg>(kTerrainNone);
+        level.getDots() = layerOf<DotCfg>(kDotNone);
+        for (const int cell : cells) level.getTerrains()[cell] = recordAt<TerrainCfg>(cell, kTerrainNormal);
+        for (const int cell : {72, 73, 74, 75}) level.getTerrains()[cell] = recordAt<TerrainCfg>(cell, kTerrainNormal);
         putPurple({72, 73, 75});
-        level.getDots()[74].type = kDotGreen;
+        level.getDots()[74] = recordAt<DotCfg>(74, kDotGreen);
     }
 
     void strike(int cell) { scene().rules().strikeWithCrayon(cell); }
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(Pieces, PitsJoinIntoOneHoleWithOneRim) {
-    for (const int cell : {8, 40, 41, 55, 63, 64}) level.getTerrains()[cell] = kTerrainKeng;
+    for (const int cell : {8, 40, 41, 55, 63, 64}) level.getTerrains()[cell] = recordAt<TerrainCfg>(cell, kTerrainKeng);
     start();
     EXPECT_THAT(rimOfPit(8),
                 ElementsAre("leftdown", "rightdown", "leftup", "rightup", "left2", "right2", "up2", "down2"));
@@ -52,12 +52,12 @@ TEST_F(Pieces, PitsJoinIntoOneHoleWithOneRim) {
 }
 
 TEST_F(Pieces, APitHasNoRimAlongAGapInTheBoard) {
-    for (const int cell : {10, 18, 19, 41}) level.getTerrains()[cell] = kTerrainKeng;
+    for (const int cell : {10, 18, 19, 41}) level.getTerrains()[cell] = recordAt<TerrainCfg>(cell, kTerrainKeng);
     start();
     EXPECT_THAT(rimOfPit(19), ElementsAre("rightdown", "right1", "down1", "leftup1"));
 
-    level.getTerrains()[9] = kTerrainNone;
-    level.getTerrains()[42] = kTerrainNone;
+    level.getTerrains()[9] = recordAt<TerrainCfg>(9, kTerrainNone);
+    level.getTerrains()[42] = recordAt<TerrainCfg>(42, kTerrainNone);
     EXPECT_THAT(rimOfPit(19), ElementsAre("rightdown", "right1", "down1"));
     EXPECT_THAT(rimOfPit(10), ElementsAre("rightup", "right1", "up1"));
     EXPECT_THAT(rimOfPit(41), ElementsAre("leftdown", "leftup", "left2", "up1", "down1"));
@@ -65,7 +65,7 @@ TEST_F(Pieces, APitHasNoRimAlongAGapInTheBoard) {
 
 TEST_F(Pieces, ABalloonKeepsItsSpriteUntilItsLastHit) {
     keepOnly({40});
-    level.getDots()[40].type = kDotBalloonLast;
+    level.getDots()[40] = recordAt<DotCfg>(40, kDotBalloonLast);
     start();
     const WeakPtr<DotSprite> bunch = spriteAt(40);
     for (const int left : {2, 1, 0}) {
@@ -81,8 +81,8 @@ TEST_F(Pieces, ABalloonKeepsItsSpriteUntilItsLastHit) {
 
 TEST_F(Pieces, TwoPuzzlePiecesThatClearTogetherEachLetGoOfTheirCell) {
     keepOnly({40, 41});
-    level.getDots()[40].type = kDotGreen;
-    level.getDots()[41].type = kDotBlue;
+    level.getDots()[40] = recordAt<DotCfg>(40, kDotGreen);
+    level.getDots()[41] = recordAt<DotCfg>(41, kDotBlue);
     start();
     for (const int cell : {40, 41}) scene().effects().showPuzzleDisEffect(cell);
     const CellSprites& parked = scene().dots().getDisappearingDotsDic();
@@ -93,7 +93,8 @@ TEST_F(Pieces, TwoPuzzlePiecesThatClearTogetherEachLetGoOfTheirCell) {
 
 TEST_F(Pieces, AColumnWaitsForTheBurstAndThenFallsWithoutOverlapping) {
     keepOnly({4, 13, 22, 31, 40});
-    for (int row = 0; row < 5; ++row) level.getDots()[cellAt(4, row)].type = static_cast<DotType>(kDotGreen + row);
+    for (int row = 0; row < 5; ++row)
+        level.getDots()[cellAt(4, row)] = recordAt<DotCfg>(cellAt(4, row), static_cast<DotType>(kDotGreen + row));
     start();
     const std::vector column{spriteAt(4), spriteAt(13), spriteAt(22), spriteAt(31)};
     const WeakPtr<DotSprite> burst = spriteAt(40);
@@ -116,7 +117,8 @@ TEST_F(Pieces, AColumnWaitsForTheBurstAndThenFallsWithoutOverlapping) {
 
 TEST_F(Pieces, AFallLosesNoDistanceFromOneCellToTheNext) {
     keepOnly({8, 17, 26, 35, 44, 53, 62, 71, 80});
-    level.getDots()[8] = {.type = kDotRed, .chained = true};
+    level.getDots()[8] = recordAt<DotCfg>(8, kDotRed);
+    level.getDots()[8].setChainned(true);
     start();
     const DotSprite* dot = spriteAt(8);
     strike(8);
@@ -129,9 +131,11 @@ TEST_F(Pieces, AFallLosesNoDistanceFromOneCellToTheNext) {
 
 TEST_F(Pieces, ADotInAPortalShowsAtBothEndsAndLeavesNothingBehind) {
     keepOnly({10, 34});
-    level.getPortalsDic()[10] = {kPortalEnter, 34};
-    level.getPortalsDic()[34] = {kPortalExit, 10};
-    level.getDots()[10] = {.type = kDotRed, .extType = kDotExtRow, .chained = true};
+    (level.getPortalsDic()[10] = recordAt<PortalCfg>(10, kPortalEnter)).setLinkedPortal(34);
+    (level.getPortalsDic()[34] = recordAt<PortalCfg>(34, kPortalExit)).setLinkedPortal(10);
+    level.getDots()[10] = recordAt<DotCfg>(10, kDotRed);
+    level.getDots()[10].setExtType(kDotExtRow);
+    level.getDots()[10].setChainned(true);
     start();
     const DotSprite* dot = spriteAt(10);
     strike(10);
@@ -147,9 +151,9 @@ TEST_F(Pieces, ADotInAPortalShowsAtBothEndsAndLeavesNothingBehind) {
 
 TEST_F(Pieces, AKeyThatLeavesRaisesTheScoreBar) {
     keepOnly({31, 40});
-    level.getTerrains()[40] = kTerrainExit;
-    level.getDots()[31].type = kDotKey;
-    level.getDots()[40].type = kDotRed;
+    level.getTerrains()[40] = recordAt<TerrainCfg>(40, kTerrainExit);
+    level.getDots()[31] = recordAt<DotCfg>(31, kDotKey);
+    level.getDots()[40] = recordAt<DotCfg>(40, kDotRed);
     level.setStars({{{2000}, {3000}, {4000}}});
     start();
     strike(40);
@@ -160,8 +164,8 @@ TEST_F(Pieces, AKeyThatLeavesRaisesTheScoreBar) {
 }
 
 TEST_F(Pieces, TheWaveOfTwoRainbowsCracksACoverOnlyWhenItGetsThere) {
-    level.getDots()[0].type = level.getDots()[1].type = kDotRainbow;
-    level.getFrozenDic()[80] = 3;
+    for (const int cell : {0, 1}) level.getDots()[cell] = recordAt<DotCfg>(cell, kDotRainbow);
+    level.getFrozenDic()[80] = recordAt<FrozenCfg>(80, 3);
     start();
     const DotSprite* frozen = spriteAt(80);
     play.swap({0, 1});
@@ -173,22 +177,28 @@ TEST_F(Pieces, TheWaveOfTwoRainbowsCracksACoverOnlyWhenItGetsThere) {
 }
 
 TEST_F(Pieces, EveryPairOfSpecialsLeavesEveryObstacleWithItsRightPicture) {
-    level.getDots()[22].type = kDotBalloonLast;
-    level.getDots()[38].type = kDotBlack;
-    level.getDots()[31] = {.type = kDotRed, .chained = true};
-    level.getDots()[42].type = kDotPizzaLast;
-    level.getDots()[49].type = kDotPuzzle;
-    level.getDots()[59].type = kDotChihuo;
-    level.getDots()[32].type = level.getDots()[48].type = kDotRed;
-    level.getFrozenDic()[32] = 1;
-    level.getFrozenDic()[48] = 3;
+    level.getDots()[22] = recordAt<DotCfg>(22, kDotBalloonLast);
+    level.getDots()[38] = recordAt<DotCfg>(38, kDotBlack);
+    level.getDots()[31] = recordAt<DotCfg>(31, kDotRed);
+    level.getDots()[31].setChainned(true);
+    level.getDots()[42] = recordAt<DotCfg>(42, kDotPizzaLast);
+    level.getDots()[49] = recordAt<DotCfg>(49, kDotPuzzle);
+    level.getDots()[59] = recordAt<DotCfg>(59, kDotChihuo);
+    for (const int cell : {32, 48}) level.getDots()[cell] = recordAt<DotCfg>(cell, kDotRed);
+    level.getFrozenDic()[32] = recordAt<FrozenCfg>(32, 1);
+    level.getFrozenDic()[48] = recordAt<FrozenCfg>(48, 3);
 
-    const std::vector<DotCfg> specials{{kDotRed, kDotExtRow}, {kDotPurple, kDotExtBomb}, {kDotRainbow}};
+    const std::vector<std::pair<DotType, DotExtType>> specials{
+        {kDotRed, kDotExtRow}, {kDotPurple, kDotExtBomb}, {kDotRainbow, kDotExtNone}};
+    const auto place = [this](int cell, std::pair<DotType, DotExtType> special) {
+        level.getDots()[cell] = recordAt<DotCfg>(cell, special.first);
+        level.getDots()[cell].setExtType(special.second);
+    };
     for (std::size_t first = 0; first < specials.size(); ++first) {
         for (std::size_t second = first; second < specials.size(); ++second) {
             SCOPED_TRACE(format("specials %zu and %zu", first, second));
-            level.getDots()[40] = specials[first];
-            level.getDots()[41] = specials[second];
+            place(40, specials[first]);
+            place(41, specials[second]);
             start();
             play.swap({40, 41});
             ASSERT_TRUE(play.settle());

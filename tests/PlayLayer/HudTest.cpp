@@ -35,8 +35,8 @@ TEST_F(Hud, OnlyTheLastLayerOfIceCounts) {
     level.setLevelType(kLevelTypeIce);
     level.setTargets({{kTargetIce, 5}});
     putPurple({0, 1, 11});
-    level.getTerrainEffect()[0] = kTerrainEffectIce;
-    level.getTerrainEffect()[1] = kTerrainEffectDoubleIce;
+    level.getTerrainEffect()[0] = recordAt<TerrainEffectCfg>(0, kTerrainEffectIce);
+    level.getTerrainEffect()[1] = recordAt<TerrainEffectCfg>(1, kTerrainEffectDoubleIce);
     start();
     play.swap({11, 2});
     game.pass(0.5f);

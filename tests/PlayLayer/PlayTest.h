@@ -25,15 +25,15 @@ protected:
         cfg.setDotsList({kDotGreen, kDotBlue, kDotYellow, kDotBrown, kDotRed});
         cfg.setStars({{{kOutOfReach}, {2 * kOutOfReach}, {3 * kOutOfReach}}});
         for (int cell = 0; cell < kCellCount; ++cell) {
-            cfg.getTerrains()[cell] = rowOf(cell) == 0 ? kTerrainEnter : kTerrainNormal;
-            cfg.getDots()[cell].type = kDotRandom;
+            cfg.getTerrains()[cell] = recordAt<TerrainCfg>(cell, rowOf(cell) == 0 ? kTerrainEnter : kTerrainNormal);
+            cfg.getDots()[cell] = recordAt<DotCfg>(cell, kDotRandom);
         }
         return cfg;
     }
 
     /// Purple is not among the random colours, so dots put down here match only one another.
     void putPurple(const Cells& cells) {
-        for (const int cell : cells) level.getDots()[cell].type = kDotPurple;
+        for (const int cell : cells) level.getDots()[cell] = recordAt<DotCfg>(cell, kDotPurple);
     }
 
     void enter() {

@@ -95,8 +95,8 @@ TEST_F(Clearing, ABeamHitsWhatItCrossesButBesideItOnlyBalloons) {
 TEST_F(Clearing, GoalsCountPiecesAndTheLastLayerOfIce) {
     level.setLevelType(kLevelTypeCollect);
     level.setTargets({{kDotRed, 9}, {kDotBalloon, 9}, {kDotBlack, 9}, {kDotChihuo, 9}, {kTargetIce, 9}});
-    level.getTerrainEffect().fill(kTerrainEffectIce);
-    level.getTerrainEffect()[1] = kTerrainEffectTripleIce;
+    level.getTerrainEffect() = layerOf<TerrainEffectCfg>(kTerrainEffectIce);
+    level.getTerrainEffect()[1] = recordAt<TerrainEffectCfg>(1, kTerrainEffectTripleIce);
     layOnShelves("r r r . E / X B3 E . .");
     runCascade();
 

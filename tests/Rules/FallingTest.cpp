@@ -15,8 +15,8 @@ protected:
     }
 
     void link(int entrance, int exit) {
-        level.getPortalsDic()[entrance] = {kPortalEnter, exit};
-        level.getPortalsDic()[exit] = {kPortalExit, entrance};
+        (level.getPortalsDic()[entrance] = recordAt<PortalCfg>(entrance, kPortalEnter)).setLinkedPortal(exit);
+        (level.getPortalsDic()[exit] = recordAt<PortalCfg>(exit, kPortalExit)).setLinkedPortal(entrance);
     }
 };
 
@@ -33,11 +33,11 @@ TEST_F(Falling, ADotSlidesOnlyIntoACellThatNothingCanReachFromAbove) {
 }
 
 TEST_F(Falling, AWallStopsAFallAndTwoThatCloseACornerStopASlide) {
-    level.getBoardsDic()[0] = kBoardBottom;
+    level.getBoardsDic()[0] = recordAt<BoardCfg>(0, kBoardBottom);
     EXPECT_EQ(afterFalling("r . / . ."), ". . / . r");
-    level.getBoardsDic()[0] = kBoardRightBottom;
+    level.getBoardsDic()[0] = recordAt<BoardCfg>(0, kBoardRightBottom);
     EXPECT_EQ(afterFalling("r . / . ."), "r . / . .");
-    level.getBoardsDic()[0] = level.getBoardsDic()[1] = kBoardBottom;
+    for (const int cell : {0, 1}) level.getBoardsDic()[cell] = recordAt<BoardCfg>(cell, kBoardBottom);
     EXPECT_EQ(afterFalling("r g / . ."), "r g / . .");
 }
 
@@ -57,16 +57,16 @@ TEST_F(Falling, ASlideBackIntoAPortalDoesNotGoRoundForEver) {
 
 TEST_F(Falling, KeysHaveTheRightOfWay) {
     EXPECT_EQ(afterFalling(". g / K . / O ."), ". . / . g / O K");
-    level.getBoardsDic()[1] = kBoardBottom;
+    level.getBoardsDic()[1] = recordAt<BoardCfg>(1, kBoardBottom);
     EXPECT_EQ(afterFalling("r . K / b& . b&"), "r . . / b& K b&");
-    level.getBoardsDic()[1] = kBoardBottom;
+    level.getBoardsDic()[1] = recordAt<BoardCfg>(1, kBoardBottom);
     EXPECT_EQ(afterFalling("r . g / b& . b&"), ". . g / b& r b&");
 }
 
 TEST_F(Falling, KeysAndCrownsLeaveOnAnExitForAFlatThousand) {
     level.setLevelType(kLevelTypeKey);
     level.setTargets({{kDotKey, 5}, {kDotCrown, 5}});
-    level.getTerrains()[18] = kTerrainExit;
+    level.getTerrains()[18] = recordAt<TerrainCfg>(18, kTerrainExit);
     EXPECT_EQ(afterFalling("C / K / . / ."), ". / . / . / .");
     EXPECT_EQ(board().getScore(), 2000);
     EXPECT_EQ(board().getGoal(kDotKey)->count, 1);
@@ -74,7 +74,7 @@ TEST_F(Falling, KeysAndCrownsLeaveOnAnExitForAFlatThousand) {
 }
 
 TEST_F(Falling, ASpawnCellFillsAllThatItReachesButNotWhenHeadless) {
-    level.getTerrains()[1] = kTerrainEnter;
+    level.getTerrains()[1] = recordAt<TerrainCfg>(1, kTerrainEnter);
     lay("_ . _ / . . . / . _ .");
     rules().setVisual(false);
     rules().dotsFall();

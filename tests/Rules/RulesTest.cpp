@@ -25,7 +25,8 @@ DotInfo* readPiece(std::string_view word, int cell) {
 
 std::string writeCell(const GameData& board, int cell) {
     const DotInfo* dot = board.getDot(cell);
-    if (!dot) return board.getTerrain(cell) == kTerrainNone ? "_" : board.getTerrain(cell) == kTerrainKeng ? "O" : ".";
+    const TerrainType terrain = board.getTerrain(cell).getType();
+    if (!dot) return terrain == kTerrainNone ? "_" : terrain == kTerrainKeng ? "O" : ".";
     if (dot->getIndex() != cell) return "+";
     return std::string(kNames[dot->getType()]) + std::string(kSpecialMarks[dot->getExtType()]) +
            (dot->getChained() ? "&" : "") + std::string(dot->getFrozenLevel(), '#');
@@ -54,12 +55,12 @@ void RulesTest::lay(std::string_view text) {
 
     LevelCfg cfg = level;
     for (const auto& [cell, word] : words)
-        if (cfg.getTerrains()[cell] == kTerrainNone && word != "_")
-            cfg.getTerrains()[cell] = word == "O" ? kTerrainKeng : kTerrainNormal;
+        if (cfg.getTerrains()[cell].getType() == kTerrainNone && word != "_")
+            cfg.getTerrains()[cell] = recordAt<TerrainCfg>(cell, word == "O" ? kTerrainKeng : kTerrainNormal);
     // A level cannot start without a move; these two give it one, and are then swept away.
     for (const int cell : {kCellCount - 2, kCellCount - 1}) {
-        cfg.getTerrains()[cell] = kTerrainNormal;
-        cfg.getDots()[cell].type = kDotRainbow;
+        cfg.getTerrains()[cell] = recordAt<TerrainCfg>(cell, kTerrainNormal);
+        cfg.getDots()[cell] = recordAt<DotCfg>(cell, kDotRainbow);
     }
     GameConfig::sharedInstance().setLevelCfg(cfg.getLevel(), cfg);
     gameUser().setPlayingLevel(cfg.getLevel());
@@ -73,7 +74,8 @@ void RulesTest::lay(std::string_view text) {
 }
 
 void RulesTest::layOnShelves(std::string_view text) {
-    for (BoardType& walls : level.getBoardsDic()) walls = hasRightWall(walls) ? kBoardRightBottom : kBoardBottom;
+    for (BoardCfg& walls : level.getBoardsDic())
+        walls = recordAt<BoardCfg>(walls.getIndex(), hasRightWall(walls.getType()) ? kBoardRightBottom : kBoardBottom);
     lay(text);
 }
 

@@ -15,7 +15,7 @@ int missionCount(ActivityTaskType type) {
 }
 
 TEST_F(Turn, OnlyASwapThatDoesSomethingCostsAMove) {
-    level.getBoardsDic()[11] = kBoardRight;
+    level.getBoardsDic()[11] = recordAt<BoardCfg>(11, kBoardRight);
     layOnShelves("r r g r / b b y b / * K p& p / g g y g");
     const std::string before = picture();
     for (const BoardMove idle : {BoardMove{1, 2}, {11, 12}, {18, 19}, {20, 21}}) {

@@ -57,7 +57,8 @@ LevelCfg asPlayed(LevelCfg level) {
     std::vector<TargetCfg> goals = level.getTargets();
     std::sort(goals.begin(), goals.end(), [](auto a, auto b) { return a.type < b.type; });
     level.setTargets(goals);
-    for (DotCfg& dot : level.getDots()) std::sort(dot.activedDotsForPuzzle.begin(), dot.activedDotsForPuzzle.end());
+    for (DotCfg& dot : level.getDots())
+        std::sort(dot.getActivedDotsForPuzzle().begin(), dot.getActivedDotsForPuzzle().end());
     return level;
 }
 
@@ -160,16 +161,18 @@ TEST_F(Editor, ALevelMadeByTouchesIsPlayedAndExported) {
 
     const LevelCfg made = configured(2);
     EXPECT_THAT(made.getTargets(), ElementsAre(TargetCfg{kTargetIce, 1}));
-    EXPECT_EQ(made.getTerrains()[8], kTerrainEnter);
-    EXPECT_EQ(made.getTerrains()[80], kTerrainKeng);
-    EXPECT_EQ(made.getDots()[40], (DotCfg{kDotRed, kDotExtRow}));
-    EXPECT_TRUE(made.getDots()[41].chained);
-    EXPECT_EQ(made.getTerrainEffect()[50], kTerrainEffectDoubleIce);
-    EXPECT_EQ(made.getBoardsDic()[30], kBoardRight);
-    EXPECT_EQ(made.getDots()[72].type, kDotBalloon + 1);
-    EXPECT_EQ(made.getPortalsDic()[20], (PortalCfg{kPortalEnter, 60}));
-    EXPECT_EQ(made.getFrozenDic()[74], 3);
-    EXPECT_EQ(made.getFrozenDic()[79], 0);
+    EXPECT_EQ(made.getTerrains()[8].getType(), kTerrainEnter);
+    EXPECT_EQ(made.getTerrains()[80].getType(), kTerrainKeng);
+    EXPECT_EQ(made.getDots()[40].getType(), kDotRed);
+    EXPECT_EQ(made.getDots()[40].getExtType(), kDotExtRow);
+    EXPECT_TRUE(made.getDots()[41].getChainned());
+    EXPECT_EQ(made.getTerrainEffect()[50].getType(), kTerrainEffectDoubleIce);
+    EXPECT_EQ(made.getBoardsDic()[30].getType(), kBoardRight);
+    EXPECT_EQ(made.getDots()[72].getType(), kDotBalloon + 1);
+    EXPECT_EQ(made.getPortalsDic()[20].getType(), kPortalEnter);
+    EXPECT_EQ(made.getPortalsDic()[20].getLinkedPortal(), 60);
+    EXPECT_EQ(made.getFrozenCfg(74).getLevel(), 3);
+    EXPECT_EQ(made.getFrozenCfg(79).getLevel(), 0);
 
     shared<FileSystem>().setAssetRoot(LUMENTIDE_ASSET_SOURCES);
     GameConfig::initialize(true);
@@ -204,7 +207,7 @@ TEST_F(Editor, AFailedSaveIsShownAndKeepsTheWork) {
         game.pass(1);
         EXPECT_TRUE(says("could not be saved")) << item;
         ASSERT_TRUE(game.find<ConfigLayer>()) << item;
-        EXPECT_EQ(document().board.getTerrain(40), kTerrainKeng);
+        EXPECT_EQ(document().board.getTerrain(40).getType(), kTerrainKeng);
         EXPECT_EQ(configured(2), before);
     }
 }
@@ -243,9 +246,9 @@ TEST_F(Editor, EachBrushLaysItsOwnValue) {
         int (*read)(const EditedBoard& board, int cell);
         int laid;
     };
-    const auto terrain = [](const EditedBoard& board, int cell) -> int { return board.getTerrain(cell); };
-    const auto dot = [](const EditedBoard& board, int cell) -> int { return board.getDot(cell).type; };
-    const auto effect = [](const EditedBoard& board, int cell) -> int { return board.getDot(cell).extType; };
+    const auto terrain = [](const EditedBoard& board, int cell) -> int { return board.getTerrain(cell).getType(); };
+    const auto dot = [](const EditedBoard& board, int cell) -> int { return board.getDot(cell).getType(); };
+    const auto effect = [](const EditedBoard& board, int cell) -> int { return board.getDot(cell).getExtType(); };
     const auto ice = [](const EditedBoard& board, int cell) -> int { return board.getIce(cell); };
     const auto walls = [](const EditedBoard& board, int cell) -> int { return board.getWalls(cell); };
     const auto frozen = [](const EditedBoard& board, int cell) { return board.getFrozen(cell); };
@@ -280,9 +283,10 @@ TEST_F(Editor, EachBrushLaysItsOwnValue) {
     tap({"重置"});
     tap({"传送"});
     game.drag(centreOf(40), centreOf(41));
-    ASSERT_EQ(document().board.getPortal(41), (PortalCfg{kPortalExit, 40}));
+    ASSERT_EQ(document().board.getPortal(41).getType(), kPortalExit);
+    ASSERT_EQ(document().board.getPortal(41).getLinkedPortal(), 40);
     paint(kDeletePortalBrush, {41});
-    EXPECT_EQ(document().board.getPortal(40), PortalCfg{});
+    EXPECT_EQ(document().board.getPortal(40).getType(), kPortalNone);
     EXPECT_EQ(document().board.getFrozen(41), 0);
 }
 

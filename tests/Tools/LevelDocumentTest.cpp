@@ -31,9 +31,9 @@ TEST_F(EditedLevel, OnlyWallsGoOnACellThatHoldsNoPieces) {
         board.addPortal(0, 1);
         board.addPortal(1, 0);
         board.paintWall(0, kBoardRight);
-        EXPECT_EQ(board.getDot(0).type, kDotRandom);
+        EXPECT_EQ(board.getDot(0).getType(), kDotRandom);
         EXPECT_EQ(board.getIce(0), kTerrainEffectNone);
-        EXPECT_EQ(board.getPortal(1), PortalCfg{});
+        EXPECT_EQ(board.getPortal(1), recordAt<PortalCfg>(1, kPortalNone));
         EXPECT_EQ(board.getWalls(0), kBoardRight);
     }
 }
@@ -44,7 +44,7 @@ TEST_F(EditedLevel, APuzzlePieceTakesEachColourOnceAndGivesWayOnlyToNoDot) {
     board.paintDot(1, kDotNone);
     board.paintChain(1);
     board.paintFrozen(1, 2);
-    EXPECT_EQ(board.getDot(1), DotCfg{});
+    EXPECT_EQ(board.getDot(1), recordAt<DotCfg>(1, kDotNone));
     EXPECT_EQ(board.getFrozen(1), 0);
 }
 
@@ -52,9 +52,11 @@ TEST_F(EditedLevel, AKeyTakesAChainButNoStripe) {
     board.paintDot(0, kDotKey);
     board.paintEffect(0, kDotExtRow);
     board.paintChain(0);
-    EXPECT_EQ(board.getDot(0), (DotCfg{kDotKey, kDotExtNone, true}));
+    EXPECT_EQ(board.getDot(0).getType(), kDotKey);
+    EXPECT_EQ(board.getDot(0).getExtType(), kDotExtNone);
+    EXPECT_TRUE(board.getDot(0).getChainned());
     board.paintEffect(0, kDotExtNone);
-    EXPECT_FALSE(board.getDot(0).chained);
+    EXPECT_FALSE(board.getDot(0).getChainned());
 }
 
 TEST_F(EditedLevel, WallsJoinAndPart) {
@@ -75,7 +77,7 @@ TEST_F(EditedLevel, ANewPortalPairLeavesNoEndOfAnOldOne) {
     EXPECT_EQ(written("Portal", "Line2"), "{0,201,0,0,0,0,0,0,0}");
     EXPECT_EQ(written("Portal", "Line3"), "{0,0,102,0,0,0,0,0,0}");
     board.removePortal(20);
-    EXPECT_EQ(board.getPortal(10), PortalCfg{});
+    EXPECT_EQ(board.getPortal(10), recordAt<PortalCfg>(10, kPortalNone));
 }
 
 namespace {

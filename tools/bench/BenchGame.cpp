@@ -24,8 +24,10 @@ BenchGame::BenchGame() {
 int BenchGame::fullestLevel() {
     std::pair<std::ptrdiff_t, int> fullest;
     for (const auto& [level, cfg] : GameConfig::sharedInstance().getAllLevelCfgs())
-        fullest = std::max(fullest,
-                           {std::count_if(cfg->getTerrains().begin(), cfg->getTerrains().end(), holdsPieces), level});
+        fullest =
+            std::max(fullest, {std::count_if(cfg->getTerrains().begin(), cfg->getTerrains().end(),
+                                             [](const TerrainCfg& terrain) { return holdsPieces(terrain.getType()); }),
+                               level});
     return fullest.second;
 }
 

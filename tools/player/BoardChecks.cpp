@@ -10,14 +10,14 @@ namespace {
 bool hangsInTheAir(const GameData& board, const DotInfo& dot, int cell) {
     const LevelCfg& level = board.getCfg();
     const int below = cellBelow(cell);
-    return dot.canFall() && !board.getDot(below) && canEnter(level.getTerrain(below)) &&
+    return dot.canFall() && !board.getDot(below) && level.getTerrain(below).canEnter() &&
            !hasBottomWall(level.getBoard(cell)) && level.getPortal(cell).getType() != kPortalEnter &&
            level.getPortal(below).getType() != kPortalExit;
 }
 
 const char* findFaultOfCell(const GameData& board, int cell) {
     const DotInfo* dot = board.getDot(cell);
-    const TerrainType terrain = board.getTerrain(cell);
+    const TerrainType terrain = board.getTerrain(cell).getType();
     if (!dot) return terrain == kTerrainEnter ? "is a spawn cell left empty" : nullptr;
     if (!holdsPieces(terrain)) return "is no place for the piece in it";
     if (board.getDot(dot->getIndex()) != dot) return "holds a piece that thinks itself elsewhere";

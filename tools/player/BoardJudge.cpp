@@ -61,12 +61,12 @@ BoardJudge::BoardJudge(const GameData& before)
 
 void BoardJudge::measureWaysOut(const LevelCfg& level) {
     for (int cell = 0; cell < kCellCount; ++cell)
-        m_wayOut[cell] = level.getTerrain(cell) == kTerrainExit ? 0 : kNoWayOut;
+        m_wayOut[cell] = level.getTerrain(cell).isExitTerrain() ? 0 : kNoWayOut;
 
     for (bool shortened = true; std::exchange(shortened, false);) {
         for (int cell = kCellCount - 1; cell >= 0; --cell) {
             const auto tryWayBy = [&](int next, int effort) {
-                if (!holdsPieces(level.getTerrain(next)) || m_wayOut[next] + effort >= m_wayOut[cell]) return;
+                if (!holdsPieces(level.getTerrain(next).getType()) || m_wayOut[next] + effort >= m_wayOut[cell]) return;
                 m_wayOut[cell] = m_wayOut[next] + effort;
                 shortened = true;
             };

@@ -27,31 +27,35 @@ void scatter(int most, const auto& change) {
 void layGround(LevelCfg& level) {
     for (int cell = 0; cell < kCellCount; ++cell) {
         const int row = rowOf(cell);
-        level.getTerrains()[cell] = row == 0 ? kTerrainEnter : row == kRowCount - 1 ? kTerrainExit : kTerrainNormal;
-        level.getDots()[cell].type = kDotRandom;
+        const TerrainType terrain = row == 0 ? kTerrainEnter : row == kRowCount - 1 ? kTerrainExit : kTerrainNormal;
+        level.getTerrains()[cell] = recordAt<TerrainCfg>(cell, terrain);
+        level.getDots()[cell] = recordAt<DotCfg>(cell, kDotRandom);
     }
-    scatter(4, [&](int cell) { level.getTerrains()[cell] = kTerrainNone; });
-    scatter(3, [&](int cell) { level.getTerrains()[cell] = kTerrainKeng; });
-    scatter(1, [&](int cell) { level.getTerrains()[cell] = kTerrainEnter; });
-    scatter(8, [&](int cell) { level.getBoardsDic()[cell] = between(kBoardRight, kBoardRightBottom); });
+    scatter(4, [&](int cell) { level.getTerrains()[cell] = recordAt<TerrainCfg>(cell, kTerrainNone); });
+    scatter(3, [&](int cell) { level.getTerrains()[cell] = recordAt<TerrainCfg>(cell, kTerrainKeng); });
+    scatter(1, [&](int cell) { level.getTerrains()[cell] = recordAt<TerrainCfg>(cell, kTerrainEnter); });
+    scatter(8, [&](int cell) {
+        level.getBoardsDic()[cell] = recordAt<BoardCfg>(cell, between(kBoardRight, kBoardRightBottom));
+    });
     scatter(24, [&](int cell) {
-        if (holdsPieces(level.getTerrains()[cell]))
-            level.getTerrainEffect()[cell] = between(kTerrainEffectIce, kTerrainEffectTripleIce);
+        if (holdsPieces(level.getTerrains()[cell].getType()))
+            level.getTerrainEffect()[cell] =
+                recordAt<TerrainEffectCfg>(cell, between(kTerrainEffectIce, kTerrainEffectTripleIce));
     });
     scatter(3, [&](int entrance) {
         const int exit = between(kColumnCount, kCellCount - 1);
         const auto isFree = [&](int cell) {
-            return canEnter(level.getTerrains()[cell]) && level.getPortalsDic()[cell].getType() == kPortalNone;
+            return level.getTerrains()[cell].canEnter() && level.getPortalsDic()[cell].getType() == kPortalNone;
         };
         if (entrance == exit || !isFree(entrance) || !isFree(exit)) return;
-        level.getPortalsDic()[entrance] = {kPortalEnter, exit};
-        level.getPortalsDic()[exit] = {kPortalExit, entrance};
+        (level.getPortalsDic()[entrance] = recordAt<PortalCfg>(entrance, kPortalEnter)).setLinkedPortal(exit);
+        (level.getPortalsDic()[exit] = recordAt<PortalCfg>(exit, kPortalExit)).setLinkedPortal(entrance);
     });
 }
 
 void layPieces(LevelCfg& level) {
     const auto put = [&](int most, DotType first, DotType last) {
-        scatter(most, [&](int cell) { level.getDots()[cell].type = between(first, last); });
+        scatter(most, [&](int cell) { level.getDots()[cell] = recordAt<DotCfg>(cell, between(first, last)); });
     };
     put(3, kDotNone, kDotNone);
     put(3, kDotRainbow, kDotRainbow);
@@ -61,16 +65,16 @@ void layPieces(LevelCfg& level) {
     put(2, kDotChihuo, kDotChihuo);
     put(2, kDotPizza, kDotPizzaLast);
     scatter(2, [&](int cell) {
-        level.getDots()[cell] = {.type = kDotPuzzle};
+        DotCfg& piece = level.getDots()[cell] = recordAt<DotCfg>(cell, kDotPuzzle);
         for (int colour = between(kDotGreen, kDotBrown); colour <= kDotPurple; ++colour)
-            level.getDots()[cell].activedDotsForPuzzle.push_back(static_cast<DotType>(colour));
+            piece.getActivedDotsForPuzzle().push_back(static_cast<DotType>(colour));
     });
     scatter(12, [&](int cell) {
-        if (level.getDots()[cell].type == kDotRandom)
-            level.getDots()[cell].extType = between(kDotExtColumn, kDotExtBomb);
+        if (level.getDots()[cell].getType() == kDotRandom)
+            level.getDots()[cell].setExtType(between(kDotExtColumn, kDotExtBomb));
     });
-    scatter(6, [&](int cell) { level.getDots()[cell].chained = true; });
-    scatter(6, [&](int cell) { level.getFrozenDic()[cell] = between(1, 3); });
+    scatter(6, [&](int cell) { level.getDots()[cell].setChainned(true); });
+    scatter(6, [&](int cell) { level.getFrozenDic()[cell] = recordAt<FrozenCfg>(cell, between(1, 3)); });
 }
 
 void setGoals(LevelCfg& level) {

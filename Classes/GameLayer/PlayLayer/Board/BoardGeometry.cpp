@@ -15,7 +15,7 @@ namespace {
 Point centringOffset(const LevelCfg& level) {
     int left = kColumnCount - 1, top = kRowCount - 1, right = 0, bottom = 0;
     for (int cell = 0; cell < kCellCount; ++cell) {
-        if (level.getTerrain(cell) == kTerrainNone) continue;
+        if (level.getTerrain(cell).getType() == kTerrainNone) continue;
         left = std::min(left, columnOf(cell));
         top = std::min(top, rowOf(cell));
         right = std::max(right, columnOf(cell) + 1);

@@ -31,7 +31,7 @@ BoardScenery::BoardScenery(Node& layer, const BoardGeometry& geometry, const Lev
 
 void BoardScenery::initTerrain() const {
     for (int cell = 0; cell < kCellCount; ++cell) {
-        const TerrainType terrain = m_level.getTerrain(cell);
+        const TerrainType terrain = m_level.getTerrain(cell).getType();
         if (terrain == kTerrainKeng) {
             placeOn(&m_layer, KengSprite::createWithType(m_level.getLevel(), cell), m_geometry.getLocation(cell),
                     play_z::kPit);

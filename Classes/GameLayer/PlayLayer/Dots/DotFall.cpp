@@ -148,7 +148,7 @@ Point DotFall::destination() const {
 
 /// No dot falls into a spawn cell but the one that is born there.
 bool DotFall::isSpawning() const {
-    return m_layer.getLevelCfg().getTerrain(m_desIndex) == kTerrainEnter;
+    return m_layer.getLevelCfg().getTerrain(m_desIndex).isEnterTerrain();
 }
 
 Node* DotFall::addCellClip(int cell, int zOrder) {

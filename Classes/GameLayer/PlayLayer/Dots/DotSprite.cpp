@@ -63,7 +63,7 @@ void DotSprite::initWithType(const DotInfo& dot) {
     if (dot.isBalloon()) m_balloons = placeOn(this, make<BalloonBunch>(m_type), getContentSize().at(kAnchorBottom));
     if (dot.isPuzzle()) refreshPuzzle(dot);
     if (m_chainned) m_lockOverlay = centreOn(this, sprite("GameRes/lock.png"), kOverlayZOrder);
-    if (dot.isFrozen()) m_frozenCover = centreOn(this, sprite(frozenImagePath(m_frozenLevel)), kOverlayZOrder);
+    if (dot.isFrozen()) m_frozenCover = centreOn(this, sprite(FrozenCfg::getImagePath(m_frozenLevel)), kOverlayZOrder);
 }
 
 std::string DotSprite::frameNameOf(DotType type, DotExtType ext) {
@@ -292,7 +292,7 @@ void DotSprite::disappearForFrozen() {
     if (!m_frozenCover) return;
     m_frozenCover->stopAllActions();
     if (--m_frozenLevel > 0)
-        m_frozenCover->setFrameName(frozenImagePath(m_frozenLevel));
+        m_frozenCover->setFrameName(FrozenCfg::getImagePath(m_frozenLevel));
     else
         std::exchange(m_frozenCover, nullptr)->removeFromParent();
     m_layer.effects().showFrozenDisEffect(m_index);

@@ -50,16 +50,16 @@ KengSprite* KengSprite::createWithType(int level, int index) {
 
 bool KengSprite::initWithType(int levelNumber, int index) {
     const LevelCfg* cfg = GameConfig::sharedInstance().getLevelCfg(levelNumber);
-    if (!cfg || cfg->getTerrain(index) != kTerrainKeng) return false;
+    if (!cfg || cfg->getTerrain(index).getType() != kTerrainKeng) return false;
     const LevelCfg& level = *cfg;
     m_level = level.getLevel();
     m_index = index;
     setFrameName("GameRes/keng_middle.png");
     const auto isPit = [&](int right, int down) {
-        return level.getTerrain(cellBeside(index, right, down)) == kTerrainKeng;
+        return level.getTerrain(cellBeside(index, right, down)).getType() == kTerrainKeng;
     };
     const auto isGround = [&](int right, int down) {
-        const TerrainType terrain = level.getTerrain(cellBeside(index, right, down));
+        const TerrainType terrain = level.getTerrain(cellBeside(index, right, down)).getType();
         return terrain != kTerrainNone && terrain != kTerrainKeng;
     };
     // The rim runs along the board's edge and along the cells beside it; a gap in the board needs none.

@@ -54,7 +54,7 @@ Cells realCellsInLine(const LevelCfg& level, int cell, bool isRow) {
     Cells real;
     for (int place = 0; place < kColumnCount; ++place) {
         const int each = start + place * (isRow ? 1 : kColumnCount);
-        if (holdsPieces(level.getTerrain(each))) real.push_back(each);
+        if (holdsPieces(level.getTerrain(each).getType())) real.push_back(each);
     }
     return real;
 }

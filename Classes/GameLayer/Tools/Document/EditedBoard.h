@@ -7,17 +7,17 @@ class EditedBoard {
 public:
     explicit EditedBoard(const LevelCfg& level);
 
-    TerrainType getTerrain(int cell) const { return m_pTerrainDic[cell]; }
+    const TerrainCfg& getTerrain(int cell) const { return m_pTerrainDic[cell]; }
     const DotCfg& getDot(int cell) const { return m_pDotsDic[cell]; }
-    TerrainEffectType getIce(int cell) const { return m_pTerrainEffectDic[cell]; }
-    BoardType getWalls(int cell) const { return m_pBoardsDic[cell]; }
-    PortalCfg getPortal(int cell) const { return m_pPortalsDic[cell]; }
-    int getFrozen(int cell) const { return m_pFrozenDic[cell]; }
+    TerrainEffectType getIce(int cell) const { return m_pTerrainEffectDic[cell].getType(); }
+    BoardType getWalls(int cell) const { return m_pBoardsDic[cell].getType(); }
+    const PortalCfg& getPortal(int cell) const { return m_pPortalsDic[cell]; }
+    int getFrozen(int cell) const { return m_pFrozenDic[cell].getLevel(); }
     /// Neither off the grid, nor missing, nor a pit.
-    bool isBoardCell(int cell) const { return isCell(cell) && holdsPieces(m_pTerrainDic[cell]); }
+    bool isBoardCell(int cell) const { return isCell(cell) && holdsPieces(m_pTerrainDic[cell].getType()); }
 
     /// What the cell holds in the other layers stays, and shows again when the cell comes back.
-    void paintTerrain(int cell, TerrainType terrain) { m_pTerrainDic[cell] = terrain; }
+    void paintTerrain(int cell, TerrainType terrain) { m_pTerrainDic[cell] = recordAt<TerrainCfg>(cell, terrain); }
     /// A puzzle piece takes a colour as one that it starts with, and gives way only to `kDotNone`.
     void paintDot(int cell, DotType type);
     /// `kDotExtNone` takes a chain off too.
@@ -35,17 +35,17 @@ public:
 
     /// Every cell becomes a plain one with a random dot. Frozen covers stay.
     void resetTerrain();
-    void resetFrozen() { m_pFrozenDic = {}; }
+    void resetFrozen() { m_pFrozenDic = layerOf<FrozenCfg>(0); }
 
 private:
-    bool hasDot(int cell) const { return m_pDotsDic[cell].type != kDotNone; }
+    bool hasDot(int cell) const { return m_pDotsDic[cell].getType() != kDotNone; }
     /// Whether a two-by-two piece anchored at the cell would stand on cells that can be entered.
     bool createPizzaFromCfg(int cell) const;
 
-    PerCell<TerrainType> m_pTerrainDic;
+    PerCell<TerrainCfg> m_pTerrainDic;
     PerCell<DotCfg> m_pDotsDic;
-    PerCell<TerrainEffectType> m_pTerrainEffectDic;
-    PerCell<BoardType> m_pBoardsDic;
+    PerCell<TerrainEffectCfg> m_pTerrainEffectDic;
+    PerCell<BoardCfg> m_pBoardsDic;
     PerCell<PortalCfg> m_pPortalsDic;
-    PerCell<int> m_pFrozenDic;
+    PerCell<FrozenCfg> m_pFrozenDic;
 };

@@ -79,21 +79,21 @@ void writeLayer(Dictionary& file, std::string_view key, const auto& valueOf) {
 
 int puzzleDigits(const DotCfg& dot) {
     std::string digits;
-    for (const int colour : dot.activedDotsForPuzzle) digits += std::to_string(colour);
+    for (const int colour : dot.getActivedDotsForPuzzle()) digits += std::to_string(colour);
     return parseInt(digits);
 }
 
-int portalValue(PortalCfg portal) {
+int portalValue(const PortalCfg& portal) {
     return portal.getLinkedPortal() * 10 + portal.getType();
 }
 
 void writeBoard(Dictionary& file, const EditedBoard& board) {
-    writeLayer(file, "Terrain", [&](int cell) { return board.getTerrain(cell); });
+    writeLayer(file, "Terrain", [&](int cell) { return board.getTerrain(cell).getType(); });
     writeLayer(file, "TerrainEffect", [&](int cell) { return board.getIce(cell); });
     writeLayer(file, "Frozen", [&](int cell) { return board.getFrozen(cell); });
-    writeLayer(file, "Chain", [&](int cell) { return board.getDot(cell).chained; });
-    writeLayer(file, "Dots", [&](int cell) { return board.getDot(cell).type; });
-    writeLayer(file, "DotsEffect", [&](int cell) { return board.getDot(cell).extType; });
+    writeLayer(file, "Chain", [&](int cell) { return board.getDot(cell).getChainned(); });
+    writeLayer(file, "Dots", [&](int cell) { return board.getDot(cell).getType(); });
+    writeLayer(file, "DotsEffect", [&](int cell) { return board.getDot(cell).getExtType(); });
     writeLayer(file, "Puzzle", [&](int cell) { return puzzleDigits(board.getDot(cell)); });
     writeLayer(file, "Portal", [&](int cell) { return portalValue(board.getPortal(cell)); });
     writeLayer(file, "Board", [&](int cell) { return board.getWalls(cell); });

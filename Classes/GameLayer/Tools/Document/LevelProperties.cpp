@@ -45,8 +45,8 @@ void LevelProperties::loadGoals(const LevelCfg& level) {
             break;
         case kLevelTypeCollect: loadCollectGoals(level); break;
         case kLevelTypeIce:
-            for (const TerrainEffectType ice : level.getTerrainEffect())
-                m_nIceTargetNum += ice >= kTerrainEffectIce && ice <= kTerrainEffectTripleIce;
+            for (const TerrainEffectCfg& ice : level.getTerrainEffect())
+                m_nIceTargetNum += ice.getType() >= kTerrainEffectIce && ice.getType() <= kTerrainEffectTripleIce;
             break;
         case kLevelTypeKey:
             m_nKeyTargetNum = need(kDotKey);

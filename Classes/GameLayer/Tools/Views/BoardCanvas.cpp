@@ -103,7 +103,7 @@ void BoardCanvas::refreshTerrain(const EditedBoard& board) {
     const float blockSide = m_grid.getCellSize() - kBlockMargin;
     const Size blockSize{blockSide, blockSide};
     for (int cell = 0; cell < kCellCount; ++cell) {
-        const TerrainType terrain = board.getTerrain(cell);
+        const TerrainType terrain = board.getTerrain(cell).getType();
         if (terrain == kTerrainKeng)
             placeOn(m_pTerrainLayer, sprite("GameRes/keng_middle.png"), m_grid.getLocation(cell));
         if (board.isBoardCell(cell)) {
@@ -122,10 +122,11 @@ void BoardCanvas::refreshDot(const EditedBoard& board) {
     m_pDotsLayer->removeAllChildren();
     for (int cell = 0; cell < kCellCount; ++cell) {
         const DotCfg& dot = board.getDot(cell);
-        if (!board.isBoardCell(cell) || dot.type == kDotNone) continue;
-        const Point middle = DotInfo::isPizza(dot.type) ? m_grid.getPizzaLocation(cell) : m_grid.getLocation(cell);
+        if (!board.isBoardCell(cell) || dot.getType() == kDotNone) continue;
+        const Point middle = DotInfo::isPizza(dot.getType()) ? m_grid.getPizzaLocation(cell) : m_grid.getLocation(cell);
         placeOn(m_pDotsLayer, pictureOf(dot), middle);
-        if (dot.chained) placeOn(m_pDotsLayer, sprite("GameRes/lock.png"), m_grid.getLocation(cell), kChainZOrder);
+        if (dot.getChainned())
+            placeOn(m_pDotsLayer, sprite("GameRes/lock.png"), m_grid.getLocation(cell), kChainZOrder);
     }
     refreshFrozen(board);
 }
@@ -167,20 +168,20 @@ void BoardCanvas::refreshFrozen(const EditedBoard& board) {
     if (!m_pFrozenLayer) return;
     m_pFrozenLayer->removeAllChildren();
     for (int cell = 0; cell < kCellCount; ++cell)
-        if (board.getFrozen(cell) > 0 && board.getDot(cell).type != kDotNone)
-            placeOn(m_pFrozenLayer, sprite(frozenImagePath(board.getFrozen(cell))), m_grid.getLocation(cell));
+        if (board.getFrozen(cell) > 0 && board.getDot(cell).getType() != kDotNone)
+            placeOn(m_pFrozenLayer, sprite(FrozenCfg::getImagePath(board.getFrozen(cell))), m_grid.getLocation(cell));
 }
 
 Node* BoardCanvas::pictureOf(const DotCfg& dot) {
-    if (dot.type == kDotRandom) return toolLabel(wordsForRandomDot(dot.extType), kRandomFontSize, kBlack);
+    if (dot.getType() == kDotRandom) return toolLabel(wordsForRandomDot(dot.getExtType()), kRandomFontSize, kBlack);
 
     // A bomb is drawn as its marks over the plain dot.
-    const bool striped = dot.extType == kDotExtColumn || dot.extType == kDotExtRow;
-    Sprite* picture = sprite(DotSprite::frameNameOf(dot.type, striped ? dot.extType : kDotExtNone));
-    for (const DotType colour : dot.activedDotsForPuzzle)
+    const bool striped = dot.getExtType() == kDotExtColumn || dot.getExtType() == kDotExtRow;
+    Sprite* picture = sprite(DotSprite::frameNameOf(dot.getType(), striped ? dot.getExtType() : kDotExtNone));
+    for (const DotType colour : dot.getActivedDotsForPuzzle())
         centreOn(picture, sprite(format("Dots/puzzle%d.png", colour)));
-    if (dot.extType == kDotExtBomb) {
-        const auto colors = colorsOfDot(dot.type);
+    if (dot.getExtType() == kDotExtBomb) {
+        const auto colors = colorsOfDot(dot.getType());
         for (const char* mark : {"Dots/circle.png", "Dots/dot.png"})
             centreOn(picture, sprite(mark))->setColor(colors ? colors->tint : kWhite);
     }

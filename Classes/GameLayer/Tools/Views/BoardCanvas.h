@@ -5,7 +5,7 @@
 
 class EditedBoard;
 class EditorGrid;
-struct DotCfg;
+class DotCfg;
 
 class BoardCanvas final : public engine::Node {
 public:

@@ -43,7 +43,11 @@ std::vector<Brush> dotBrushes() {
 }
 
 std::vector<Brush> effectBrushes() {
-    const auto bomb = [] { return BoardCanvas::pictureOf({kDotYellow, kDotExtBomb}); };
+    const auto bomb = [] {
+        DotCfg yellowBomb = DotCfg::create(kDotYellow);
+        yellowBomb.setExtType(kDotExtBomb);
+        return BoardCanvas::pictureOf(yellowBomb);
+    };
     return {
         {"无特效", {90, kRowY}, &Palette::chooseEffectNone},
         {"Dots/stripe_1_1.png", {190, kRowY}, &Palette::chooseEffectColumn},
@@ -87,9 +91,9 @@ std::vector<Brush> portalBrushes() {
 
 std::vector<Brush> frozenBrushes() {
     return {
-        {frozenImagePath(1), {90, kRowY}, &Palette::chooseFrozenLevel1},
-        {frozenImagePath(2), {190, kRowY}, &Palette::chooseFrozenLevel2},
-        {frozenImagePath(3), {290, kRowY}, &Palette::chooseFrozenLevel3},
+        {FrozenCfg::getImagePath(1), {90, kRowY}, &Palette::chooseFrozenLevel1},
+        {FrozenCfg::getImagePath(2), {190, kRowY}, &Palette::chooseFrozenLevel2},
+        {FrozenCfg::getImagePath(3), {290, kRowY}, &Palette::chooseFrozenLevel3},
         {"无", {390, kRowY}, &Palette::chooseFrozenNo},
     };
 }

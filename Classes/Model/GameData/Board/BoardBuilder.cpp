@@ -20,7 +20,7 @@ std::string BoardBuilder::build() {
     m_data.m_spawnCells.clear();
     for (int column = 0; column < kColumnCount; ++column)
         for (int row = 0; row < kRowCount; ++row)
-            if (m_cfg.getTerrain(cellAt(column, row)) == kTerrainEnter)
+            if (m_cfg.getTerrain(cellAt(column, row)).isEnterTerrain())
                 m_data.m_spawnCells.push_back(cellAt(column, row));
     if (!initCheckOrders()) return "its portals form a loop";
     if (std::string fault = chooseColours(); !fault.empty()) return fault;
@@ -51,22 +51,23 @@ std::string BoardBuilder::chooseColours() {
 
 DotInfo* BoardBuilder::place(int cell) {
     const DotCfg& record = m_cfg.getDots()[cell];
-    DotInfo* dot = m_data.m_dots[cell] = RefPtr<DotInfo>::make(record.type, cell);
-    dot->setActivedDotsForPuzzle(record.activedDotsForPuzzle);
-    dot->setExtType(record.extType >= kDotExtNone && record.extType <= kDotExtBomb ? record.extType : kDotExtNone);
-    dot->setChained(record.chained);
+    DotInfo* dot = m_data.m_dots[cell] = RefPtr<DotInfo>::make(record.getType(), cell);
+    dot->setActivedDotsForPuzzle(record.getActivedDotsForPuzzle());
+    const DotExtType special = record.getExtType();
+    dot->setExtType(special >= kDotExtNone && special <= kDotExtBomb ? special : kDotExtNone);
+    dot->setChained(record.getChainned());
     return dot;
 }
 
 /// A record on a cell that a two-by-two piece has taken would cut that piece apart.
 bool BoardBuilder::isOpen(int cell) const {
     const DotInfo* dot = m_data.getDot(cell);
-    return holdsPieces(m_cfg.getTerrain(cell)) && !(dot && (dot->isPizza() || dot->isFrozen()));
+    return holdsPieces(m_cfg.getTerrain(cell).getType()) && !(dot && (dot->isPizza() || dot->isFrozen()));
 }
 
 void BoardBuilder::placeFixedPieces() {
     for (int cell = 0; cell < kCellCount; ++cell) {
-        const DotType type = m_cfg.getDots()[cell].type;
+        const DotType type = m_cfg.getDots()[cell].getType();
         if (!isOpen(cell) || type <= kDotNone || type == kDotRandom || type > kDotPuzzle) continue;
         DotInfo* dot = place(cell);
         if (!dot->isPizza()) continue;
@@ -82,7 +83,7 @@ void BoardBuilder::placeFixedPieces() {
 bool BoardBuilder::rollRandomDots() {
     bool lineFree = true;
     for (int cell = 0; cell < kCellCount; ++cell) {
-        if (!isOpen(cell) || m_cfg.getDots()[cell].type != kDotRandom) continue;
+        if (!isOpen(cell) || m_cfg.getDots()[cell].getType() != kDotRandom) continue;
         DotInfo* dot = place(cell);
         int rolls = 0;
         do {
@@ -96,9 +97,11 @@ bool BoardBuilder::rollRandomDots() {
 void BoardBuilder::placeIceAndCovers() {
     check(m_cfg.hasTerrainEffect(), "initWithLevel: the level has no layer of ice");
     for (int cell = 0; cell < kCellCount; ++cell) {
-        m_data.m_ice[cell] = std::clamp(m_cfg.getTerrainEffect()[cell], kTerrainEffectNone, kTerrainEffectTripleIce);
-        if (DotInfo* dot = m_data.getDot(cell); dot && m_cfg.getFrozenDic()[cell] > 0)
-            dot->setFrozenInfo(FrozenInfo(columnOf(cell), rowOf(cell), m_cfg.getFrozenDic()[cell]));
+        m_data.m_ice[cell] =
+            std::clamp(m_cfg.getTerrainEffect()[cell].getType(), kTerrainEffectNone, kTerrainEffectTripleIce);
+        const FrozenCfg cover = m_cfg.getFrozenCfg(cell);
+        if (DotInfo* dot = m_data.getDot(cell); dot && cover.getLevel() > 0)
+            dot->setFrozenInfo(FrozenInfo(cover.getPosX(), cover.getPosY(), cover.getLevel()));
     }
 }
 
@@ -123,7 +126,7 @@ bool BoardBuilder::initCheckOrders() {
 bool BoardBuilder::setCheckOrders(int start, int weight) {
     if (weight > kCellCount) return false;
     if (!isCell(start) || m_data.m_weights[start] >= weight) return true;
-    for (int cell = start; holdsPieces(m_cfg.getTerrain(cell)); cell = cellBelow(cell)) {
+    for (int cell = start; holdsPieces(m_cfg.getTerrain(cell).getType()); cell = cellBelow(cell)) {
         m_data.m_weights[cell] = weight;
         const PortalCfg portal = m_cfg.getPortal(cell);
         if (portal.getType() == kPortalEnter) return setCheckOrders(portal.getLinkedPortal(), weight + 1);

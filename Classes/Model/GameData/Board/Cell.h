@@ -86,10 +86,6 @@ enum PortalType : int { kPortalNone, kPortalEnter, kPortalExit };
 /// Walls on a cell's edges.
 enum BoardType : int { kBoardNone, kBoardRight, kBoardBottom, kBoardRightBottom };
 
-/// Whether a falling dot may move into such a cell.
-constexpr bool canEnter(TerrainType terrain) {
-    return terrain == kTerrainExit || terrain == kTerrainNormal;
-}
 constexpr bool holdsPieces(TerrainType terrain) {
     return terrain != kTerrainNone && terrain != kTerrainKeng;
 }

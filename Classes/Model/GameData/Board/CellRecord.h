@@ -26,6 +26,24 @@ private:
     int m_posY = 0;
 };
 
+/// A cell record made from the type that its layer gives the cell.
+template <class Record, class Type>
+class TypedCellRecord : public CellRecord {
+public:
+    static Record create(Type type) {
+        Record record;
+        static_cast<TypedCellRecord&>(record).m_type = type;
+        return record;
+    }
+
+    Type getType() const { return m_type; }
+
+    bool operator==(const TypedCellRecord&) const = default;
+
+private:
+    Type m_type{};
+};
+
 /// The record that a layer holds for the cell, made from the cell's value.
 template <class Record, class Value>
 Record recordAt(int cell, Value value) {
@@ -35,13 +53,10 @@ Record recordAt(int cell, Value value) {
     return record;
 }
 
-/// A layer in which every cell holds the record of value 0.
-template <class Record>
-PerCell<Record> emptyLayer() {
+/// A layer in which every cell holds the record of one value.
+template <class Record, class Value>
+PerCell<Record> layerOf(Value value) {
     PerCell<Record> layer;
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        layer[cell].setPosX(columnOf(cell));
-        layer[cell].setPosY(rowOf(cell));
-    }
+    for (int cell = 0; cell < kCellCount; ++cell) layer[cell] = recordAt<Record>(cell, value);
     return layer;
 }

@@ -74,8 +74,8 @@ int GameData::countDots(DotType type) const {
 }
 
 bool GameData::createPizzaFromCfg(int cell) const {
-    return canEnter(getTerrain(cellRightOf(cell))) && canEnter(getTerrain(cellBelow(cell))) &&
-           canEnter(getTerrain(cellBeside(cell, 1, 1)));
+    return getTerrain(cellRightOf(cell)).canEnter() && getTerrain(cellBelow(cell)).canEnter() &&
+           getTerrain(cellBeside(cell, 1, 1)).canEnter();
 }
 
 bool GameData::wantsAnother(DotType piece, LevelType onLevelsOfType) const {

@@ -79,7 +79,7 @@ public:
     void setDot(int cell, DotInfo* dot);
     void exchangeDots(int a, int b) { std::swap(m_dots[a], m_dots[b]); }
     int countDots(DotType type) const;
-    TerrainType getTerrain(int cell) const { return m_cfg->getTerrain(cell); }
+    TerrainCfg getTerrain(int cell) const { return m_cfg->getTerrain(cell); }
     /// The layers of ice that are left.
     TerrainEffectType getTerrainEffect(int cell) const { return isCell(cell) ? m_ice[cell] : kTerrainEffectNone; }
     void setTerrainEffect(int cell, TerrainEffectType ice) { m_ice[cell] = ice; }

@@ -21,18 +21,20 @@ void readLayer(const Dictionary& level, std::string_view key, const auto& take) 
     }
 }
 
-template <class T>
-void readLayerInto(PerCell<T>& cells, const Dictionary& level, std::string_view key) {
-    readLayer(level, key, [&cells](int cell, int value) { cells[cell] = static_cast<T>(value); });
+/// Makes each value of the layer's rows the record of its cell.
+template <class Record, class Value>
+void readLayerInto(PerCell<Record>& cells, const Dictionary& level, std::string_view key) {
+    readLayer(level, key,
+              [&cells](int cell, int value) { cells[cell] = recordAt<Record>(cell, static_cast<Value>(value)); });
 }
 
 void readDots(PerCell<DotCfg>& dots, const Dictionary& level, std::string_view key) {
-    readLayer(level, key, [&](int cell, int value) { dots[cell].type = static_cast<DotType>(value); });
-    readLayer(level, "DotsEffect", [&](int cell, int value) { dots[cell].extType = static_cast<DotExtType>(value); });
-    readLayer(level, "Chain", [&](int cell, int value) { dots[cell].chained = value != 0; });
+    readLayerInto<DotCfg, DotType>(dots, level, key);
+    readLayer(level, "DotsEffect", [&](int cell, int value) { dots[cell].setExtType(static_cast<DotExtType>(value)); });
+    readLayer(level, "Chain", [&](int cell, int value) { dots[cell].setChainned(value != 0); });
     readLayer(level, "Puzzle", [&](int cell, int digits) {
-        for (; dots[cell].type == kDotPuzzle && digits % 10 != 0; digits /= 10)
-            dots[cell].activedDotsForPuzzle.push_back(static_cast<DotType>(digits % 10));
+        for (; dots[cell].getType() == kDotPuzzle && digits % 10 != 0; digits /= 10)
+            dots[cell].getActivedDotsForPuzzle().push_back(static_cast<DotType>(digits % 10));
     });
 }
 
@@ -106,7 +108,7 @@ std::vector<DotType> LevelCfg::getDotsListFromString(std::string_view text) {
 }
 
 void LevelCfg::tryToGetTerrainDic(const Dictionary& level, std::string_view key) {
-    readLayerInto(m_terrains, level, key);
+    readLayerInto<TerrainCfg, TerrainType>(m_terrains, level, key);
 }
 
 void LevelCfg::tryToGetDotsDic(const Dictionary& level, std::string_view key) {
@@ -114,24 +116,24 @@ void LevelCfg::tryToGetDotsDic(const Dictionary& level, std::string_view key) {
 }
 
 void LevelCfg::tryToGetTerrainEffectsDic(const Dictionary& level, std::string_view key) {
-    readLayerInto(m_terrainEffect, level, key);
+    readLayerInto<TerrainEffectCfg, TerrainEffectType>(m_terrainEffect, level, key);
     m_hasTerrainEffect = level.get<Dictionary>(key) != nullptr;
 }
 
 void LevelCfg::tryToGetPortalDic(const Dictionary& level, std::string_view key) {
     readLayer(level, key, [this](int cell, int value) {
         if (!isCell(value / 10)) return;
-        PortalCfg& portal = m_portals[cell] = PortalCfg(static_cast<PortalType>(value % 10), 0);
+        PortalCfg& portal = m_portals[cell] = recordAt<PortalCfg>(cell, static_cast<PortalType>(value % 10));
         portal.setLinkedPortal(value / 10);
     });
 }
 
 void LevelCfg::tryToGetBoardDic(const Dictionary& level, std::string_view key) {
-    readLayerInto(m_boards, level, key);
+    readLayerInto<BoardCfg, BoardType>(m_boards, level, key);
 }
 
 void LevelCfg::tryToGetFrozenDic(const Dictionary& level, std::string_view key) {
-    readLayerInto(m_frozen, level, key);
+    readLayerInto<FrozenCfg, int>(m_frozen, level, key);
 }
 
 std::vector<int> LevelCfg::getNumberArrayFromString(std::string_view text) {
@@ -170,6 +172,6 @@ int LevelCfg::getMapIndex() const {
     return saturate<int>(std::trunc(getMapPosition().y) / winSize().height);
 }
 
-std::string frozenImagePath(int level) {
+std::string FrozenCfg::getImagePath(int level) {
     return format("GameRes/frozen_%d.png", level);
 }

@@ -5,25 +5,47 @@
 #include <string>
 
 #include "Model/GameData/Board/Cell.h"
+#include "Model/GameData/Board/CellRecord.h"
 #include "engine/core/Dictionary.h"
 #include "engine/core/Geometry.h"
 
-struct DotCfg {
-    DotType type = kDotNone;
-    DotExtType extType = kDotExtNone;
-    bool chained = false;
+/// A cell's piece as the level places it.
+class DotCfg : public TypedCellRecord<DotCfg, DotType> {
+public:
+    DotExtType getExtType() const { return m_extType; }
+    void setExtType(DotExtType type) { m_extType = type; }
+    bool getChainned() const { return m_chained; }
+    void setChainned(bool chained) { m_chained = chained; }
     /// The colours that a puzzle piece starts with.
-    std::vector<DotType> activedDotsForPuzzle;
+    const std::vector<DotType>& getActivedDotsForPuzzle() const { return m_activedDotsForPuzzle; }
+    std::vector<DotType>& getActivedDotsForPuzzle() { return m_activedDotsForPuzzle; }
 
     bool operator==(const DotCfg&) const = default;
+
+private:
+    DotExtType m_extType = kDotExtNone;
+    bool m_chained = false;
+    std::vector<DotType> m_activedDotsForPuzzle;
 };
 
-class PortalCfg {
+/// The ground of one cell.
+class TerrainCfg : public TypedCellRecord<TerrainCfg, TerrainType> {
 public:
-    PortalCfg() = default;
-    PortalCfg(PortalType type, int linkedPortal) : m_type(type), m_linkedPortal(linkedPortal) {}
+    /// Whether a falling dot may move into such a cell.
+    static constexpr bool canEnter(TerrainType type) { return type == kTerrainExit || type == kTerrainNormal; }
+    bool canEnter() const { return canEnter(getType()); }
+    /// New dots appear here, and none falls into it.
+    bool isEnterTerrain() const { return getType() == kTerrainEnter; }
+    /// Keys and crowns leave the board here.
+    bool isExitTerrain() const { return getType() == kTerrainExit; }
+};
 
-    PortalType getType() const { return m_type; }
+/// The ice that a cell starts with.
+class TerrainEffectCfg : public TypedCellRecord<TerrainEffectCfg, TerrainEffectType> {};
+
+/// One end of a portal.
+class PortalCfg : public TypedCellRecord<PortalCfg, PortalType> {
+public:
     /// The cell at the other end.
     int getLinkedPortal() const { return m_linkedPortal; }
     void setLinkedPortal(int cell) { m_linkedPortal = cell; }
@@ -31,8 +53,30 @@ public:
     bool operator==(const PortalCfg&) const = default;
 
 private:
-    PortalType m_type = kPortalNone;
     int m_linkedPortal = 0;
+};
+
+/// The walls on a cell's right and bottom edges.
+class BoardCfg : public TypedCellRecord<BoardCfg, BoardType> {};
+
+/// The frozen cover that a cell's piece starts under.
+class FrozenCfg : public CellRecord {
+public:
+    static FrozenCfg create(int level) {
+        FrozenCfg cover;
+        cover.m_level = level;
+        return cover;
+    }
+
+    /// 0 for none, up to 3 for the strongest.
+    int getLevel() const { return m_level; }
+    /// The picture of a cover of that strength.
+    static std::string getImagePath(int level);
+
+    bool operator==(const FrozenCfg&) const = default;
+
+private:
+    int m_level = 0;
 };
 
 struct StarCfg {
@@ -67,9 +111,10 @@ public:
     /// The numbers of a brace list such as "{3,4,5}".
     static std::vector<int> getNumberArrayFromString(std::string_view text);
 
-    TerrainType getTerrain(int cell) const { return isCell(cell) ? m_terrains[cell] : kTerrainNone; }
+    TerrainCfg getTerrain(int cell) const { return isCell(cell) ? m_terrains[cell] : TerrainCfg{}; }
     PortalCfg getPortal(int cell) const { return isCell(cell) ? m_portals[cell] : PortalCfg{}; }
-    BoardType getBoard(int cell) const { return isCell(cell) ? m_boards[cell] : kBoardNone; }
+    BoardType getBoard(int cell) const { return isCell(cell) ? m_boards[cell].getType() : kBoardNone; }
+    FrozenCfg getFrozenCfg(int cell) const { return isCell(cell) ? m_frozen[cell] : FrozenCfg{}; }
     std::optional<int> getTargetNeed(TargetType type) const;
     int getOneStarScore() const { return m_stars[0].score; }
     int getTwoStarScore() const { return m_stars[1].score; }
@@ -124,21 +169,20 @@ public:
     void setStars(const std::array<StarCfg, 3>& stars) { m_stars = stars; }
 
     // The layers of the board, cell by cell.
-    const PerCell<TerrainType>& getTerrains() const { return m_terrains; }
-    PerCell<TerrainType>& getTerrains() { return m_terrains; }
+    const PerCell<TerrainCfg>& getTerrains() const { return m_terrains; }
+    PerCell<TerrainCfg>& getTerrains() { return m_terrains; }
     const PerCell<DotCfg>& getDots() const { return m_dots; }
     PerCell<DotCfg>& getDots() { return m_dots; }
-    const PerCell<TerrainEffectType>& getTerrainEffect() const { return m_terrainEffect; }
-    PerCell<TerrainEffectType>& getTerrainEffect() { return m_terrainEffect; }
+    const PerCell<TerrainEffectCfg>& getTerrainEffect() const { return m_terrainEffect; }
+    PerCell<TerrainEffectCfg>& getTerrainEffect() { return m_terrainEffect; }
     /// Whether the file has an ice layer at all.
     bool hasTerrainEffect() const { return m_hasTerrainEffect; }
     const PerCell<PortalCfg>& getPortalsDic() const { return m_portals; }
     PerCell<PortalCfg>& getPortalsDic() { return m_portals; }
-    const PerCell<BoardType>& getBoardsDic() const { return m_boards; }
-    PerCell<BoardType>& getBoardsDic() { return m_boards; }
-    /// The strength of each frozen cover, 0 for none.
-    const PerCell<int>& getFrozenDic() const { return m_frozen; }
-    PerCell<int>& getFrozenDic() { return m_frozen; }
+    const PerCell<BoardCfg>& getBoardsDic() const { return m_boards; }
+    PerCell<BoardCfg>& getBoardsDic() { return m_boards; }
+    const PerCell<FrozenCfg>& getFrozenDic() const { return m_frozen; }
+    PerCell<FrozenCfg>& getFrozenDic() { return m_frozen; }
 
 private:
     /// A whole number of the level file; 0 when the key is missing or holds no number.
@@ -173,14 +217,11 @@ private:
     engine::Point m_mapPosition;
     /// The level's entry in the table of positions has no point for the layouts: each reading warns.
     bool m_mapPositionMissing = false;
-    PerCell<TerrainType> m_terrains{};
-    PerCell<DotCfg> m_dots{};
-    PerCell<TerrainEffectType> m_terrainEffect{};
+    PerCell<TerrainCfg> m_terrains = layerOf<TerrainCfg>(kTerrainNone);
+    PerCell<DotCfg> m_dots = layerOf<DotCfg>(kDotNone);
+    PerCell<TerrainEffectCfg> m_terrainEffect = layerOf<TerrainEffectCfg>(kTerrainEffectNone);
     bool m_hasTerrainEffect = true;
-    PerCell<PortalCfg> m_portals{};
-    PerCell<BoardType> m_boards{};
-    PerCell<int> m_frozen{};
+    PerCell<PortalCfg> m_portals = layerOf<PortalCfg>(kPortalNone);
+    PerCell<BoardCfg> m_boards = layerOf<BoardCfg>(kBoardNone);
+    PerCell<FrozenCfg> m_frozen = layerOf<FrozenCfg>(0);
 };
-
-/// The picture of a frozen cover.
-std::string frozenImagePath(int level);

@@ -107,7 +107,7 @@ bool Cascade::collectIngredients() {
         dot->setJustChange(false);
         dot->setJustDismissed(false);
         dot->setJustMove(false);
-        if (!dot->isIngredient() || board().getTerrain(cell) != kTerrainExit) continue;
+        if (!dot->isIngredient() || !board().getTerrain(cell).isExitTerrain()) continue;
 
         rules().tally.addFlatPoints(kIngredientPoints);
         view().showScore(cell, kIngredientPoints, dot->isMatched(kDotKey) ? kDotGreen : kDotYellow);

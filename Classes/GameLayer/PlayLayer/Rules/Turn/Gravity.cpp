@@ -74,12 +74,12 @@ int Gravity::checkAndFall(int cell) {
 }
 
 int Gravity::findNextCell(const DotInfo& dot, int cell) {
-    if (dot.isIngredient() && board().getTerrain(cell) == kTerrainExit) return kNoCell;
+    if (dot.isIngredient() && board().getTerrain(cell).isExitTerrain()) return kNoCell;
     if (portalAt(cell).getType() == kPortalEnter) return passPortal(dot, cell);
 
     const int below = cellBelow(cell);
     const bool openBelow = !dotAt(below) && !hasBottomWall(wallsOf(cell));
-    const bool groundBelow = canEnter(board().getTerrain(below));
+    const bool groundBelow = board().getTerrain(below).canEnter();
     if (openBelow && groundBelow && portalAt(below).getType() != kPortalExit) return below;
 
     // A key or crown that can never drop straight down may take a cell that would be fed from above.
@@ -105,7 +105,7 @@ int Gravity::passPortal(const DotInfo& dot, int entrance) {
 }
 
 bool Gravity::isVacant(int cell) const {
-    return !dotAt(cell) && canEnter(board().getTerrain(cell));
+    return !dotAt(cell) && board().getTerrain(cell).canEnter();
 }
 
 /// There are two ways round a corner, and either will do.
@@ -133,7 +133,7 @@ bool Gravity::checkCanSlipInto(int cell) {
     if (const int cached = board().getCanSlip(cell); cached != kNotCached) return cached != 0;
 
     std::optional<bool> answer;
-    if (board().getTerrain(cell) == kTerrainEnter)
+    if (board().getTerrain(cell).isEnterTerrain())
         answer = false;
     else if (portalAt(cell).getType() == kPortalExit)
         answer = !checkAPortalCanBlock(cell);
@@ -149,7 +149,7 @@ bool Gravity::checkCanSlipInto(int cell) {
 }
 
 std::optional<bool> Gravity::cutsOffColumn(int cell) const {
-    const TerrainType terrain = board().getTerrain(cell);
+    const TerrainType terrain = board().getTerrain(cell).getType();
     if (!holdsPieces(terrain) || hasBottomWall(wallsOf(cell)) || portalAt(cell).getType() == kPortalEnter) return true;
     if (const DotInfo* dot = dotAt(cell)) return !dot->canFall();
     if (terrain == kTerrainEnter) return false;
@@ -168,7 +168,7 @@ bool Gravity::checkAPortalCanBlock(int exit) const {
 bool Gravity::isFedFromAbove(int cell) const {
     for (int above = cellAbove(cell); isCell(above); above = cellAbove(above)) {
         if (const DotInfo* dot = dotAt(above)) return dot->canFall();
-        if (board().getTerrain(above) == kTerrainEnter) return true;
+        if (board().getTerrain(above).isEnterTerrain()) return true;
     }
     return false;
 }
