@@ -60,9 +60,9 @@ Cells realCellsInLine(const LevelCfg& level, int cell, bool isRow) {
 }
 
 /// There must be one such cell at least.
-LineEffectSprite::Line lineThrough(const LevelCfg& level, int cell, bool isRow) {
-    const Cells real = realCellsInLine(level, cell, isRow);
-    return {cell, real.front(), real.back(), isRow};
+LineEffectSprite::Line lineThrough(const LevelCfg& level, int cell, DotExtType ext) {
+    const Cells real = realCellsInLine(level, cell, ext == kDotExtRow);
+    return {cell, real.front(), real.back(), ext};
 }
 
 }  // namespace
@@ -102,8 +102,7 @@ void BoardEffects::showBigLine(int cell, DotType colour, DotExtType ext) {
 }
 
 LineEffectSprite* BoardEffects::addBeam(int cell, DotExtType ext, Color color) {
-    auto* beam =
-        make<LineEffectSprite>(m_layer.geometry(), lineThrough(m_layer.getLevelCfg(), cell, ext == kDotExtRow));
+    auto* beam = make<LineEffectSprite>(m_layer.geometry(), lineThrough(m_layer.getLevelCfg(), cell, ext));
     beam->setColor(color);
     return placeOn(&m_layer, beam, m_layer.geometry().getLocation(cell), play_z::kEffect);
 }

@@ -30,12 +30,12 @@ Rect stretchingPart(bool isRow) {
 }  // namespace
 
 LineEffectSprite::LineEffectSprite(const BoardGeometry& geometry, const Line& line)
-    : NineSliceSprite(beamFrame(line.isRow), stretchingPart(line.isRow)),
+    : NineSliceSprite(beamFrame(line.extType == kDotExtRow), stretchingPart(line.extType == kDotExtRow)),
       m_geometry(geometry),
       m_index(line.index),
       m_desIndex1(line.desIndex1),
       m_desIndex2(line.desIndex2),
-      m_isRow(line.isRow),
+      m_extType(line.extType),
       m_capLength(resNumber(115, 55, 60)) {}
 
 void LineEffectSprite::begin(std::function<void(int)> reach) {
@@ -53,7 +53,7 @@ void LineEffectSprite::update(float dt) {
 
     const bool isOneCell = m_desIndex1 == m_index && m_desIndex2 == m_index;
     if (!m_disactive || isOneCell) return;
-    const int firstSide = m_isRow ? -1 : kColumnCount;
+    const int firstSide = isRow() ? -1 : kColumnCount;
     reportCells(firstSide);
     reportCells(-firstSide);
 }
@@ -67,26 +67,26 @@ void LineEffectSprite::growTo(float progress) {
     const float last = travelledTowards(m_desIndex2);
 
     Size size = getContentSize();
-    (m_isRow ? size.width : size.height) = m_capLength + last - first;
+    (isRow() ? size.width : size.height) = m_capLength + last - first;
     setContentSize(size);
     setPosition(m_source + direction() * ((first + last) / 2));
 }
 
 void LineEffectSprite::reportCells(int step) const {
-    const float length = m_isRow ? getContentSize().width : getContentSize().height;
+    const float length = isRow() ? getContentSize().width : getContentSize().height;
     const float lookAhead = length / 2 + m_geometry.getCellSize();
     const int probed = m_geometry.getIndex(getPosition() + direction() * (step > 0 ? lookAhead : -lookAhead));
 
-    const int place = m_isRow ? columnOf(m_index) : rowOf(m_index);
+    const int place = isRow() ? columnOf(m_index) : rowOf(m_index);
     const int cellsToEdge = step > 0 ? kColumnCount - 1 - place : place;
     const int cellsReached = probed == kNoCell ? cellsToEdge : (probed - m_index) / step;
     for (int distance = 1; distance <= cellsReached; ++distance) m_reach(m_index + distance * step);
 }
 
 int LineEffectSprite::stride() const {
-    return m_isRow ? 1 : kColumnCount;
+    return isRow() ? 1 : kColumnCount;
 }
 
 Point LineEffectSprite::direction() const {
-    return m_isRow ? Point{1, 0} : Point{0, -1};
+    return isRow() ? Point{1, 0} : Point{0, -1};
 }

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "Model/GameData/Board/Cell.h"
 #include "engine/sprites/NineSliceSprite.h"
 
 class BoardGeometry;
@@ -13,7 +14,7 @@ public:
         int index;      ///< The cell that fires.
         int desIndex1;  ///< The line's leftmost or topmost real cell.
         int desIndex2;  ///< Its rightmost or bottommost.
-        bool isRow;
+        DotExtType extType;
     };
 
     LineEffectSprite(const BoardGeometry& geometry, const Line& line);
@@ -30,8 +31,12 @@ public:
     /// Whether the beam reports the cells that it reaches, or only decorates.
     bool getDisactive() const { return m_disactive; }
     void setDisactive(bool disactive) { m_disactive = disactive; }
+    /// A row's stripe makes a beam across; any other, one up and down.
+    DotExtType getExtType() const { return m_extType; }
+    void setExtType(DotExtType type) { m_extType = type; }
 
 private:
+    bool isRow() const { return m_extType == kDotExtRow; }
     void update(float dt);
     void growTo(float progress);
     /// `step` leads from a cell to the next one on that side.
@@ -43,7 +48,7 @@ private:
     int m_index;
     int m_desIndex1;
     int m_desIndex2;
-    bool m_isRow;
+    DotExtType m_extType;
     bool m_disactive = false;
     float m_capLength;
     std::function<void(int)> m_reach;
