@@ -48,7 +48,7 @@ int supplyOf(TargetType goal, const GameData& board) {
     for (int cell = 0; cell < kCellCount; ++cell) {
         const DotInfo* dot = board.getDot(cell);
         if (goal == kTargetIce)
-            supply += board.getTerrainEffect(cell) != kTerrainEffectNone;
+            supply += board.getTerrainEffect(cell).getType() != kTerrainEffectNone;
         else if (dot && dot->getCollectTargetType() == goal)
             supply += dot->isBalloon() ? dot->getType() - kDotBalloon + 1 : 1;
     }

@@ -235,7 +235,7 @@ TEST_F(Board, FixedPiecesStandWhereTheyFit) {
     const DotInfo* bomb = m_data.getDot(60);
     EXPECT_EQ(std::tuple(bomb->getExtType(), bomb->getChained(), bomb->getFrozenLevel()),
               std::tuple(kDotExtBomb, true, 2));
-    EXPECT_EQ(m_data.getTerrainEffect(61), kTerrainEffectDoubleIce);
+    EXPECT_EQ(m_data.getTerrainEffect(61).getType(), kTerrainEffectDoubleIce);
     EXPECT_THAT(m_data.getNewElementArrays(), ElementsAre(45, 1));
 
     const GameData* copy = m_data.getACopy();

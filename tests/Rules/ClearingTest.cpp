@@ -104,9 +104,9 @@ TEST_F(Clearing, GoalsCountPiecesAndTheLastLayerOfIce) {
     for (const Goal& goal : board().getGoals()) counts.push_back(goal.count);
     EXPECT_THAT(counts, ElementsAre(3, 1, 1, 1, 3));
     EXPECT_EQ(board().getGoal(kDotChihuo)->need, 2);
-    EXPECT_EQ(board().getTerrainEffect(1), kTerrainEffectDoubleIce);
-    EXPECT_EQ(board().getTerrainEffect(9), kTerrainEffectIce);
-    EXPECT_EQ(board().getTerrainEffect(10), kTerrainEffectIce);
+    EXPECT_EQ(board().getTerrainEffect(1).getType(), kTerrainEffectDoubleIce);
+    EXPECT_EQ(board().getTerrainEffect(9).getType(), kTerrainEffectIce);
+    EXPECT_EQ(board().getTerrainEffect(10).getType(), kTerrainEffectIce);
 }
 
 TEST_F(Clearing, APuzzlePieceClearsTheBoardInTheStepAfterItsSixthColour) {

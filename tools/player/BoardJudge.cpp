@@ -85,7 +85,7 @@ float BoardJudge::worthOf(const GameData& board) const {
     for (const Goal& goal : board.getGoals())
         worth += worthOfOne(goal.type) * static_cast<float>(std::min(goal.count, goal.need));
     for (int cell = 0; cell < kCellCount; ++cell) {
-        worth -= m_iceWorth * static_cast<float>(board.getTerrainEffect(cell));
+        worth -= m_iceWorth * static_cast<float>(board.getTerrainEffect(cell).getType());
         if (const DotInfo* dot = board.getDot(cell); dot && dot->getIndex() == cell) worth += worthOfPiece(board, *dot);
     }
     return worth;

@@ -47,7 +47,7 @@ Sprite* IceSprites::getIceSprite(int cell) const {
 }
 
 int IceSprites::layersAt(int cell) const {
-    return m_layer.getGameData().getTerrainEffect(cell);
+    return m_layer.getGameData().getTerrainEffect(cell).getType();
 }
 
 Sprite* IceSprites::addIce(int cell, int layers) {

@@ -32,6 +32,7 @@ public:
     /// Null before the first level.
     GameData* getGameData() const { return m_pGameData; }
     DotInfo* getDot(int cell) const { return m_pGameData->getDot(cell); }
+    const PerCell<TerrainEffectInfo>& getAllTerrainEffect() const { return m_pGameData->getTerrainEffectInfoDic(); }
 
     /// The link ends by itself with `owner`.
     void setPlayLayer(BoardView* view, const engine::Object* owner) { m_pPlayLayer = {view, owner}; }

@@ -97,8 +97,8 @@ bool BoardBuilder::rollRandomDots() {
 void BoardBuilder::placeIceAndCovers() {
     check(m_cfg.hasTerrainEffect(), "initWithLevel: the level has no layer of ice");
     for (int cell = 0; cell < kCellCount; ++cell) {
-        m_data.m_ice[cell] =
-            std::clamp(m_cfg.getTerrainEffect()[cell].getType(), kTerrainEffectNone, kTerrainEffectTripleIce);
+        m_data.m_ice[cell] = TerrainEffectInfo::create(
+            std::clamp(m_cfg.getTerrainEffect()[cell].getType(), kTerrainEffectNone, kTerrainEffectTripleIce));
         const FrozenCfg cover = m_cfg.getFrozenCfg(cell);
         if (DotInfo* dot = m_data.getDot(cell); dot && cover.getLevel() > 0)
             dot->setFrozenInfo(FrozenInfo(cover.getPosX(), cover.getPosY(), cover.getLevel()));

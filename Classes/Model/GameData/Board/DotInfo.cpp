@@ -32,3 +32,11 @@ void DotInfo::initWithCoder(const zentar::ZTCoder& coder) {
     m_type = static_cast<DotType>(coder.decodeIntForKey("Type"));
     m_extType = static_cast<DotExtType>(coder.decodeIntForKey("ExtType"));
 }
+
+void TerrainEffectInfo::encodeWithCoder(zentar::ZTCoder& coder) const {
+    coder.encodeIntForKey(m_type, "Type");
+}
+
+void TerrainEffectInfo::initWithCoder(const zentar::ZTCoder& coder) {
+    m_type = static_cast<TerrainEffectType>(coder.decodeIntForKey("Type"));
+}

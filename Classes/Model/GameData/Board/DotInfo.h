@@ -20,6 +20,26 @@ private:
     int m_level = 0;
 };
 
+/// The ice left on one cell.
+class TerrainEffectInfo final : public zentar::ZTCoding {
+public:
+    static TerrainEffectInfo create(TerrainEffectType type = kTerrainEffectNone) {
+        TerrainEffectInfo ice;
+        ice.setType(type);
+        return ice;
+    }
+
+    /// The layers that are left.
+    TerrainEffectType getType() const { return m_type; }
+    void setType(TerrainEffectType type) { m_type = type; }
+
+    void encodeWithCoder(zentar::ZTCoder& coder) const override;
+    void initWithCoder(const zentar::ZTCoder& coder) override;
+
+private:
+    TerrainEffectType m_type = kTerrainEffectNone;
+};
+
 class DotInfo final : public engine::Object, public zentar::ZTCoding {
 public:
     explicit DotInfo(DotType type = kDotNone, int index = kNoCell) : m_type(type), m_index(index) {}

@@ -68,6 +68,11 @@ void GameData::setDot(int cell, DotInfo* dot) {
     m_dots[cell] = dot;
 }
 
+const TerrainEffectInfo& GameData::getTerrainEffect(int cell) const {
+    static const TerrainEffectInfo none = TerrainEffectInfo::create();
+    return isCell(cell) ? m_ice[cell] : none;
+}
+
 int GameData::countDots(DotType type) const {
     return static_cast<int>(std::count_if(m_dots.begin(), m_dots.end(),
                                           [type](const DotInfo* dot) { return dot && dot->isMatched(type); }));

@@ -80,9 +80,13 @@ public:
     void exchangeDots(int a, int b) { std::swap(m_dots[a], m_dots[b]); }
     int countDots(DotType type) const;
     TerrainCfg getTerrain(int cell) const { return m_cfg->getTerrain(cell); }
-    /// The layers of ice that are left.
-    TerrainEffectType getTerrainEffect(int cell) const { return isCell(cell) ? m_ice[cell] : kTerrainEffectNone; }
-    void setTerrainEffect(int cell, TerrainEffectType ice) { m_ice[cell] = ice; }
+    /// The ice that is left on each cell.
+    const PerCell<TerrainEffectInfo>& getTerrainEffectInfoDic() const { return m_ice; }
+    PerCell<TerrainEffectInfo>& getTerrainEffectInfoDic() { return m_ice; }
+    /// None off the board.
+    const TerrainEffectInfo& getTerrainEffect(int cell) const;
+    /// Offered empty.
+    const PerCell<TerrainEffectInfo>& getLastTerrainEffectInfoDotsDic() const { return m_lastIce; }
     /// Whether a two-by-two piece fits with its top left on the cell.
     bool createPizzaFromCfg(int cell) const;
 
@@ -140,7 +144,8 @@ private:
     std::shared_ptr<const LevelCfg> m_cfg;
     std::string m_fault;
     PerCell<engine::RefPtr<DotInfo>> m_dots;
-    PerCell<TerrainEffectType> m_ice{};
+    PerCell<TerrainEffectInfo> m_ice;
+    PerCell<TerrainEffectInfo> m_lastIce;
     std::vector<Goal> m_goals;
     std::vector<DotType> m_colours;
     Cells m_spawnCells;

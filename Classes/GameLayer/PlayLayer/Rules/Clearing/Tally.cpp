@@ -51,9 +51,9 @@ void Tally::addTargetCount(TargetType type) {
 }
 
 void Tally::iceRemove(int cell, float delay) {
-    const TerrainEffectType layers = board().getTerrainEffect(cell);
+    const TerrainEffectType layers = board().getTerrainEffect(cell).getType();
     if (layers == kTerrainEffectNone) return;
-    board().setTerrainEffect(cell, static_cast<TerrainEffectType>(layers - 1));
+    board().getTerrainEffectInfoDic()[cell].setType(static_cast<TerrainEffectType>(layers - 1));
     if (layers == kTerrainEffectIce) addTargetCount(kTargetIce);
 
     if (delay > 0)
