@@ -165,8 +165,13 @@ Action StartSequence::vanish(bool startsTheFall) {
 }
 
 Cells StartSequence::pickCells(std::size_t count) const {
-    Cells suitable = m_layer.rules().getPlainDotCells();
-    std::erase_if(suitable, [this](int cell) { return isIndexNeedAvoid(cell); });
+    // A plain dot of a colour, neither chained nor frozen, that no tutorial step needs.
+    const PerCell<RefPtr<DotInfo>>& dots = m_layer.rules().getAllDots();
+    Cells suitable;
+    for (int cell = 0; cell < kCellCount; ++cell)
+        if (const DotInfo* dot = dots[cell];
+            dot && dot->canPlaceEffectDirectly() && !dot->getChained() && !isIndexNeedAvoid(cell))
+            suitable.push_back(cell);
 
     Cells picked;
     while (picked.size() < count && !suitable.empty()) picked.push_back(takeRandomCell(suitable));

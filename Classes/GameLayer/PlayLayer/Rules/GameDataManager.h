@@ -32,6 +32,7 @@ public:
     /// Null before the first level.
     GameData* getGameData() const { return m_pGameData; }
     DotInfo* getDot(int cell) const { return m_pGameData->getDot(cell); }
+    const PerCell<engine::RefPtr<DotInfo>>& getAllDots() const { return m_pGameData->getDotsDic(); }
     const PerCell<TerrainEffectInfo>& getAllTerrainEffect() const { return m_pGameData->getTerrainEffectInfoDic(); }
 
     /// The link ends by itself with `owner`.

@@ -74,18 +74,23 @@ public:
     bool isEnding() const { return lastBonus || lastDismiss; }
 
     /// A two-by-two piece lies under each of its four cells.
+    const PerCell<engine::RefPtr<DotInfo>>& getDotsDic() const { return m_dots; }
     DotInfo* getDot(int cell) const { return isCell(cell) ? m_dots[cell].get() : nullptr; }
+    /// Kept empty: no rule fills it.
+    const PerCell<engine::RefPtr<DotInfo>>& getLastDotsDic() const { return m_lastDots; }
     /// Leaves the piece's own index alone. The piece that was there lives on to the end of the frame.
     void setDot(int cell, DotInfo* dot);
     void exchangeDots(int a, int b) { std::swap(m_dots[a], m_dots[b]); }
     int countDots(DotType type) const;
+    /// The level's own layer.
+    decltype(auto) getTerrainDic() const { return m_cfg->getTerrains(); }
     TerrainCfg getTerrain(int cell) const { return m_cfg->getTerrain(cell); }
     /// The ice that is left on each cell.
     const PerCell<TerrainEffectInfo>& getTerrainEffectInfoDic() const { return m_ice; }
     PerCell<TerrainEffectInfo>& getTerrainEffectInfoDic() { return m_ice; }
     /// None off the board.
     const TerrainEffectInfo& getTerrainEffect(int cell) const;
-    /// Offered empty.
+    /// Kept empty: no rule fills it.
     const PerCell<TerrainEffectInfo>& getLastTerrainEffectInfoDotsDic() const { return m_lastIce; }
     /// Whether a two-by-two piece fits with its top left on the cell.
     bool createPizzaFromCfg(int cell) const;
@@ -144,6 +149,7 @@ private:
     std::shared_ptr<const LevelCfg> m_cfg;
     std::string m_fault;
     PerCell<engine::RefPtr<DotInfo>> m_dots;
+    PerCell<engine::RefPtr<DotInfo>> m_lastDots;
     PerCell<TerrainEffectInfo> m_ice;
     PerCell<TerrainEffectInfo> m_lastIce;
     std::vector<Goal> m_goals;
