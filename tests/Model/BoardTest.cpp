@@ -290,7 +290,7 @@ TEST_F(Board, KeysCrownsAndBlackDotsEnterOnlyWhileAGoalWantsThem) {
     lay("9");
     EXPECT_THAT(newDots(), ElementsAre(kDotKey, kDotCrown));
     EXPECT_THAT(newDots(true), ElementsAre(kDotGreen, kDotBlue, kDotYellow, kDotBrown));
-    m_data.getGoal(kDotKey)->count = 1;
+    *m_data.getTargetCounts().find(kDotKey) = 1;
     EXPECT_THAT(newDots(), ElementsAre(kDotCrown));
     lay("99");
     EXPECT_EQ(newDots(), newDots(true));
@@ -298,7 +298,7 @@ TEST_F(Board, KeysCrownsAndBlackDotsEnterOnlyWhileAGoalWantsThem) {
     m_cfg.setLevelType(kLevelTypeCollect);
     lay("1");
     EXPECT_THAT(newDots(), ElementsAre(kDotBlack));
-    m_data.getGoal(kDotBlack)->count = 5;
+    *m_data.getTargetCounts().find(kDotBlack) = 5;
     EXPECT_EQ(newDots(), newDots(true));
 }
 
@@ -306,29 +306,31 @@ TEST_F(Board, GoalsAndScoreDecideTheWinAndTheContinueOffer) {
     const struct {
         LevelType type;
         int score;
-        Goal goal;
+        TargetType goal;
+        int need;
+        int count;
         bool won;
         bool close;
     } cases[] = {
-        {kLevelTypeScore, 700, {kTargetScore, 1000}, false, false},
-        {kLevelTypeScore, 1000, {kTargetScore, 1000}, false, true},
-        {kLevelTypeScore, 1001, {kTargetScore, 5000}, true, true},
-        {kLevelTypeCollect, 1000, {kDotRed, 40, 40}, false, true},
-        {kLevelTypeCollect, 1001, {kDotRed, 40, 45}, true, true},
-        {kLevelTypeCollect, 1001, {kDotRed, 40, 29}, false, true},
-        {kLevelTypeIce, 1001, {kTargetIce, 40, 28}, false, false},
-        {kLevelTypeKey, 1001, {kDotKey, 1, 0}, false, true},
-        {kLevelTypeKey, 1001, {kDotKey, 6, 4}, false, true},
-        {kLevelTypeKey, 1001, {kDotKey, 5, 3}, false, false},
+        {kLevelTypeScore, 700, kTargetScore, 1000, 0, false, false},
+        {kLevelTypeScore, 1000, kTargetScore, 1000, 0, false, true},
+        {kLevelTypeScore, 1001, kTargetScore, 5000, 0, true, true},
+        {kLevelTypeCollect, 1000, kDotRed, 40, 40, false, true},
+        {kLevelTypeCollect, 1001, kDotRed, 40, 45, true, true},
+        {kLevelTypeCollect, 1001, kDotRed, 40, 29, false, true},
+        {kLevelTypeIce, 1001, kTargetIce, 40, 28, false, false},
+        {kLevelTypeKey, 1001, kDotKey, 1, 0, false, true},
+        {kLevelTypeKey, 1001, kDotKey, 6, 4, false, true},
+        {kLevelTypeKey, 1001, kDotKey, 5, 3, false, false},
     };
     m_cfg.setStars({{{1000}, m_cfg.getStars()[1], m_cfg.getStars()[2]}});
-    for (const auto& [type, score, goal, won, close] : cases) {
-        SCOPED_TRACE(testing::Message() << "type " << type << ", score " << score << ", count " << goal.count);
+    for (const auto& [type, score, goal, need, count, won, close] : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << type << ", score " << score << ", count " << count);
         m_cfg.setLevelType(type);
-        m_cfg.setTargets({{goal.type, goal.need}});
+        m_cfg.setTargets({{goal, need}});
         ASSERT_TRUE(build());
         m_data.setScore(score);
-        m_data.getGoal(goal.type)->count = goal.count;
+        *m_data.getTargetCounts().find(goal) = count;
         EXPECT_EQ(m_data.isFinish(), won);
         EXPECT_EQ(m_data.getContinueType() == kContinueAlertCloseToWin, close);
     }
@@ -343,7 +345,7 @@ TEST_F(Board, AKeyOfTheTargetsThatIsNoGoalTypeInDecimalCannotKeepTheLevelFromBei
     m_cfg.setLevelType(kLevelTypeCollect);
     ASSERT_TRUE(build());
     m_data.setScore(1);
-    m_data.getGoal(kDotYellow)->count = 2;
+    *m_data.getTargetCounts().find(kDotYellow) = 2;
     EXPECT_TRUE(m_data.isFinish());
 }
 
@@ -358,9 +360,9 @@ TEST_F(Board, TheEaterGoalFollowsTheEatersOnTheBoard) {
     m_cfg.setTargets({{kDotChihuo, 1}});
     for (const int cell : {0, 1}) m_cfg.getDots()[cell] = recordAt<DotCfg>(cell, kDotChihuo);
     ASSERT_TRUE(build());
-    m_data.getGoal(kDotChihuo)->count = 3;
+    *m_data.getTargetCounts().find(kDotChihuo) = 3;
     m_data.refreshTargetNeeds();
-    EXPECT_EQ(m_data.getGoal(kDotChihuo)->need, 5);
+    EXPECT_EQ(m_data.getTargetNeedsString(kDotChihuo), 5);
 }
 
 }  // namespace

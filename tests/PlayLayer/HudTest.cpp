@@ -23,7 +23,7 @@ TEST_F(Hud, GoalsCountPiecesAsTheyLandAndEndInATick) {
     EXPECT_FLOAT_EQ(icon(kDotPurple).getPosition().x + icon(kDotBlack).getPosition().x, winSize().width);
 
     play.swap({11, 2});
-    ASSERT_TRUE(game.passUntil([&] { return board().getGoal(kDotPurple)->count > 0; }));
+    ASSERT_TRUE(game.passUntil([&] { return board().getTargetCountInteger(kDotPurple) > 0; }));
     EXPECT_EQ(label(kDotPurple).getString(), "0/2");
     game.pass(3);
     EXPECT_FALSE(label(kDotPurple).isVisible());

@@ -101,9 +101,9 @@ TEST_F(Clearing, GoalsCountPiecesAndTheLastLayerOfIce) {
     runCascade();
 
     std::vector<int> counts;
-    for (const Goal& goal : board().getGoals()) counts.push_back(goal.count);
+    for (const auto& [type, count] : board().getTargetCounts()) counts.push_back(count);
     EXPECT_THAT(counts, ElementsAre(3, 1, 1, 1, 3));
-    EXPECT_EQ(board().getGoal(kDotChihuo)->need, 2);
+    EXPECT_EQ(board().getTargetNeedsString(kDotChihuo), 2);
     EXPECT_EQ(board().getTerrainEffect(1).getType(), kTerrainEffectDoubleIce);
     EXPECT_EQ(board().getTerrainEffect(9).getType(), kTerrainEffectIce);
     EXPECT_EQ(board().getTerrainEffect(10).getType(), kTerrainEffectIce);

@@ -69,8 +69,8 @@ TEST_F(Falling, KeysAndCrownsLeaveOnAnExitForAFlatThousand) {
     level.getTerrains()[18] = recordAt<TerrainCfg>(18, kTerrainExit);
     EXPECT_EQ(afterFalling("C / K / . / ."), ". / . / . / .");
     EXPECT_EQ(board().getScore(), 2000);
-    EXPECT_EQ(board().getGoal(kDotKey)->count, 1);
-    EXPECT_EQ(board().getGoal(kDotCrown)->count, 1);
+    EXPECT_EQ(board().getTargetCountInteger(kDotKey), 1);
+    EXPECT_EQ(board().getTargetCountInteger(kDotCrown), 1);
 }
 
 TEST_F(Falling, ASpawnCellFillsAllThatItReachesButNotWhenHeadless) {

@@ -27,8 +27,9 @@ constexpr float kMovesToUseSpecials = 4;
 constexpr int kEffortSideways = 3;
 constexpr int kNoWayOut = 60;
 
-bool isOpen(const Goal* goal) {
-    return goal && goal->count < goal->need;
+bool isOpen(const GameData& board, TargetType type) {
+    const auto need = board.getTargetNeedsString(type);
+    return need && board.getTargetCountInteger(type).value_or(0) < *need;
 }
 
 float worthOfOne(TargetType type) {
@@ -54,7 +55,7 @@ BoardJudge::BoardJudge(const GameData& before)
     : m_pointWorth(before.getCfg().getLevelType() == kLevelTypeScore || before.getCurrentTargetProgress() >= 1
                        ? kPointWanted
                        : kPointToSpare),
-      m_iceWorth(isOpen(before.getGoal(kTargetIce)) ? kIceLayer : 0),
+      m_iceWorth(isOpen(before, kTargetIce) ? kIceLayer : 0),
       m_patience(std::min(1.f, static_cast<float>(before.getMoves() - 1) / kMovesToUseSpecials)) {
     if (before.getCfg().getLevelType() == kLevelTypeKey) measureWaysOut(before.getCfg());
 }
@@ -82,8 +83,8 @@ void BoardJudge::measureWaysOut(const LevelCfg& level) {
 
 float BoardJudge::worthOf(const GameData& board) const {
     float worth = m_pointWorth * static_cast<float>(board.getScore()) + (board.isFinish() ? kVictory : 0);
-    for (const Goal& goal : board.getGoals())
-        worth += worthOfOne(goal.type) * static_cast<float>(std::min(goal.count, goal.need));
+    for (const auto& [type, need] : board.getTargetNeeds())
+        worth += worthOfOne(type) * static_cast<float>(std::min(board.getTargetCountInteger(type).value_or(0), need));
     for (int cell = 0; cell < kCellCount; ++cell) {
         worth -= m_iceWorth * static_cast<float>(board.getTerrainEffect(cell).getType());
         if (const DotInfo* dot = board.getDot(cell); dot && dot->getIndex() == cell) worth += worthOfPiece(board, *dot);

@@ -88,8 +88,9 @@ void showFail(GameDriver& game, LevelType type) {
     PlayLayer& play = playAt(game, launchForType(game, type));
     GameData& level = play.getGameData();
     level.setScore(play.getLevelCfg().getOneStarScore() + (type == kLevelTypeScore ? -120 : 120));
-    int shortfall = level.getGoals().size() > 1 ? 0 : 3;
-    for (const Goal& goal : level.getGoals()) level.getGoal(goal.type)->count = std::max(0, goal.need - shortfall++);
+    int shortfall = level.getTargetNeeds().size() > 1 ? 0 : 3;
+    for (const auto& [goal, need] : level.getTargetNeeds())
+        *level.getTargetCounts().find(goal) = std::max(0, need - shortfall++);
     play.showCoinInfo();
     show(game, play, FailAlert::create(level.getScore(), level), 2 * kSettlingSeconds);
 }

@@ -193,7 +193,7 @@ void DotSprite::disappearAni(bool fireEffect, bool quiet) {
 }
 
 void DotSprite::disappearAniFinish() {
-    if (m_type != kDotRainbow && m_layer.getGameData().getGoal(DotInfo::getCollectTargetType(m_type)))
+    if (m_type != kDotRainbow && m_layer.getGameData().getTargetCountInteger(DotInfo::getCollectTargetType(m_type)))
         m_layer.goals().showDotCollectEffect(m_index, m_type);
     endDisappearing();
     if (notRemoveFromDicDirectly()) changeToAnotherType(static_cast<DotType>(m_type - 1));

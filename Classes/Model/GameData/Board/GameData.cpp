@@ -51,8 +51,12 @@ bool GameData::build(int level, std::shared_ptr<const LevelCfg> cfg) {
     m_level = level;
     m_cfg = std::move(cfg);
     static_cast<PlayProgress&>(*this) = {.moves = m_cfg->getLimit()};
-    m_goals.clear();
-    for (const TargetCfg& target : m_cfg->getTargets()) m_goals.push_back({target.type, target.need});
+    m_targetCounts.clear();
+    m_targetNeeds.clear();
+    for (const TargetCfg& target : m_cfg->getTargets()) {
+        m_targetCounts.add(target.type, 0);
+        m_targetNeeds.add(target.type, target.need);
+    }
     resetSlipArray();
 
     m_fault = BoardBuilder(*this).build();
@@ -84,8 +88,8 @@ bool GameData::createPizzaFromCfg(int cell) const {
 }
 
 bool GameData::wantsAnother(DotType piece, LevelType onLevelsOfType) const {
-    const Goal* goal = m_cfg->getLevelType() == onLevelsOfType ? getGoal(piece) : nullptr;
-    return goal && goal->count + countDots(piece) < goal->need;
+    const auto need = m_cfg->getLevelType() == onLevelsOfType ? getTargetNeedsString(piece) : std::nullopt;
+    return need && getTargetCountInteger(piece).value_or(0) + countDots(piece) < *need;
 }
 
 DotType GameData::randomDot(bool uniformOnly) const {
@@ -104,50 +108,43 @@ DotType GameData::randomDot(bool uniformOnly) const {
     return m_colours.empty() ? kDotGreen : ZTRandomHelper::randomElement(m_colours);
 }
 
-Goal* GameData::getGoal(TargetType type) {
-    return const_cast<Goal*>(std::as_const(*this).getGoal(type));
-}
-
-const Goal* GameData::getGoal(TargetType type) const {
-    const auto goal =
-        std::find_if(m_goals.begin(), m_goals.end(), [type](const Goal& each) { return each.type == type; });
-    return goal == m_goals.end() ? nullptr : &*goal;
-}
-
 std::optional<int> GameData::getTargetCountInteger(TargetType type) const {
-    const Goal* goal = getGoal(type);
-    return goal ? std::optional(goal->count) : std::nullopt;
+    const int* count = m_targetCounts.find(type);
+    return count ? std::optional(*count) : std::nullopt;
 }
 
 std::optional<int> GameData::getTargetNeedsString(TargetType type) const {
-    const Goal* goal = getGoal(type);
-    return goal ? std::optional(goal->need) : std::nullopt;
+    const int* need = m_targetNeeds.find(type);
+    return need ? std::optional(*need) : std::nullopt;
 }
 
 void GameData::refreshTargetNeeds() {
-    if (Goal* eaters = getGoal(kDotChihuo)) eaters->need = eaters->count + countDots(kDotChihuo);
+    if (int* eaters = m_targetNeeds.find(kDotChihuo))
+        *eaters = getTargetCountInteger(kDotChihuo).value_or(0) + countDots(kDotChihuo);
 }
 
 bool GameData::isFinish() const {
     if (score <= m_cfg->getOneStarScore()) return false;
     return m_cfg->getLevelType() == kLevelTypeScore ||
-           std::all_of(m_goals.begin(), m_goals.end(), [](const Goal& goal) {
-               return goal.type < kTargetScore || goal.type > kLastTarget || goal.count >= goal.need;
+           std::all_of(m_targetNeeds.begin(), m_targetNeeds.end(), [this](const TargetTable::Entry& goal) {
+               const auto& [type, need] = goal;
+               const auto count = getTargetCountInteger(type);
+               return type < kTargetScore || type > kLastTarget || (count && *count >= need);
            });
 }
 
-Goal GameData::sumOfGoals() const {
-    Goal sum;
-    for (const Goal& goal : m_goals) {
-        if (goal.type <= kTargetScore || goal.type > kLastTarget) continue;
-        sum.need += goal.need;
-        sum.count += std::min(goal.count, goal.need);
+GameData::GoalSum GameData::sumOfGoals() const {
+    GoalSum sum;
+    for (const auto& [type, need] : m_targetNeeds) {
+        if (type <= kTargetScore || type > kLastTarget) continue;
+        sum.need += need;
+        sum.count += std::min(getTargetCountInteger(type).value_or(0), need);
     }
     return sum;
 }
 
 ContinueAlertType GameData::getContinueType() const {
-    const Goal all = sumOfGoals();
+    const GoalSum all = sumOfGoals();
     const int remaining = all.need - all.count;
     const float shareLeft = all.need > 0 ? static_cast<float>(remaining) / static_cast<float>(all.need) : 1;
     bool close = false;
@@ -171,7 +168,8 @@ void GameData::initWithGameData(const GameData& other) {
     m_level = other.m_level;
     m_cfg = other.m_cfg;
     m_ice = other.m_ice;
-    m_goals = other.m_goals;
+    m_targetCounts = other.m_targetCounts;
+    m_targetNeeds = other.m_targetNeeds;
     m_colours = other.m_colours;
     m_spawnCells = other.m_spawnCells;
     m_checkOrders = other.m_checkOrders;
@@ -187,8 +185,8 @@ void GameData::initWithGameData(const GameData& other) {
 }
 
 float GameData::getCurrentTargetProgress() const {
-    const Goal all =
-        m_cfg->getLevelType() == kLevelTypeScore ? Goal{kTargetScore, m_cfg->getOneStarScore(), score} : sumOfGoals();
+    const GoalSum all =
+        m_cfg->getLevelType() == kLevelTypeScore ? GoalSum{m_cfg->getOneStarScore(), score} : sumOfGoals();
     return all.count >= all.need ? 1 : static_cast<float>(all.count) / static_cast<float>(all.need);
 }
 

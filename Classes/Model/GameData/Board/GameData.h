@@ -5,15 +5,10 @@
 #include <optional>
 
 #include "Model/GameData/Board/DotInfo.h"
+#include "Model/GameData/Board/TargetTable.h"
 #include "Model/GameData/Config/LevelCfg.h"
 
 enum ContinueAlertType : int { kContinueAlertOutOfMoves = 1, kContinueAlertCloseToWin };
-
-struct Goal {
-    TargetType type = kTargetScore;
-    int need = 0;
-    int count = 0;
-};
 
 /// How far the level has come. The rules change these freely.
 struct PlayProgress {
@@ -112,11 +107,10 @@ public:
     void setCanSlip(int cell, int value) { m_canSlip[cell] = value; }
     void resetSlipArray() { m_canSlip.fill(-1); }
 
-    /// In the order of the level file.
-    const std::vector<Goal>& getGoals() const { return m_goals; }
-    /// Null when the level has no such goal.
-    Goal* getGoal(TargetType type);
-    const Goal* getGoal(TargetType type) const;
+    /// What each goal has collected, and what it needs; the two hold the same goals.
+    const TargetTable& getTargetCounts() const { return m_targetCounts; }
+    TargetTable& getTargetCounts() { return m_targetCounts; }
+    const TargetTable& getTargetNeeds() const { return m_targetNeeds; }
     /// The collected count of that goal; none when the level has no such goal.
     std::optional<int> getTargetCountInteger(TargetType type) const;
     /// The needed count of that goal, as the level file gives it or the eaters make it; none when there is no such
@@ -139,8 +133,12 @@ public:
 private:
     friend class BoardBuilder;
 
+    struct GoalSum {
+        int need = 0;
+        int count = 0;
+    };
     /// Of all the goals but the score, with no count above its need.
-    Goal sumOfGoals() const;
+    GoalSum sumOfGoals() const;
     bool wantsAnother(DotType piece, LevelType onLevelsOfType) const;
 
     bool build(int level, std::shared_ptr<const LevelCfg> cfg);
@@ -152,7 +150,8 @@ private:
     PerCell<engine::RefPtr<DotInfo>> m_lastDots;
     PerCell<TerrainEffectInfo> m_ice;
     PerCell<TerrainEffectInfo> m_lastIce;
-    std::vector<Goal> m_goals;
+    TargetTable m_targetCounts;
+    TargetTable m_targetNeeds;
     std::vector<DotType> m_colours;
     Cells m_spawnCells;
     Cells m_checkOrders;

@@ -44,8 +44,8 @@ void Tally::addTargetCount(TargetType type) {
         board().setActivityDotsCollected(true);
         countForMission(ActivityTaskTypeCollectColor);
     }
-    if (Goal* goal = board().getGoal(type)) {
-        ++goal->count;
+    if (int* count = board().getTargetCounts().find(type)) {
+        ++*count;
         view().refreshUI();
     }
 }
