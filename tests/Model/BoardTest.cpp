@@ -236,6 +236,7 @@ TEST_F(Board, FixedPiecesStandWhereTheyFit) {
     EXPECT_EQ(std::tuple(bomb->getExtType(), bomb->getChained(), bomb->getFrozenLevel()),
               std::tuple(kDotExtBomb, true, 2));
     EXPECT_EQ(m_data.getTerrainEffect(61).getType(), kTerrainEffectDoubleIce);
+    EXPECT_EQ(m_data.getTerrainEffect(kCellCount).getType(), kTerrainEffectNone) << "off the board";
     EXPECT_THAT(m_data.getNewElementArrays(), ElementsAre(45, 1));
 
     const GameData* copy = m_data.getACopy();
