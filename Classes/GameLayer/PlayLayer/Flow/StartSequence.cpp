@@ -10,6 +10,7 @@
 #include "GameLayer/PlayLayer/Rules/GameDataManager.h"
 #include "GameLayer/PlayLayer/Rules/RandomCells.h"
 #include "GameLayer/PlayLayer/Rules/Turn/BoosterUse.h"
+#include "GameLayer/PlayLayer/Rules/Turn/EndBonus.h"
 #include "GameSound.h"
 #include "Model/GameData/Player/DataSource.h"
 #include "ZTKit/Screen/ZTResValue.h"
@@ -165,12 +166,11 @@ Action StartSequence::vanish(bool startsTheFall) {
 }
 
 Cells StartSequence::pickCells(std::size_t count) const {
-    // A plain dot of a colour, neither chained nor frozen, that no tutorial step needs.
+    // A plain dot that no tutorial step needs.
     const PerCell<RefPtr<DotInfo>>& dots = m_layer.rules().getAllDots();
     Cells suitable;
     for (int cell = 0; cell < kCellCount; ++cell)
-        if (const DotInfo* dot = dots[cell];
-            dot && dot->canPlaceEffectDirectly() && !dot->getChained() && !isIndexNeedAvoid(cell))
+        if (const DotInfo* dot = dots[cell]; dot && EndBonus::isPlainDot(*dot) && !isIndexNeedAvoid(cell))
             suitable.push_back(cell);
 
     Cells picked;

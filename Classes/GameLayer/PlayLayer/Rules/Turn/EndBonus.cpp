@@ -55,7 +55,7 @@ void EndBonus::lastBouns() {
 }
 
 Cells EndBonus::getPlainDotCells() const {
-    return cellsWhere([](const DotInfo& dot) { return dot.canPlaceEffectDirectly() && !dot.getChained(); });
+    return cellsWhere(isPlainDot);
 }
 
 bool EndBonus::dismissAllExt() {

@@ -19,7 +19,9 @@ public:
     bool dismiss3Ext();
     bool dismissAExt();
 
-    /// The dots that can be made into specials: coloured, plain and free.
+    /// A dot that can be made into a special: coloured, plain and free.
+    static bool isPlainDot(const DotInfo& dot) { return dot.canPlaceEffectDirectly() && !dot.getChained(); }
+    /// The cells of such dots.
     Cells getPlainDotCells() const;
 
 private:
