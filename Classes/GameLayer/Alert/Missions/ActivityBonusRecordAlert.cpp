@@ -9,7 +9,7 @@
 using namespace engine;
 
 bool ActivityBonusRecordAlert::createView() {
-    const ActivityBoxInfo* chest = gameUser().getActivityBoxInfo(m_type);
+    const ActivityBoxInfo* chest = gameUser().getActivityBoxInfo(getType());
     if (!chest || !AlertBase::createView()) return false;
     addCloseButton(tintedButton("ActivityBonusRecordAlert/btn_close.png"), at(981, 1226));
     place(anchored(localizedSprite("ActivityBonusRecordAlert/bonus"), kAnchorBottom), centredAt(1108));

@@ -2,14 +2,20 @@
 #pragma once
 
 #include "GameLayer/Alert/Dialog.h"
+#include "GameLayer/Alert/Missions/ActivityOpenBoxAlert.h"
 
 struct ActivityBonusItemInfo;
 
 class ActivityBonusRecordAlert final : public Dialog {
 public:
-    explicit ActivityBonusRecordAlert(int chest)
-        : Dialog(20, {"Alert/ActivityBonusRecordAlert", "Font/ActivityBonusRecordFont"}), m_type(chest) {}
-    static ActivityBonusRecordAlert* create(int chest) { return build<ActivityBonusRecordAlert>(chest); }
+    explicit ActivityBonusRecordAlert(BoxType type)
+        : Dialog(20, {"Alert/ActivityBonusRecordAlert", "Font/ActivityBonusRecordFont"}) {
+        setType(type);
+    }
+    static ActivityBonusRecordAlert* create(BoxType type) { return build<ActivityBonusRecordAlert>(type); }
+
+    BoxType getType() const { return m_type; }
+    void setType(BoxType type) { m_type = type; }
 
     void closeMenuItemAction() override;
 
@@ -17,5 +23,5 @@ private:
     bool createView() override;
     engine::Node* tileFor(const ActivityBonusItemInfo& prize) const;
 
-    int m_type;
+    BoxType m_type = 1;
 };
