@@ -91,6 +91,10 @@ void ActivityAlert::updateForTime() {
     countdownLabel->setString(clockText(secondsToMidnight()));
     if (isToday(std::exchange(lastCheckTime, localNow()))) return;
     gameUser().refreshTodayActivityTasks();
+    refreshView();
+}
+
+void ActivityAlert::refreshView() {
     taskTable->reloadData();
     refreshWithoutContent();
 }

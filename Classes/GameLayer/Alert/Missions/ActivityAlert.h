@@ -23,6 +23,8 @@ private:
     zentar::ZTTableLayerCell* tableLayerCellForRow(zentar::ZTTableLayer& table, int row) override;
 
     void refreshWithoutContent();
+    /// New rows for the missions of a new day, and the points again.
+    void refreshView();
     void updateForTime();
     void onBoxMenuItemAction(int chest);
 
