@@ -5,12 +5,14 @@
 
 class WelcomeItemAlert final : public WelcomeAlert {
 public:
-    explicit WelcomeItemAlert(int boosterId)
-        : WelcomeAlert(7, {"Alert/WelcomeItemAlert", "Alert/BuyItemAlert"}), m_boosterId(boosterId) {}
+    explicit WelcomeItemAlert(int booster)
+        : WelcomeAlert(7, {"Alert/WelcomeItemAlert", "Alert/BuyItemAlert"}), boosterId(booster) {}
     static WelcomeItemAlert* create(int boosterId) { return build<WelcomeItemAlert>(boosterId); }
 
 private:
     bool createView() override;
+    /// The confirm button does as the close button does.
+    void sweetMenuItemAction() { closeMenuItemAction(); }
 
-    int m_boosterId;
+    int boosterId;
 };
