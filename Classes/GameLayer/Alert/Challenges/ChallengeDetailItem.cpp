@@ -69,26 +69,29 @@ void ChallengeDetailItem::showLock() {
 }
 
 void ChallengeDetailItem::refreshUI() {
-    if (m_status) std::exchange(m_status, nullptr)->removeFromParent();
+    if (timePanel) std::exchange(timePanel, nullptr)->removeFromParent();
+    timeLabel = nullptr;
+    if (claimItem) std::exchange(claimItem, nullptr)->removeFromParent();
     unschedule("updateForLeftTime");
+    // A challenge that was claimed or failed stays so: its picture needs no keeping.
     const Point position = at(670, 92);
     switch (m_info->getStatus()) {
         case ChallengeStatusOpening:
-            m_status = place(timePanel(), position);
+            timePanel = place(createTimePanel(), position);
             schedule("updateForLeftTime", [this](float) { updateForLeftTime(); });
             break;
         case ChallengeStatusSuccess:
-            m_status = addButton(tintedButton("ChallengeAlert/claim_bg.png", "ChallengeAlert/claim"), position,
-                                 [this] { claimMenuItemAction(); });
-            m_status->runAction(breathe());
+            claimItem = addButton(tintedButton("ChallengeAlert/claim_bg.png", "ChallengeAlert/claim"), position,
+                                  [this] { claimMenuItemAction(); });
+            claimItem->runAction(breathe());
             break;
-        case ChallengeStatusClaimed: m_status = place(sprite("ChallengeAlert/claimed.png"), position); break;
-        case ChallengeStatusFailed: m_status = place(failedStamp(), position); break;
+        case ChallengeStatusClaimed: place(sprite("ChallengeAlert/claimed.png"), position); break;
+        case ChallengeStatusFailed: place(failedStamp(), position); break;
         default: break;
     }
 }
 
-Node* ChallengeDetailItem::timePanel() {
+Node* ChallengeDetailItem::createTimePanel() {
     Sprite* panel = sprite("ChallengeAlert/time_bg.png");
     placeOn(panel, anchored(localizedSprite("ChallengeAlert/time"), kAnchorBottomLeft), at(126, 71));
     timeLabel = placeOn(panel, anchored(numberLabel("", "ChallengeTimeFont"), kAnchorBottomLeft), at(126, 18));

@@ -32,7 +32,7 @@ private:
     void setComing();
     void showLock();
     void refreshUI();
-    engine::Node* timePanel();
+    engine::Node* createTimePanel();
     void updateForLeftTime();
     void claimMenuItemAction();
 
@@ -40,6 +40,9 @@ private:
     ChallengeInfo* m_info = nullptr;
     ChallengeDetailItemDelegate& m_delegate;
     bool coming = false;
-    engine::Node* m_status = nullptr;
+    /// While the challenge can be claimed.
+    engine::MenuItem* claimItem = nullptr;
+    // While it runs.
     zentar::ZTLabelSpriteFrame* timeLabel = nullptr;
+    engine::Node* timePanel = nullptr;
 };
