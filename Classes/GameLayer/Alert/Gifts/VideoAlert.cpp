@@ -74,15 +74,17 @@ void VideoAlert::onEnter() {
 void VideoAlert::observeVideo() {
     observeVideoCache();
     addNotification(kNotificationVideoAdsCompleted, [this] { videoCompleted(); });
-    addNotification(kNotificationVideoAdsDidShow, [this] {
-        log("Lumentide============VideoAlert::restoreTouch");
-        restoreTouch();
-    });
+    addNotification(kNotificationVideoAdsDidShow, [this] { restoreTouch(); });
     addNotification(kNotificationVideoAdsDidDismiss, [this] { restoreTouchWithDismiss(); });
 }
 
+void VideoAlert::restoreTouch() {
+    log("Lumentide============VideoAlert::restoreTouch");
+    Dialog::restoreTouch();
+}
+
 void VideoAlert::restoreTouchWithDismiss() {
-    restoreTouch();
+    Dialog::restoreTouch();
     observeVideoCache();
 }
 
@@ -138,9 +140,14 @@ void VideoAlert::showWaiting() {
     stateButton = addToView(iconCaptionFace("VideoAlert/btn_wait.png", kWatchIcon, kWatchCaption), kButtonY);
 
     countdownLabel = addToView(numberLabel(clockText(secondsToNextVideoGift()), "VideoAlertTimeFont"), 330);
-    countdownLabel->schedule("updateForTime", [this](float) {
-        secondsToNextVideoGift() > 0 ? countdownLabel->setString(clockText(secondsToNextVideoGift())) : refreshView();
-    });
+    countdownLabel->schedule("updateForTime", [this](float) { updateForTime(); });
+}
+
+void VideoAlert::updateForTime() {
+    if (const double left = secondsToNextVideoGift(); left > 0)
+        countdownLabel->setString(clockText(left));
+    else
+        refreshView();
 }
 
 void VideoAlert::showLoading() {

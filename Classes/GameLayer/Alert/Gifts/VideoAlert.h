@@ -19,6 +19,8 @@ public:
     static VideoAlert* create() { return build<VideoAlert>(); }
 
     void closeMenuItemAction() override;
+    /// The video has come up, and the menu takes touches again.
+    void restoreTouch() override;
 
 private:
     bool createView() override;
@@ -32,6 +34,7 @@ private:
     void clearView();
     void showAvailable();
     void showWaiting();
+    void updateForTime();
     void showLoading();
     void updateForLoadingDots(float dt);
     void showGift(const VideoGift& gift);
