@@ -25,13 +25,6 @@ constexpr float kTextY = 353;
 /// The frame of an opening from which a box that was opened earlier is shown.
 constexpr float kOpenedFrame = 60;
 
-std::string getAnimationResName(int chest, int prizeType) {
-    constexpr std::string_view kLetterOfChest = "YBR";
-    constexpr std::array kNumberOfPrize{9, 3, 8, 5, 10, 2, 7, 4, 6};
-    if (prizeType < 1 || prizeType > std::ssize(kNumberOfPrize)) return {};
-    return format("ActivityBoxAnimtion_%copen%02d", kLetterOfChest.at(chest - 1), kNumberOfPrize[prizeType - 1]);
-}
-
 int freeOpeningsLeft(const ActivityBoxInfo& chest) {
     int left = -chest.getOpenedBox();
     if (const ActivityBoxCfg* cfg = GameConfig::sharedInstance().getActivityBoxCfg(chest.getID()))
@@ -146,13 +139,22 @@ Node* ActivityOpenBoxAlert::priceBadge(int cost) const {
     return badge;
 }
 
+std::string ActivityOpenBoxAlert::getAnimationResName(const ActivityBonusItemInfo& item) const {
+    constexpr std::string_view kLetterOfChest = "YBR";
+    constexpr std::array kNumberOfPrize{9, 3, 8, 5, 10, 2, 7, 4, 6};
+    std::string movement;
+    if (const int prizeType = item.getType(); prizeType >= 1 && prizeType <= std::ssize(kNumberOfPrize))
+        movement =
+            format("ActivityBoxAnimtion_%copen%02d", kLetterOfChest.at(m_type - 1), kNumberOfPrize[prizeType - 1]);
+    log("%s", movement.c_str());
+    return movement;
+}
+
 Skeleton* ActivityOpenBoxAlert::addOpeningBox(int cell, const ActivityBonusItemInfo& prize) {
     getMenu()->removeChild(std::exchange(m_closedBoxes[cell], nullptr));
     m_isOpen[cell] = true;
     Skeleton* box = place(Skeleton::create("Alert/ActivityBoxAnimtion.ExportJson"), getPos(cell));
-    const std::string movement = getAnimationResName(m_type, prize.getType());
-    log("%s", movement.c_str());
-    box->play(movement, Skeleton::Loop::Once);
+    box->play(getAnimationResName(prize), Skeleton::Loop::Once);
     return box;
 }
 

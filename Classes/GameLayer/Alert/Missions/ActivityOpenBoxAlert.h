@@ -42,6 +42,8 @@ private:
     engine::MenuItem* addClosedBox(int cell);
     engine::Node* priceBadge(int cost) const;
     engine::Skeleton* addOpeningBox(int cell, const ActivityBonusItemInfo& prize);
+    /// The movement of the opening that shows this prize, in this chest's colour; none for an unknown prize.
+    std::string getAnimationResName(const ActivityBonusItemInfo& item) const;
     engine::Point getPos(int cell) const;
     ActivityBoxInfo& chest() const;
 
