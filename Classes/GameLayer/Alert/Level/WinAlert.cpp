@@ -24,10 +24,6 @@ constexpr int kSunZOrder = -12;
 constexpr int kCloudZOrder = -11;
 constexpr int kShareCoinsZOrder = 9999;
 
-void playNewRecordSound() {
-    gameSound().playEffect(SoundEffect::NewRecord);
-}
-
 }  // namespace
 
 bool WinAlert::createView() {
@@ -79,7 +75,7 @@ void WinAlert::addRewards() {
     const float gap = scaled(10);
     std::vector<Node*> row{localizedSprite("WinAlert/rewards"), sprite("WinAlert/live.png"),
                            numberLabel("+1", kDetailFont)};
-    if (const int coins = getLevelCfg().getThreeStarCoins(); m_showCoins && coins > 0) {
+    if (const int coins = getLevelCfg().getThreeStarCoins(); showCoins && coins > 0) {
         Node* space = Node::create();
         space->setContentSize({scaled(40) - 2 * gap, 0});
         row.insert(row.end(), {space, sprite("WinAlert/coin.png"), numberLabel(format("+%d", coins), kDetailFont)});
@@ -126,6 +122,10 @@ void WinAlert::playNewRecord() {
     stamp->setOpacity(0);
     stamp->runAction(sequence(delay(1), ease(Ease::ExponentialIn, spawn(scaleTo(0.8f, 1), fadeTo(0.8f, kOpaque))),
                               call(playNewRecordSound)));
+}
+
+void WinAlert::playNewRecordSound() {
+    gameSound().playEffect(SoundEffect::NewRecord);
 }
 
 void WinAlert::showMissionTips() const {

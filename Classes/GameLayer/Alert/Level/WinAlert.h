@@ -5,7 +5,7 @@
 
 class WinAlert final : public LevelEndAlert {
 public:
-    WinAlert(int score, bool showCoins) : LevelEndAlert("WinAlert", score), m_showCoins(showCoins) {}
+    WinAlert(int score, bool withCoins) : LevelEndAlert("WinAlert", score), showCoins(withCoins) {}
     /// For the player's `PlayingLevel`. With `showCoins` the rewards include the level's coins.
     static WinAlert* create(int score, bool showCoins) { return build<WinAlert>(score, showCoins); }
 
@@ -30,6 +30,7 @@ private:
     void addSky();
 
     void playNewRecord();
+    static void playNewRecordSound();
     void showMissionTips() const;
     void sunComeUp();
 
@@ -38,7 +39,7 @@ private:
     void shareMenuItemAction();
     void shareSucceed();
 
-    bool m_showCoins;
+    bool showCoins;
     bool m_newRecord = false;
     bool m_showCollectDotsTips = false;
     engine::Sprite* shineSprite = nullptr;
