@@ -71,7 +71,7 @@ int ActivityAlert::tableLayerNumberOfRows(ZTTableLayer&) {
 ZTTableLayerCell* ActivityAlert::tableLayerCellForRow(ZTTableLayer&, int row) {
     const ActivityTaskInfo* mission = gameUser().getCurrentActivityTask(kKindOfRow.at(row));
     if (!mission) return nullptr;
-    return make<ActivityTaskItem>(*this, *mission->getCfg(), isFirstShow, *this);
+    return make<ActivityTaskItem>(*this, row, *mission->getCfg(), isFirstShow, *this);
 }
 
 void ActivityAlert::showActionDone() {

@@ -23,9 +23,9 @@ Sprite* inactiveClaimButton() {
 
 }  // namespace
 
-ActivityTaskItem::ActivityTaskItem(const Dialog& dialog, const ActivityTaskCfg& mission, bool firstShow,
+ActivityTaskItem::ActivityTaskItem(const Dialog& dialog, int row, const ActivityTaskCfg& mission, bool firstShow,
                                    ActivityTaskItemDelegate& delegate)
-    : DialogRow(dialog, "ActivityAlert/activitytaskback.png"), m_mission(&mission), m_delegate(delegate) {
+    : DialogRow(dialog, "ActivityAlert/activitytaskback.png"), index(row), m_mission(&mission), m_delegate(delegate) {
     place(sprite(format("ActivityAlert/mission%d.png", mission.getType())), at(113, 154));
     descriptionLabel =
         place(anchored(ZTLabelBMFont::create("", "Font/ChallengeFont2.fnt"), kAnchorBottomLeft), at(214, 148));

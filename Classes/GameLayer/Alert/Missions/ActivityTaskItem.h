@@ -16,10 +16,12 @@ public:
 
 class ActivityTaskItem final : public DialogRow {
 public:
-    /// With `firstShow` the bar grows from nothing. The delegate outlives the row.
-    ActivityTaskItem(const Dialog& dialog, const ActivityTaskCfg& mission, bool firstShow,
+    /// `row` is the row's number in the table. With `firstShow` the bar grows from nothing. The delegate outlives
+    /// the row.
+    ActivityTaskItem(const Dialog& dialog, int row, const ActivityTaskCfg& mission, bool firstShow,
                      ActivityTaskItemDelegate& delegate);
 
+    int getIndex() const { return index; }
     int getID() const;
 
 private:
@@ -30,6 +32,7 @@ private:
     void setBarWidth(float width);
     void claimMenuItemAction();
 
+    int index;
     const ActivityTaskCfg* m_mission;
     ActivityTaskItemDelegate& m_delegate;
     ZTLabelBMFont* descriptionLabel;
