@@ -50,7 +50,7 @@ Scene* TestLayer::scene(bool languageTest, bool resolutionTest, FitResolution fi
 }
 
 TestLayer::TestLayer(bool languageTest, bool resolutionTest, FitResolution fitResolution)
-    : m_languageTest(languageTest), m_resolutionTest(resolutionTest), m_fitResolution(std::move(fitResolution)) {
+    : languageTest(languageTest), resolutionTest(resolutionTest), m_fitResolution(std::move(fitResolution)) {
     createLayerForTest();
 }
 
@@ -59,13 +59,13 @@ void TestLayer::createLayerForTest() {
             {winSize().width / 2, winSize().height - kTitleDepth});
 
     Menu* menu = addChild(Menu::create());
-    if (m_languageTest) {
+    if (languageTest) {
         auto* toggle = MenuItemToggle::create({item(toolText("ChooseEnglish")), item(toolText("ChooseChinese"))});
         toggle->setSelectedIndex(ZTLanguageHelper::isChinese());
         toggle->setCallback([this, toggle] { switchLanguage(toggle); });
         menu->addChild(toggle);
     }
-    if (m_resolutionTest) {
+    if (resolutionTest) {
         m_resolutionSwitch = menu->addChild(resolutionSwitch());
         m_resolutionSwitch->setCallback([this] { switchResolution(); });
     }

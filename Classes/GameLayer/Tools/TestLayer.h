@@ -23,8 +23,8 @@ private:
     void switchEditMode(TextItem* item);
     void enterSplash();
 
-    bool m_languageTest;
-    bool m_resolutionTest;
+    bool languageTest;
+    bool resolutionTest;
     FitResolution m_fitResolution;
     engine::MenuItemToggle* m_resolutionSwitch = nullptr;
 };
