@@ -12,7 +12,7 @@ LevelEndAlert::LevelEndAlert(std::string folder, int score)
     : Dialog(8, {"Alert/" + folder, "Font/EndLevelFont", "Font/EndScoreFont", "Font/GoalDetailScoreFont"}),
       m_folder(std::move(folder)),
       m_level(gameUser().getPlayingLevel()),
-      m_score(score) {}
+      score(score) {}
 
 const LevelCfg& LevelEndAlert::getLevelCfg() const {
     return *GameConfig::sharedInstance().getLevelCfg(m_level);
@@ -41,7 +41,7 @@ std::vector<Sprite*> LevelEndAlert::addStars() {
     std::vector<Sprite*> lit;
     for (const Star& star : stars) {
         place(sprite(m_folder + star.stem + ".png"), star.position);
-        if (m_score >= star.score) lit.push_back(place(sprite(m_folder + star.stem + "_on.png"), star.position));
+        if (score >= star.score) lit.push_back(place(sprite(m_folder + star.stem + "_on.png"), star.position));
     }
     return lit;
 }

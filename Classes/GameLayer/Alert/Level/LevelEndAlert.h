@@ -20,7 +20,7 @@ protected:
     LevelEndAlert(std::string folder, int score);
 
     int getLevel() const { return m_level; }
-    int getScore() const { return m_score; }
+    int getScore() const { return score; }
     const LevelCfg& getLevelCfg() const;
 
     /// The title bar with the level's number and the close button.
@@ -42,5 +42,5 @@ private:
 
     std::string m_folder;
     int m_level;
-    int m_score;
+    int score;
 };
