@@ -1,5 +1,7 @@
 #include "Model/GameData/Config/GuideCfg.h"
 
+#include <array>
+
 #include "Model/GameData/Config/LevelCfg.h"
 #include "ZTKit/Text/ZTLanguageHelper.h"
 #include "engine/core/Values.h"
@@ -9,12 +11,25 @@ using namespace zentar;
 
 namespace {
 
+struct LayoutKey {
+    const char* key;
+    ZTResolutionType type;
+};
+
+/// The layouts that a step gives its places for, in the order they are read.
+constexpr std::array<LayoutKey, 5> kLayoutKeys{{
+    {"1536x2048", kZTResolution1536x2048},
+    {"768x1280", kZTResolution768x1280},
+    {"640x1136", kZTResolution640x1136},
+    {"640x960", kZTResolution640x960},
+    {"768x1366", kZTResolution768x1366},
+}};
+
 template <class T>
 void readPerLayout(ZTResValue<T>& value, const Dictionary* layouts, T (*parse)(std::string_view)) {
-    for (const ZTResolutionType type : {kZTResolution1536x2048, kZTResolution768x1280, kZTResolution640x1136,
-                                        kZTResolution640x960, kZTResolution768x1366}) {
-        const auto* text = layouts ? layouts->get<String>(ZTResolution::getDefaultSearchPath(type)) : nullptr;
-        if (text) value.set(parse(text->value()), type);
+    for (const LayoutKey& layout : kLayoutKeys) {
+        const auto* text = layouts ? layouts->get<String>(layout.key) : nullptr;
+        if (text) value.set(parse(text->value()), layout.type);
     }
 }
 
