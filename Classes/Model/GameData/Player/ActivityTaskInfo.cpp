@@ -8,13 +8,15 @@
 #include "ZTKit/Platform/ZTUmengHelper.h"
 #include "ZTKit/Text/ZTLanguageHelper.h"
 #include "ZTKit/Text/ZTLocalizedString.h"
-#include "engine/core/Text.h"
 
 using namespace zentar;
 
 namespace {
 
 constexpr std::array kColourNames{"Green", "Blue", "Yellow", "Brown", "Red", "Purple"};
+/// By chest, as the points open them.
+constexpr std::array<const char*, kActivityBoxPoints.size()> kBoxCompletedEvents{"Box1Completed", "Box2Completed",
+                                                                                 "Box3Completed"};
 
 }  // namespace
 
@@ -61,10 +63,10 @@ void ActivityTaskInfo::claim() {
         m_status = ActivityTaskStatusClaimed;
         const int after = gameUser().getCurrentActivity();
         report("Collect");
-        int box = 0;
-        for (const int points : kActivityBoxPoints) {
-            const std::string name = engine::format("Box%dCompleted", ++box);
-            if (before < points && points <= after) ZTUmengHelper::event("DailyMission", {{"BoxCompleted", name}});
+        for (std::size_t box = 0; box < kActivityBoxPoints.size(); ++box) {
+            const int points = kActivityBoxPoints[box];
+            if (before < points && points <= after)
+                ZTUmengHelper::event("DailyMission", {{"BoxCompleted", kBoxCompletedEvents[box]}});
         }
     }
     DataSource::saveDataSource();
