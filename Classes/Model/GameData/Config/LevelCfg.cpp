@@ -38,8 +38,9 @@ void readDots(PerCell<DotCfg>& dots, const Dictionary& level, std::string_view k
     });
 }
 
-StarCfg readStar(const Dictionary& level, int number) {
-    const std::string star = format("Star.Star_%d.", number);
+/// One of "Star_1", "Star_2" and "Star_3".
+StarCfg readStar(const Dictionary& level, std::string_view key) {
+    const std::string star = "Star." + std::string(key) + ".";
     return {intAtPath(level, star + "TargetScore"), intAtPath(level, star + "Reward.Coin"),
             intAtPath(level, star + "Reward.Life")};
 }
@@ -80,7 +81,7 @@ LevelCfg LevelCfg::create(const Dictionary& level, const Dictionary* positionTab
     cfg.m_timeEffect = {tryToGetIntValue(level, "TimeEffectLimitCount"),
                         tryToGetIntValue(level, "TimeEffectCreatedProbability")};
     cfg.m_exhaustedMovesOrTime = tryToGetIntValue(level, "ExhaustedMovesOrTime");
-    cfg.m_stars = {readStar(level, 1), readStar(level, 2), readStar(level, 3)};
+    cfg.m_stars = {readStar(level, "Star_1"), readStar(level, "Star_2"), readStar(level, "Star_3")};
     cfg.m_guideID = tryToGetIntValue(level, "GuideID");
     cfg.tryToGetResPointValue(positionTable, cfg.m_level);
 
