@@ -7,20 +7,17 @@
 
 using namespace engine;
 
-namespace {
-
-IAPProductCfg createProductCfg(const Dictionary& row) {
+IAPProductCfg IAPConfig::createProductCfg(std::string id, std::string eventId, int reward, float usdPrice,
+                                          int originReward, bool removeAds) {
     IAPProductCfg cfg;
-    cfg.setProductId(row.getString("ProductID"));
-    cfg.setUmengEventId(row.getString("UmengEventID"));
-    cfg.setRewardNumber(row.getInt("RewardNumber"));
-    cfg.setOriginRewardNumber(row.getInt("OriginRewardNumber"));
-    cfg.setIsRemoveAds(row.getBool("RemoveAds"));
-    cfg.setPrice(row.getFloat("USDPrice"), IAPPriceLocaleUSD);
+    cfg.setProductId(std::move(id));
+    cfg.setUmengEventId(std::move(eventId));
+    cfg.setRewardNumber(reward);
+    cfg.setOriginRewardNumber(originReward);
+    cfg.setIsRemoveAds(removeAds);
+    cfg.setPrice(usdPrice, IAPPriceLocaleUSD);
     return cfg;
 }
-
-}  // namespace
 
 std::string IAPProductCfg::getPriceString(IAPPriceLocale locale) const {
     return format("%s%.2f", locale == IAPPriceLocaleUSD ? "$" : "¥", getPrice(locale));
@@ -32,7 +29,9 @@ IAPConfig::IAPConfig() {
     const auto readList = [&](const std::string& path) {
         const int first = static_cast<int>(m_all.size());
         for (const Dictionary* row : arrayAtPath(*table, path, Array::create())->all<Dictionary>())
-            m_all.push_back(createProductCfg(*row));
+            m_all.push_back(createProductCfg(row->getString("ProductID"), row->getString("UmengEventID"),
+                                             row->getInt("RewardNumber"), row->getFloat("USDPrice"),
+                                             row->getInt("OriginRewardNumber"), row->getBool("RemoveAds")));
         return List{first, static_cast<int>(m_all.size()) - first};
     };
     m_productCfgDic.coins[ZTIAPDiscountNone] = readList("Coins.Discount_0");

@@ -58,6 +58,9 @@ public:
 
     IAPConfig();
     static IAPConfig& sharedIAPConfig() { return engine::shared<IAPConfig>(); }
+    /// A consumable product, priced in dollars.
+    static IAPProductCfg createProductCfg(std::string id, std::string eventId, int reward, float usdPrice,
+                                          int originReward, bool removeAds);
 
     const ProductCfgDic& getproductCfgDic() const { return m_productCfgDic; }
     /// The coin packs tier by tier, then the lives.
