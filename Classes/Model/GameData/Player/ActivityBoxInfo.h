@@ -42,7 +42,6 @@ class ActivityBoxInfo final : public zentar::ZTCoding {
 public:
     static constexpr std::size_t kPrizeCount = 9;
 
-    int key() const { return m_id; }
     int getID() const { return m_id; }
     void setID(int id) { m_id = id; }
     std::vector<ActivityBonusItemInfo>& getBonusItems() { return m_bonusItems; }

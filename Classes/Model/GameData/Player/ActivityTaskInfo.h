@@ -12,7 +12,6 @@ inline constexpr std::array kActivityBoxPoints{20, 60, 100};
 
 class ActivityTaskInfo final : public zentar::ZTCoding {
 public:
-    int key() const { return m_id; }
     /// Null when the configuration has no such mission.
     const ActivityTaskCfg* getCfg() const;
     /// In the current language.

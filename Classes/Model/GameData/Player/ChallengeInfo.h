@@ -18,7 +18,6 @@ public:
     /// The record of a challenge that the player, having reached that level, sees for the first time.
     static ChallengeInfo firstSight(const ChallengeCfg& cfg, int reachedLevel);
 
-    int key() const { return m_id; }
     int getID() const { return m_id; }
     void setID(int id) { m_id = id; }
     /// On the local clock; 0 while it has not started.

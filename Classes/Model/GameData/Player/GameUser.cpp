@@ -62,13 +62,13 @@ void GameUser::forEachSavedField(Self& user, const Visit& visit) {
     visit("LastDailyRewardTime", user.m_lastDailyRewardTime, 0);
     visit("DailyRewardStep", user.m_dailyRewardStep, 0);
 
-    visit("LevelInfos", user.m_levelInfos);
+    visit("LevelInfos", user.m_levelInfos, &LevelInfo::getLevel);
     visit("GuideMarkerDic", user.m_guideMarkerDic);
     visit("OutGuideMarkerDic", user.m_outGuideMarkerDic);
     visit("ChallengePopedDic", user.m_challengePopedDic);
-    visit("ChallengeInfos", user.m_challengeInfos);
-    visit("ActivityTaskInfos", user.m_taskInfos);
-    visit("ActivityBoxInfos", user.m_boxInfos);
+    visit("ChallengeInfos", user.m_challengeInfos, &ChallengeInfo::getID);
+    visit("ActivityTaskInfos", user.m_taskInfos, &ActivityTaskInfo::getID);
+    visit("ActivityBoxInfos", user.m_boxInfos, &ActivityBoxInfo::getID);
     visit("ActivityTargetCounts", user.m_targetCounts);
 }
 

@@ -11,8 +11,6 @@ public:
     /// A level that has just been unlocked.
     explicit LevelInfo(int number) : m_stat(kLevelUnlocked), m_level(number) {}
 
-    int key() const { return m_level; }
-
     LevelStat getStat() const { return m_stat; }
     void setStat(LevelStat stat) { m_stat = stat; }
     /// The wins.

@@ -10,9 +10,10 @@
 #include "engine/core/Text.h"
 
 // A record lists its fields in a template `forEachSavedField(record, visit)` that calls `visit(key, field, fallback)`
-// for each number, flag, enum or text, and `visit(key, table)` for each table by id. The fallback is what a save that
-// lacks the key gives, which need not be the field's own default. `encodeWithCoder` then hands the list a
-// `SavedFieldWriter`, and `initWithCoder` a `SavedFieldReader`.
+// for each number, flag, enum or text, `visit(key, table)` for each table of numbers by id, and
+// `visit(key, table, getID)` for each table of records, which go under the ids that their getter gives. The fallback is
+// what a save that lacks the key gives, which need not be the field's own default. `encodeWithCoder` then hands the
+// list a `SavedFieldWriter`, and `initWithCoder` a `SavedFieldReader`.
 
 /// Keeps the order of the list, which is the order of the keys in the save.
 class SavedFieldWriter {
@@ -36,6 +37,12 @@ public:
     /// A flag that the save holds as the integer 0 or 1.
     void asInteger(std::string_view key, bool value, bool /*fallback*/) const {
         m_coder.encodeIntForKey(value ? 1 : 0, key);
+    }
+
+    /// Records, under their ids in decimal.
+    template <class T>
+    void operator()(std::string_view key, const std::map<int, T>& table, int (T::* /*getID*/)() const) const {
+        (*this)(key, table);
     }
 
     /// Numbers, or records, under their ids in decimal.
@@ -80,18 +87,22 @@ public:
         flag = m_coder.decodeBoolForKey(key, fallback);
     }
 
-    /// A record goes under its own id, whatever key it was saved under; a number under the key's.
+    /// A number goes under the key it was saved under.
     template <class T>
     void operator()(std::string_view key, std::map<int, T>& table) const {
+        static_assert(std::is_arithmetic_v<T>);
         table.clear();
-        for (const auto& [id, value] : *m_coder.decodeDictionaryForKey(key, engine::Dictionary::create())) {
-            if constexpr (std::is_arithmetic_v<T>) {
-                if (const auto* number = dynamic_cast<const zentar::ZTNumber*>(value.get()))
-                    table[engine::parseInt(id)] = static_cast<T>(number->intValue());
-            } else if (const auto record = zentar::decodeRecord<T>(value)) {
-                table[record->key()] = *record;
-            }
-        }
+        for (const auto& [id, value] : *m_coder.decodeDictionaryForKey(key, engine::Dictionary::create()))
+            if (const auto* number = dynamic_cast<const zentar::ZTNumber*>(value.get()))
+                table[engine::parseInt(id)] = static_cast<T>(number->intValue());
+    }
+
+    /// A record goes under its own id, whatever key it was saved under.
+    template <class T>
+    void operator()(std::string_view key, std::map<int, T>& table, int (T::*getID)() const) const {
+        table.clear();
+        for (const auto& [id, value] : *m_coder.decodeDictionaryForKey(key, engine::Dictionary::create()))
+            if (const auto record = zentar::decodeRecord<T>(value)) table[((*record).*getID)()] = *record;
     }
 
 private:
