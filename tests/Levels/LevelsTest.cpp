@@ -38,8 +38,8 @@ int supplyOf(TargetType goal, const GameData& board) {
     constexpr int kEndless = std::numeric_limits<int>::max();
     const LevelCfg& level = board.getCfg();
     const bool spawns = goal == kDotBlack
-                            ? level.getBlackSpawn().createdProbability > 0
-                            : (goal == kDotKey || goal == kDotCrown) && level.getItemSpawn().createdProbability > 0;
+                            ? level.getBlackCreatedProbability() > 0
+                            : (goal == kDotKey || goal == kDotCrown) && level.getItemCreatedProbability() > 0;
     if (goal == kTargetScore || spawns) return kEndless;
     if (isColour(goal))
         return std::count(level.getDotsList().begin(), level.getDotsList().end(), goal) > 0 ? kEndless : 0;

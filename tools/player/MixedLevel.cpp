@@ -86,8 +86,9 @@ void setGoals(LevelCfg& level) {
     level.setDotsList(std::move(colours));
     const int firstStar = level.getLevelType() == kLevelTypeScore ? 15000 : 1000;
     level.setStars({{{firstStar}, {20000}, {40000}}});
-    level.setItemSpawn({.limitCount = 2, .createdProbability = 20});
-    level.setBlackSpawn(level.getItemSpawn());
+    constexpr SpawnCfg kSpawn{.limitCount = 2, .createdProbability = 20};
+    level.setItemSpawn(kSpawn);
+    level.setBlackSpawn(kSpawn);
     switch (level.getLevelType()) {
         case kLevelTypeScore: level.setTargets({{kTargetScore, firstStar}}); break;
         case kLevelTypeCollect:

@@ -26,10 +26,12 @@ LevelProperties::LevelProperties(const LevelCfg& level)
       m_nLimitType(level.getLimitType()),
       m_nLimitNum(level.getLimit()),
       m_nGuideID(level.getGuideID()),
-      m_item(level.getItemSpawn()),
+      m_item{level.getItemLimitCount(), level.getItemCreatedProbability()},
       m_bExhausted(level.getExhaustedMovesOrTime() != 0),
-      m_stars(level.getStars()),
-      m_black(level.getBlackSpawn()) {
+      m_stars{{{level.getOneStarScore(), level.getOneStarCoins(), level.getOneStarLives()},
+               {level.getTwoStarScore(), level.getTwoStarCoins(), level.getTwoStarLives()},
+               {level.getThreeStarScore(), level.getThreeStarCoins(), level.getThreeStarLives()}}},
+      m_black{level.getBlackLimitCount(), level.getBlackCreatedProbability()} {
     loadGoals(level);
     for (const DotType colour : level.getDotsList()) {
         if (isColour(colour)) m_dotAble[colour - kDotGreen] = true;

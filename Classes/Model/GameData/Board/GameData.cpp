@@ -93,17 +93,17 @@ bool GameData::wantsAnother(DotType piece, LevelType onLevelsOfType) const {
 }
 
 DotType GameData::randomDot(bool uniformOnly) const {
-    const SpawnCfg& item = m_cfg->getItemSpawn();
-    if (!uniformOnly && item.limitCount > 0 && countDots(kDotKey) + countDots(kDotCrown) < item.limitCount &&
-        rolls(item.createdProbability)) {
+    const int itemLimit = m_cfg->getItemLimitCount();
+    if (!uniformOnly && itemLimit > 0 && countDots(kDotKey) + countDots(kDotCrown) < itemLimit &&
+        rolls(m_cfg->getItemCreatedProbability())) {
         const bool wantsKey = wantsAnother(kDotKey, kLevelTypeKey);
         const bool wantsCrown = wantsAnother(kDotCrown, kLevelTypeKey);
         if (wantsKey && wantsCrown) return ZTRandomHelper::randomBool() ? kDotKey : kDotCrown;
         if (wantsKey || wantsCrown) return wantsKey ? kDotKey : kDotCrown;
     }
-    const SpawnCfg& black = m_cfg->getBlackSpawn();
-    if (!uniformOnly && black.limitCount > 0 && countDots(kDotBlack) < black.limitCount &&
-        rolls(black.createdProbability) && wantsAnother(kDotBlack, kLevelTypeCollect))
+    const int blackLimit = m_cfg->getBlackLimitCount();
+    if (!uniformOnly && blackLimit > 0 && countDots(kDotBlack) < blackLimit &&
+        rolls(m_cfg->getBlackCreatedProbability()) && wantsAnother(kDotBlack, kLevelTypeCollect))
         return kDotBlack;
     return m_colours.empty() ? kDotGreen : ZTRandomHelper::randomElement(m_colours);
 }

@@ -117,9 +117,14 @@ public:
     FrozenCfg getFrozenCfg(int cell) const { return isCell(cell) ? m_frozen[cell] : FrozenCfg{}; }
     std::optional<int> getTargetNeed(TargetType type) const;
     int getOneStarScore() const { return m_stars[0].score; }
+    int getOneStarCoins() const { return m_stars[0].coins; }
+    int getOneStarLives() const { return m_stars[0].lives; }
     int getTwoStarScore() const { return m_stars[1].score; }
+    int getTwoStarCoins() const { return m_stars[1].coins; }
+    int getTwoStarLives() const { return m_stars[1].lives; }
     int getThreeStarScore() const { return m_stars[2].score; }
     int getThreeStarCoins() const { return m_stars[2].coins; }
+    int getThreeStarLives() const { return m_stars[2].lives; }
     /// The most stars whose score this reaches.
     int getStarsFor(int score) const;
     /// In points; none when the table of positions has no entry for the level.
@@ -140,11 +145,9 @@ public:
     const std::vector<DotType>& getDotsList() const { return m_dotsList; }
     void setDotsList(std::vector<DotType> colours) { m_dotsList = std::move(colours); }
     /// Keys and crowns.
-    const SpawnCfg& getItemSpawn() const { return m_item; }
     void setItemSpawn(SpawnCfg spawn) { m_item = spawn; }
     int getItemLimitCount() const { return m_item.limitCount; }
     int getItemCreatedProbability() const { return m_item.createdProbability; }
-    const SpawnCfg& getBlackSpawn() const { return m_black; }
     void setBlackSpawn(SpawnCfg spawn) { m_black = spawn; }
     int getBlackLimitCount() const { return m_black.limitCount; }
     int getBlackCreatedProbability() const { return m_black.createdProbability; }
