@@ -20,7 +20,7 @@ IAPProductCfg IAPConfig::createProductCfg(std::string id, std::string eventId, i
 }
 
 std::string IAPProductCfg::getPriceString(IAPPriceLocale locale) const {
-    return format("%s%.2f", locale == IAPPriceLocaleUSD ? "$" : "¥", getPrice(locale));
+    return locale == IAPPriceLocaleUSD ? format("$%.2f", getPrice(locale)) : format("¥%.2f", getPrice(locale));
 }
 
 IAPConfig::IAPConfig() {
