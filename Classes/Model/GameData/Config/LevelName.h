@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/core/Text.h"
+
 inline std::string levelAnalyticsName(int level) {
-    return "Level_" + std::to_string(level);
+    return engine::format("Level_%d", level);
 }
