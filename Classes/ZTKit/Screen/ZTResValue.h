@@ -19,14 +19,15 @@ inline ZTFitResolutionType currentDesign() {
     return ZTResolutionHelper::sharedResolutionHelper().getFitResolutionType();
 }
 
-/// In design units, for the designs 320x480, 320x568, 480x800 and 480x854, and the last for 768x1024 or any other.
-template <class Res, class T>
-void setForEachDesign(Res& res, T a, T b, T c, T d, T e) {
-    res.set(e, currentDesign());
-    res.set(a, kZTFitResolution320x480);
-    res.set(b, kZTFitResolution320x568);
-    res.set(c, kZTFitResolution480x800);
-    res.set(d, kZTFitResolution480x854);
+/// Hands `set` the value of each design, in design units: 320x480, 320x568, 480x800 and 480x854, and the last for
+/// 768x1024 or any other.
+template <class T, class Set>
+void setForEachDesign(Set set, T a, T b, T c, T d, T e) {
+    set(e, currentDesign());
+    set(a, kZTFitResolution320x480);
+    set(b, kZTFitResolution320x568);
+    set(c, kZTFitResolution480x800);
+    set(d, kZTFitResolution480x854);
 }
 
 /// Several types share a design, so several setters may match; the last one wins.
@@ -34,8 +35,12 @@ template <class T>
 class ZTResValue {
 public:
     ZTResValue() = default;
-    ZTResValue(T a, T b, T c, T d, T e) { setForEachDesign(*this, a, b, c, d, e); }
+    ZTResValue(T a, T b, T c, T d, T e) {
+        setForEachDesign([this](T value, ZTFitResolutionType design) { set(std::move(value), design); }, a, b, c, d, e);
+    }
 
+protected:
+    // Each kind sets its value through a setter named after it.
     /// In design units.
     void set(T value, ZTFitResolutionType design) {
         if (design == currentDesign()) m_value = std::move(value);
@@ -50,7 +55,6 @@ public:
         set(std::move(value), ZTResolutionHelper::getFitResolutionType(type));
     }
 
-protected:
     T get(const char* className, const char* kind) const {
         if (!m_value) engine::logWarning("WARNING: %s can't find %s for this resolution!", className, kind);
         return m_value.value_or(T{});
@@ -90,9 +94,16 @@ public:
     ZTResNumber() = default;
     template <Arithmetic T>
     ZTResNumber(T a, T b, T c, T d, T e) {
-        setForEachDesign(*this, a, b, c, d, e);
+        setForEachDesign([this](T number, ZTFitResolutionType design) { set(number, design); }, a, b, c, d, e);
     }
 
+    void setNumber(Arithmetic auto number, auto type) { set(number, type); }
+    int intValue() const { return get("int").intValue(); }
+    float floatValue() const { return get("float").floatValue(); }
+    double doubleValue() const { return get("double").doubleValue(); }
+    bool boolValue() const { return get("bool").boolValue(); }
+
+private:
     template <Arithmetic T>
     void set(T number, ZTFitResolutionType design) {
         if (design != currentDesign()) return;
@@ -111,14 +122,6 @@ public:
         else
             set(number / static_cast<T>(scale), design);
     }
-    void setNumber(Arithmetic auto number, auto type) { set(number, type); }
-
-    int intValue() const { return get("int").intValue(); }
-    float floatValue() const { return get("float").floatValue(); }
-    double doubleValue() const { return get("double").doubleValue(); }
-    bool boolValue() const { return get("bool").boolValue(); }
-
-private:
     const ZTNumber& get(const char* kind) const {
         if (!m_found) engine::logWarning("WARNING: ZTResNumber can't find %s for this resolution!", kind);
         return m_number;

@@ -25,11 +25,12 @@ constexpr std::array<LayoutKey, 5> kLayoutKeys{{
     {"768x1366", kZTResolution768x1366},
 }};
 
-template <class T>
-void readPerLayout(ZTResValue<T>& value, const Dictionary* layouts, T (*parse)(std::string_view)) {
+/// Hands `set` the value of each layout that the entry gives, in that layout's pixels.
+template <class T, class Set>
+void readPerLayout(const Dictionary* layouts, T (*parse)(std::string_view), Set set) {
     for (const LayoutKey& layout : kLayoutKeys) {
         const auto* text = layouts ? layouts->get<String>(layout.key) : nullptr;
-        if (text) value.set(parse(text->value()), layout.type);
+        if (text) set(parse(text->value()), layout.type);
     }
 }
 
@@ -49,9 +50,12 @@ GuideCfg GuideCfg::create(const Dictionary& row) {
     step.m_guideContinueType = static_cast<GuideContinueType>(row.getInt("GuideContinueType"));
     step.m_continueIgnoreTouchArea = row.getInt("ContinueIgnoreTouchArea") != 0;
     step.tryToGetHighLightIndexArray(row, "HighLightIndex");
-    readPerLayout(step.m_dialogPos, row.get<Dictionary>("DialogPos"), pointFromString);
-    readPerLayout(step.m_highLightArea, row.get<Dictionary>("HighLightArea"), rectFromString);
-    readPerLayout(step.m_touchAbleArea, row.get<Dictionary>("TouchAbleArea"), rectFromString);
+    readPerLayout(row.get<Dictionary>("DialogPos"), pointFromString,
+                  [&step](Point point, ZTResolutionType type) { step.m_dialogPos.setPoint(point, type); });
+    readPerLayout(row.get<Dictionary>("HighLightArea"), rectFromString,
+                  [&step](const Rect& rect, ZTResolutionType type) { step.m_highLightArea.setRect(rect, type); });
+    readPerLayout(row.get<Dictionary>("TouchAbleArea"), rectFromString,
+                  [&step](const Rect& rect, ZTResolutionType type) { step.m_touchAbleArea.setRect(rect, type); });
     return step;
 }
 
