@@ -205,7 +205,13 @@ TEST_F(FontLabels, TheTypewriterShowsLetterAfterLetterAndCanBeCutShort) {
     add("a")->animateInTypewriter(1);
     label->setCharOpacity(10, 0);
     EXPECT_EQ(logged("requires at least 2 children"), 1);
-    EXPECT_EQ(logged("opacity, index out of bounds"), 1);
+    EXPECT_EQ(logged("ZTLabelBMFontAnimated - Could not set character sprite opacity, index out of bounds"), 1);
+
+    auto* small = scene()->addChild(BMFontAnimatedLabel::create("ab", "even.fnt"));
+    small->setCharScale(1, 0);
+    small->setCharScale(2, 0);
+    EXPECT_EQ(small->getLetters()[1]->getScale(), 0);
+    EXPECT_EQ(logged("BMFontAnimatedLabel - Could not set character sprite scale, index out of bounds"), 1);
 }
 
 TEST_F(FontLabels, EveryAnimationStirsTheLettersAndLeavesThemAsTheyWere) {

@@ -14,6 +14,13 @@ namespace {
 
 constexpr float kFlySeconds = 1;
 
+/// Null, and a log line that names the label's class and what could not be set, when there is no such letter.
+Node* letterOf(const ZTLabelBMFont& label, int index, const char* className, const char* setting) {
+    if (index >= 0 && index < std::ssize(label.getLetters())) return label.getLetters()[index];
+    logWarning("%s - Could not set character sprite %s, index out of bounds", className, setting);
+    return nullptr;
+}
+
 Action withEnding(const Action& action, bool remove, const std::function<void()>& callback) {
     return sequence(action, call(callback), remove ? removeSelf() : Action());
 }
@@ -36,22 +43,16 @@ Action vortexLoops(float radius, bool startsLeftwards, int loops, float seconds)
 
 }  // namespace
 
-Node* ZTLabelBMFontAnimated::letterFor(int index, const char* setting) const {
-    if (index >= 0 && index < std::ssize(getLetters())) return getLetters()[index];
-    logWarning("%s - Could not set character sprite %s, index out of bounds", className(), setting);
-    return nullptr;
-}
-
 void ZTLabelBMFontAnimated::setCharScale(int index, float scale) {
-    if (Node* letter = letterFor(index, "scale")) letter->setScale(scale);
+    if (Node* letter = letterOf(*this, index, "ZTLabelBMFontAnimated", "scale")) letter->setScale(scale);
 }
 
 void ZTLabelBMFontAnimated::setCharOpacity(int index, std::uint8_t opacity) {
-    if (Node* letter = letterFor(index, "opacity")) letter->setOpacity(opacity);
+    if (Node* letter = letterOf(*this, index, "ZTLabelBMFontAnimated", "opacity")) letter->setOpacity(opacity);
 }
 
 void ZTLabelBMFontAnimated::setCharRotation(int index, float degrees) {
-    if (Node* letter = letterFor(index, "rotation")) letter->setRotation(degrees);
+    if (Node* letter = letterOf(*this, index, "ZTLabelBMFontAnimated", "rotation")) letter->setRotation(degrees);
 }
 
 void ZTLabelBMFontAnimated::setAllCharsScale(float scale) {
@@ -231,4 +232,12 @@ void ZTLabelBMFontAnimated::addVortexGhosts(float duration, int turns) {
         ghost->setPosition(getPosition());
         getParent()->addChild(ghost)->animateInVortex(true, false, duration, turns);
     }
+}
+
+void BMFontAnimatedLabel::setCharScale(int index, float scale) {
+    if (Node* letter = letterOf(*this, index, "BMFontAnimatedLabel", "scale")) letter->setScale(scale);
+}
+
+void BMFontAnimatedLabel::setCharOpacity(int index, std::uint8_t opacity) {
+    if (Node* letter = letterOf(*this, index, "BMFontAnimatedLabel", "opacity")) letter->setOpacity(opacity);
 }

@@ -51,11 +51,6 @@ public:
     void animateInVortex(float duration, int turns) { animateInVortex(false, true, duration, turns); }
     void animateInVortex(bool removeWhenDone, bool withGhosts, float duration, int turns);
 
-protected:
-    /// Null, and a log line about what could not be done, when there is no such letter.
-    engine::Node* letterFor(int index, const char* setting) const;
-    virtual const char* className() const { return "ZTLabelBMFontAnimated"; }
-
 private:
     void stagger(const engine::Action& action, float duration, bool reversed, bool removeWhenDone,
                  const Callback& callback);
@@ -64,14 +59,14 @@ private:
     void addVortexGhosts(float duration, int turns);
 };
 
-/// The same under another name, for callers that only scale and fade single letters.
-class BMFontAnimatedLabel final : public ZTLabelBMFontAnimated {
+/// A smaller label of the same kind, which only scales and fades single letters.
+class BMFontAnimatedLabel final : public ZTLabelBMFont {
 public:
     template <class... Args>
     static BMFontAnimatedLabel* create(Args&&... args) {
         return ZTLabelBMFont::create<BMFontAnimatedLabel>(std::forward<Args>(args)...);
     }
 
-private:
-    const char* className() const override { return "BMFontAnimatedLabel"; }
+    void setCharScale(int index, float scale);
+    void setCharOpacity(int index, std::uint8_t opacity);
 };
