@@ -49,14 +49,19 @@ Action slide(float windowWidths) {
 }  // namespace
 
 Dialog::Dialog(int background, std::initializer_list<std::string_view> sheets)
-    : m_background(background), m_factors(kFactorsOfBackground.at(static_cast<std::size_t>(background - 1))) {
-    for (const std::string_view sheet : sheets) loadTextureForKey(sheet);
+    : m_background(background),
+      m_factors(kFactorsOfBackground.at(static_cast<std::size_t>(background - 1))),
+      m_sheetKeys(sheets.begin(), sheets.end()) {}
+
+void Dialog::load() {
+    for (const std::string& key : m_sheetKeys) loadTextureForKey(key);
 }
 
 bool Dialog::assemble() {
     setAnimationType(AlertAnimationType::Pop);
-    return initWithBackgroundNode(Sprite::createWithFile(format("Alert/AlertBG_%d.pvr.ccz", m_background))) &&
-           createView();
+    if (!initWithBackgroundNode(Sprite::createWithFile(format("Alert/AlertBG_%d.pvr.ccz", m_background)))) return false;
+    load();
+    return createView();
 }
 
 void Dialog::showOver(Layer* scene) {

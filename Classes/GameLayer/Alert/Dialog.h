@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "GameLayer/Alert/AlertBase.h"
 #include "GameLayer/Common/Buttons.h"
@@ -40,8 +42,10 @@ public:
 
 protected:
     /// `background` is the number of the frame, which also fixes how the layout shrinks on smaller screens.
-    /// The sheets, named without ".plist", stay in use until the dialog is removed.
+    /// The sheets, named without ".plist", are leased by `load` and stay in use until the dialog is removed.
     Dialog(int background, std::initializer_list<std::string_view> sheets);
+
+    void load() override;
 
     /// A new autoreleased dialog, complete with its view; null when that cannot be built.
     template <std::derived_from<Dialog> T, class... Args>
@@ -96,6 +100,7 @@ private:
 
     int m_background;
     zentar::ZTResFactors m_factors;
+    std::vector<std::string> m_sheetKeys;
     engine::WeakPtr<Dialog> m_parentAlert;
     bool m_slidesBack = false;
 };
