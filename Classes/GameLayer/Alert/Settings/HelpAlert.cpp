@@ -41,7 +41,7 @@ void HelpAlert::refreshView() {
             addToPage(localizedSprite("HelpAlert/help3_1"), 1039);
             addToPage(sprite("HelpAlert/help3_image.png"), 800);
             addToPage(localizedSprite("HelpAlert/help3_2"), 500);
-            addPageButton(kWideButton, "HelpAlert/ok", centredAt(kButtonsY), [this] { closeMenuItemAction(); });
+            addPageButton(kWideButton, "HelpAlert/ok", centredAt(kButtonsY), [this] { confirmMenuItemAction(); });
             break;
         default: break;
     }

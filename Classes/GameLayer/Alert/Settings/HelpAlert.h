@@ -20,6 +20,8 @@ private:
 
     void nextMenuItemAction();
     void previousMenuItemAction();
+    /// The last page's OK, which closes like the close button.
+    void confirmMenuItemAction() { closeMenuItemAction(); }
     void refreshViewWithFade();
     void refreshViewWithFadeCallback();
 
