@@ -54,11 +54,16 @@ Label* randomTip() {
 }  // namespace
 
 LoadingLayer::LoadingLayer() {
+    load();
+    createView();
+    setBackKeyEnabled(true);
+}
+
+void LoadingLayer::createView() {
     addChild(ColorLayer::create(kPaper));
     placeOn(this, anchored(sprite("MainLayerUI/loading.png"), kAnchorBottom), kPicture.get());
     placeOn(this, anchored(randomTip(), kAnchorBottom), kTip.get());
     placeOn(this, localizedSprite("MainLayerUI/loading"), kTitle.get());
-    setBackKeyEnabled(true);
 }
 
 void LoadingLayer::unLoad() {

@@ -19,6 +19,8 @@ public:
     void setIfHome(bool ifHome) { m_ifHome = ifHome; }
 
 private:
+    void load() { m_sheets.add("MainLayer/MainLayerUI.plist"); }
+    void createView();
     /// Lets go of what it loaded; by now the next scene holds what it needs.
     void unLoad();
     void onEntryFinished() override;
@@ -31,7 +33,7 @@ private:
     void enterMapLayer() const;
 
     // What is loaded for the next scene is held here until that scene holds it too.
-    engine::SheetLease m_sheets{"MainLayer/MainLayerUI.plist"};
+    engine::SheetLease m_sheets;
     std::vector<engine::RefPtr<engine::Texture>> m_mapTextures;
     bool m_ifHome = false;
 };

@@ -38,7 +38,9 @@ float backdropScale() {
 
 }  // namespace
 
-MainLayer::MainLayer() : m_menu(addSceneMenu(*this)) {
+MainLayer::MainLayer() {
+    load();
+    m_menu = addSceneMenu(*this);
     createView();
     setBackKeyEnabled(true);
 }

@@ -20,6 +20,7 @@ public:
     void onBackKey() override;
 
 private:
+    void load() { m_sheet.add("MainLayer/MainLayerUI.plist"); }
     void createView();
     /// Lets go of the title's sheet; the loading scene may hold it on.
     void unLoad() { m_sheet.clear(); }
@@ -32,7 +33,7 @@ private:
 
     static void startItemAction();
 
-    engine::SheetLease m_sheet{"MainLayer/MainLayerUI.plist"};
-    engine::Menu* m_menu;
+    engine::SheetLease m_sheet;
+    engine::Menu* m_menu = nullptr;
     std::vector<engine::Node*> m_fadingIn;
 };
