@@ -21,11 +21,17 @@ constexpr Color kDescriptionColor{245, 155, 67};
 }  // namespace
 
 bool FeatureAlert::init() {
+    load();
     if (!ZTAdAlertBase::init()) return false;
     const char* title =
         ZTLanguageHelper::isChinese() ? "FeatureAlert/FeatureAlertTitle_Zh.png" : "FeatureAlert/FeatureAlertTitle.png";
     placeOn(getBackground(), sprite(title), centredAt(resNumber(924, 490, 601)));
     return true;
+}
+
+void FeatureAlert::load() {
+    m_sheets.add("Alert/FeatureAlert.plist");
+    m_sheets.add("Font/FeatureAlertCoinFont.plist");
 }
 
 Sprite* FeatureAlert::getBGSprite() {

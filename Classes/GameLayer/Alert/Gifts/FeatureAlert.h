@@ -16,6 +16,7 @@ public:
     bool init();
 
 private:
+    void load();
     engine::Sprite* getBGSprite() override;
     engine::Size getIconSize() override;
     engine::Point getIconPosition() override;
@@ -33,5 +34,5 @@ private:
     engine::Node* installFace() const;
     engine::Point centredAt(float y) const;
 
-    engine::SheetLease m_sheets{"Alert/FeatureAlert.plist", "Font/FeatureAlertCoinFont.plist"};
+    engine::SheetLease m_sheets;
 };
