@@ -130,23 +130,24 @@ void MapEntry::offerDailyBonus() {
 
 void MapEntry::showGuide() {
     m_bGuideShown = true;
+    if (m_pGuideLayer) m_pGuideLayer->removeFromParent();
     m_strip.setTouchEnabled(false);
     setMenusTakeTouches(false);
     // The back key ends the tutorial, and must not leave the map with the same press.
     m_map.setBackKeyEnabled(false);
 
     const Rect hole = m_challengeItem.boundingBox();
-    auto* guide =
+    m_pGuideLayer =
         GuideNewLayer::create(&m_guideDelegate, hole, ZTLocalizedString::getLocalizedString("ChallengeGuide"));
-    guide->setArrow(hole.centre() + Point{hole.size.width, 0}, ArrowDirection::Left);
-    m_map.addChild(guide, kMapZGuide);
+    m_pGuideLayer->setArrow(hole.centre() + Point{hole.size.width, 0}, ArrowDirection::Left);
+    m_map.addChild(m_pGuideLayer.get(), kMapZGuide);
 
     gameUser().setChallengeItemGuideed(true);
     DataSource::saveDataSource();
 }
 
-void MapEntry::endGuide(GuideNewLayer& guide) {
-    guide.removeFromParent();
+void MapEntry::endGuide() {
+    if (m_pGuideLayer) std::exchange(m_pGuideLayer, nullptr)->removeFromParent();
     m_map.setBackKeyEnabled(true);
     openChallengeAlertWithGuide(true);
     m_strip.setTouchEnabled(true);

@@ -1,10 +1,9 @@
 /// What greets the player on the map: news of challenges, gifts, and the head's walk to a level just unlocked.
 #pragma once
 
+#include "GameLayer/Common/Guide/GuideNewLayer.h"
 #include "engine/scene/Menu.h"
 
-class GuideNewLayer;
-class GuideNewLayerDelegate;
 class LevelRoad;
 
 /// Each dialog that it opens hands the sequence on, through the map, when it closes.
@@ -25,7 +24,7 @@ public:
     void challengeAlertGuideEnd();
     /// Opens the level's start dialog or, in editor mode, the editor.
     void showLevelInfoAction(int level);
-    void endGuide(GuideNewLayer& guide);
+    void endGuide();
 
 private:
     void greetWithoutWalk();
@@ -46,4 +45,6 @@ private:
     const engine::Node& m_challengeItem;
     /// The challenge tutorial was shown on this entry, and no walk has followed it yet.
     bool m_bGuideShown = false;
+    /// The challenge tutorial's overlay while it is on screen.
+    engine::WeakPtr<GuideNewLayer> m_pGuideLayer;
 };

@@ -32,7 +32,7 @@ public:
     void showHeadMoveAni() override { m_entry.showHeadMoveAni(); }
     void challengeAlertGuideEnd() override { m_entry.challengeAlertGuideEnd(); }
 
-    void touched(GuideNewLayer* guide) override { m_entry.endGuide(*guide); }
+    void touched(GuideNewLayer* /*guide*/) override { m_entry.endGuide(); }
 
     void onBackKey() override;
 
