@@ -49,9 +49,7 @@ const LevelCfg* chooseFocusLevel(GameUser& user, bool fromHome) {
 
 MapLayer::MapLayer(bool fromHome)
     : m_bFromHome(fromHome),
-      m_sheets{"MapLayer/MapLayerUI.plist", "Font/TitleFont.plist",         "Font/LevelFont.plist",
-               "Font/LiveNumFont.plist",    "Font/ChallengeIconFont.plist", "Font/VideoButtonFont.plist",
-               "Guide/Guide.plist",         "Font/ActivityTipsFont.plist"},
+      m_sheets(load()),
       m_pMenu(addSceneMenu(*this)),
       m_pScrollLayer(createBack()),
       m_hud(*this, *m_pMenu),
@@ -60,6 +58,12 @@ MapLayer::MapLayer(bool fromHome)
       m_road(*m_pScrollLayer, [this](int level) { m_entry.showLevelInfoAction(level); }),
       m_entry(*this, *this, *m_pMenu, *m_pScrollLayer, m_road, m_features.getChallengeItem()) {
     setBackKeyEnabled(true);
+}
+
+SheetLease MapLayer::load() {
+    return {"MapLayer/MapLayerUI.plist", "Font/TitleFont.plist",         "Font/LevelFont.plist",
+            "Font/LiveNumFont.plist",    "Font/ChallengeIconFont.plist", "Font/VideoButtonFont.plist",
+            "Guide/Guide.plist",         "Font/ActivityTipsFont.plist"};
 }
 
 ZTLazyScrollLayer* MapLayer::createBack() {

@@ -43,6 +43,8 @@ private:
     void willChangeToAdUI() override;
     void willChangeToNormalUI() override { m_hud.raiseBottomButtons(0); }
 
+    /// The map's sheets, held for as long as it lives.
+    static engine::SheetLease load();
     ZTLazyScrollLayer* createBack();
     /// Lets go of the map's sheets; its pages and decorations go with the nodes that show them.
     void unLoad() { m_sheets.clear(); }
