@@ -38,7 +38,8 @@ void addNumber(Node* face, int level) {
 
 }  // namespace
 
-LevelButton::LevelButton(int level) : m_level(level) {
+bool LevelButton::initWithLevel(int level) {
+    m_level = level;
     const auto& infos = gameUser().getLevelInfos();
     const LevelInfo* info = infos.contains(level) ? &infos.at(level) : nullptr;
 
@@ -48,6 +49,7 @@ LevelButton::LevelButton(int level) : m_level(level) {
     showPressed(*getSelectedImage(), Pressed::Tinted);
     setEnabled(info != nullptr);
     createSprites(info);
+    return true;
 }
 
 void LevelButton::createSprites(const LevelInfo* info) {

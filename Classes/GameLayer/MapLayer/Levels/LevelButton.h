@@ -6,9 +6,12 @@
 struct LevelInfo;
 class LevelButton final : public engine::MenuItemSprite {
 public:
+    static LevelButton* createWithLevel(int level) {
+        auto* button = engine::make<LevelButton>();
+        return button->initWithLevel(level) ? button : nullptr;
+    }
     /// The button of a level that the player has no record of is disabled.
-    explicit LevelButton(int level);
-    static LevelButton* createWithLevel(int level) { return engine::make<LevelButton>(level); }
+    bool initWithLevel(int level);
     /// Only the picture of the level while it was locked.
     static engine::Node* createLock(int level);
 
@@ -19,5 +22,5 @@ private:
     void createSprites(const LevelInfo* info);
     void addStars(int won);
 
-    int m_level;
+    int m_level = 0;
 };
