@@ -23,11 +23,11 @@ ActivityButton::ActivityButton(const VideoButton& above)
       m_above(above),
       m_pActivityDot(addRightColumnDot()),
       m_pActivityNumLabel(centreOn(m_pActivityDot, numberLabel("", "ChallengeIconFont"))) {
-    refresh();
+    refreshActivityButton();
     schedule("updateForActivityButton", [this](float) { updateForActivityButton(); });
 }
 
-void ActivityButton::refresh() {
+void ActivityButton::refreshActivityButton() {
     gameUser().refreshTodayActivityTasks();
     int claimable = 0;
     for (const auto& [id, mission] : gameUser().getActivityTaskInfos())
@@ -42,5 +42,5 @@ void ActivityButton::refresh() {
 
 void ActivityButton::updateForActivityButton() {
     const ZTDate lastRefresh = ZTDate::createWithSecondsSince1970(gameUser().getLastRefreshActivityCountsTime());
-    if (!ZTDate::checkIfInOneDay(ZTDate::now(), lastRefresh)) refresh();
+    if (!ZTDate::checkIfInOneDay(ZTDate::now(), lastRefresh)) refreshActivityButton();
 }

@@ -12,7 +12,7 @@ class ActivityButton final : public FeatureButton {
 public:
     explicit ActivityButton(const VideoButton& above);
 
-    void refresh();
+    void refreshActivityButton();
 
 private:
     void updateForActivityButton();

@@ -63,12 +63,12 @@ void FeatureButtons::refreshChallengeNum() {
 }
 
 void FeatureButtons::refreshVideoButton() {
-    m_pVideoItem->refresh();
+    m_pVideoItem->refreshVideoButton();
     refreshActivityButton();
 }
 
 void FeatureButtons::refreshActivityButton() {
-    m_pActivityItem->refresh();
+    m_pActivityItem->refreshActivityButton();
 }
 
 void FeatureButtons::observeVideoCache() {

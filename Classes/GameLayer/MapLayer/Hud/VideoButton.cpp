@@ -32,10 +32,10 @@ VideoButton::VideoButton(Point position, Callback countdownEnded)
       m_pVideoDot(addRightColumnDot()) {
     setPosition(position);
     m_pVideoDot->setScale(kPlainDotScale);
-    refresh();
+    refreshVideoButton();
 }
 
-void VideoButton::refresh() {
+void VideoButton::refreshVideoButton() {
     const VideoStats state = gameUser().checkVideoStats();
     setVisible(state != VideoStats::Disabled);
     m_pVideoDot->setVisible(state == VideoStats::Available);

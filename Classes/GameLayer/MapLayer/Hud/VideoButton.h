@@ -11,7 +11,7 @@ class VideoButton final : public FeatureButton {
 public:
     VideoButton(engine::Point position, Callback countdownEnded);
 
-    void refresh();
+    void refreshVideoButton();
     /// How far the countdown hangs below the button; 0 while there is none.
     float getCountdownOverhang() const;
 
