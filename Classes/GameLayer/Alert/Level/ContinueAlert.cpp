@@ -133,7 +133,8 @@ void ContinueAlert::continueMenuItemAction() {
 }
 
 void ContinueAlert::openCoinShop() {
-    BuyCoinAlert* shop = BuyCoinAlert::create("PlayOn");
+    BuyCoinAlert* shop = BuyCoinAlert::create();
+    shop->setFrom("PlayOn");
     shop->setParentAlert(this);
     popUpOnTop(shop);
 }

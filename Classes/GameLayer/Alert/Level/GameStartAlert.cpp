@@ -176,7 +176,9 @@ void GameStartAlert::showBuyItemAlert(int boosterId) {
 
 void GameStartAlert::showBuyLiveAlert() {
     stopTouch();
-    openChild(BuyLiveAlert::create("LevelBegin"));
+    BuyLiveAlert* shop = BuyLiveAlert::create();
+    shop->setFrom("LevelBegin");
+    openChild(shop);
 }
 
 void GameStartAlert::showActionDone() {

@@ -45,7 +45,10 @@ void ActivityOpenAnotherBoxAlert::setBoxAlert(ActivityOpenBoxAlert* chest) {
 void ActivityOpenAnotherBoxAlert::confirmMenuItemAction() {
     clickAndStopTouch();
     setUseCoins(gameUser().getTotalCoins() >= getCostCoins());
-    getUseCoins() ? dismiss(true) : openChild(BuyCoinAlert::create("BuyBooster"));
+    if (getUseCoins()) return dismiss(true);
+    BuyCoinAlert* shop = BuyCoinAlert::create();
+    shop->setFrom("BuyBooster");
+    openChild(shop);
 }
 
 void ActivityOpenAnotherBoxAlert::cancelMenuItemAction() {

@@ -6,9 +6,9 @@
 /// Opened from another dialog, it goes back to that by itself once a purchase has been granted.
 class BuyCoinAlert final : public StoreDialog {
 public:
-    explicit BuyCoinAlert(std::string_view from)
-        : StoreDialog("CoinsStore", from, {"Alert/BuyCoinAlert", "Font/BuyCoinNumFont", "Font/BuyCoinPriceFont"}) {}
-    static BuyCoinAlert* create(std::string_view from = {}) { return build<BuyCoinAlert>(from); }
+    BuyCoinAlert()
+        : StoreDialog("CoinsStore", {"Alert/BuyCoinAlert", "Font/BuyCoinNumFont", "Font/BuyCoinPriceFont"}) {}
+    static BuyCoinAlert* create() { return build<BuyCoinAlert>(); }
 
     void showActionDone() override;
     /// One that popped up over its opener, instead of sliding in, pops away again and gives the opener its touches.

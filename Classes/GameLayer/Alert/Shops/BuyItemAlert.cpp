@@ -49,7 +49,9 @@ void BuyItemAlert::buyMenuItemAction() {
     GameUser& user = gameUser();
     if (user.getTotalCoins() < booster->getPrice()) {
         clickAndStopTouch();
-        return openChild(BuyCoinAlert::create("BuyBooster"));
+        BuyCoinAlert* shop = BuyCoinAlert::create();
+        shop->setFrom("BuyBooster");
+        return openChild(shop);
     }
 
     user.addItemCount(m_boosterId, 1);

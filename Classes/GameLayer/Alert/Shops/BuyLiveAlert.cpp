@@ -74,7 +74,9 @@ void BuyLiveAlert::buyOneLive() {
     GameUser& user = gameUser();
     if (user.getTotalCoins() < kRefillPrice) {
         clickAndStopTouch();
-        return openChild(BuyCoinAlert::create("RefillLives"));
+        BuyCoinAlert* shop = BuyCoinAlert::create();
+        shop->setFrom("RefillLives");
+        return openChild(shop);
     }
 
     user.setTotalLives(kFullLives);

@@ -5,9 +5,8 @@
 
 class BuyLiveAlert final : public StoreDialog {
 public:
-    explicit BuyLiveAlert(std::string_view from)
-        : StoreDialog("LifeStore", from, {"Alert/BuyLiveAlert", "Font/BuyCoinPriceFont"}) {}
-    static BuyLiveAlert* create(std::string_view from = {}) { return build<BuyLiveAlert>(from); }
+    BuyLiveAlert() : StoreDialog("LifeStore", {"Alert/BuyLiveAlert", "Font/BuyCoinPriceFont"}) {}
+    static BuyLiveAlert* create() { return build<BuyLiveAlert>(); }
 
 private:
     bool createView() override;

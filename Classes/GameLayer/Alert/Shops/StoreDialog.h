@@ -16,8 +16,8 @@ public:
     void showActionDone() override;
 
 protected:
-    StoreDialog(std::string_view event, std::string_view from, std::initializer_list<std::string_view> sheets)
-        : Dialog(2, sheets), m_event(event), m_from(from) {}
+    StoreDialog(std::string_view event, std::initializer_list<std::string_view> sheets)
+        : Dialog(2, sheets), m_event(event) {}
 
     /// From the pictures of the folder.
     void addTitleAndCloseButton(const std::string& folder);

@@ -128,9 +128,13 @@ void MapHud::settingItemAction() {
 }
 
 void MapHud::buyLiveItemAction() {
-    BuyLiveAlert::create("Map")->showOver(&m_map);
+    BuyLiveAlert* shop = BuyLiveAlert::create();
+    shop->setFrom("Map");
+    shop->showOver(&m_map);
 }
 
 void MapHud::buyCoinItemAction() {
-    BuyCoinAlert::create("Map")->showOver(&m_map);
+    BuyCoinAlert* shop = BuyCoinAlert::create();
+    shop->setFrom("Map");
+    shop->showOver(&m_map);
 }
