@@ -59,6 +59,7 @@ void PauseAlert::menuMenuItemAction() {
 
     // The exit dialog never slides back to this one, so it takes over the whole duty of returning the back key.
     ExitAlert* confirmation = ExitAlert::create(this);
+    confirmation->setIsRestart(false);
     confirmation->setLastKeybackToucher(getLastKeybackToucher());
     setLastKeybackToucher(nullptr);
     setBackKeyEnabled(false);
