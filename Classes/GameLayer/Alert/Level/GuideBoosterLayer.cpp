@@ -3,6 +3,7 @@
 #include "GameLayer/Alert/Level/GameStartAlert.h"
 #include "Model/GameData/Config/GameConfig.h"
 #include "ZTKit/Screen/ZTResValue.h"
+#include "ZTKit/Text/ZTLanguageHelper.h"
 
 using namespace engine;
 using namespace zentar;
@@ -11,7 +12,8 @@ namespace {
 
 std::string guideTextOf(int boosterID) {
     const Booster* booster = GameConfig::sharedInstance().getBooster(boosterID);
-    return booster ? booster->getGuideText() : std::string();
+    if (!booster) return {};
+    return ZTLanguageHelper::isChinese() ? booster->getGuideText_cn() : booster->getGuideText_en();
 }
 
 }  // namespace

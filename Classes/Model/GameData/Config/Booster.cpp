@@ -2,12 +2,6 @@
 
 #include <array>
 
-#include "ZTKit/Text/ZTLanguageHelper.h"
-
-const std::string& Booster::getGuideText() const {
-    return zentar::ZTLanguageHelper::isChinese() ? m_guideText_cn : m_guideText_en;
-}
-
 std::string_view boosterAnalyticsName(int id) {
     constexpr std::array kNames{"Booster_ExtraMoves", "Booster_StripeDots", "Booster_ColorDot", "Prop_Crayon",
                                 "Prop_Bomb",          "Prop_Rocket",        "Prop_SameColor"};

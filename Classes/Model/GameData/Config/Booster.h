@@ -30,8 +30,6 @@ public:
     void setGuideText_cn(std::string text) { m_guideText_cn = std::move(text); }
     const std::string& getGuideText_en() const { return m_guideText_en; }
     void setGuideText_en(std::string text) { m_guideText_en = std::move(text); }
-    /// In the current language.
-    const std::string& getGuideText() const;
 
 private:
     int m_id = 0;
