@@ -154,7 +154,7 @@ bool BoardEffects::isFrontTravelling() const {
 
 void BoardEffects::showRainbowEffect(DotType colour) {
     m_layer.dots().getDisappearingDotsDic().forEach([colour](int, DotSprite& dot) {
-        if (dot.getType() == colour) dot.disappearForRainbow();
+        if (DotInfo::isMatched(dot.getType(), colour)) dot.disappearForRainbow();
     });
 }
 

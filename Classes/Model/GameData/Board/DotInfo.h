@@ -104,8 +104,9 @@ public:
     bool isVisibleForPlayer() const { return getFrozenLevel() != 2 && getFrozenLevel() != 3; }
     bool isPuzzleActived() const { return m_puzzleColours.size() == kColourCount; }
     bool isFood() const { return isNormalType() && isFree(); }
-    bool isMatched(DotType type) const { return m_type == type; }
-    bool isMatched(const DotInfo& other) const { return m_type == other.m_type; }
+    static bool isMatched(DotType a, DotType b) { return a == b; }
+    bool isMatched(DotType type) const { return isMatched(m_type, type); }
+    bool isMatched(const DotInfo& other) const { return isMatched(m_type, other.m_type); }
 
     bool canMatch() const { return m_type <= kDotRandom && !isFrozen(); }
     bool canPlaceEffectDirectly() const { return isColour(m_type) && !isFrozen() && m_extType == kDotExtNone; }
