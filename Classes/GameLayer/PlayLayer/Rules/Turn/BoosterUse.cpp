@@ -27,7 +27,7 @@ void BoosterUse::doPreItem2(int cell) {
         dot->setExtType(chooseStripe(cell));
         sprite(cell).fadeToExtType(dot->getExtType());
     }
-    gameUser().setPreItemChecked(kBoosterStripeDots, false);
+    gameUser().setPreItem2Checked(false);
 }
 
 DotExtType BoosterUse::chooseStripe(int cell) const {
