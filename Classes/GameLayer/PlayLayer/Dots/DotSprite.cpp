@@ -53,10 +53,10 @@ DotSprite* DotSprite::createWithType(const DotInfo& dot, PlayLayer& layer) {
 }
 
 void DotSprite::initWithType(const DotInfo& dot) {
-    m_index = dot.getIndex();
-    m_type = dot.getType();
+    setIndex(dot.getIndex());
+    setType(dot.getType());
     m_extType = dot.getExtType();
-    m_frozenLevel = dot.getFrozenLevel();
+    setFrozenLevel(dot.getFrozenLevel());
     setChainned(dot.getChained());
     setCascadeOpacityEnabled(true);
     if (m_type != kDotNone) showPicture();
@@ -98,7 +98,7 @@ void DotSprite::setExtType(DotExtType ext) {
 }
 
 void DotSprite::changeToAnotherType(DotType type) {
-    m_type = type;
+    setType(type);
     showPicture();
 }
 
@@ -115,8 +115,8 @@ void DotSprite::fadeToType(DotType type) {
 }
 
 void DotSprite::disappearForRainbowChangeToExt(DotExtType ext) {
-    m_rainbowExt = true;
-    m_locked = true;
+    setRainbowExt(true);
+    setLocked(true);
     fadeToExtType(ext);
 }
 
@@ -149,15 +149,16 @@ void DotSprite::refreshPuzzle(const DotInfo& dot) {
 
 /// False when one has begun already.
 bool DotSprite::beginDisappearing() {
-    if (std::exchange(m_disappearing, true)) return false;
-    m_locked = true;
+    if (getDisappearing()) return false;
+    setDisappearing(true);
+    setLocked(true);
     m_layer.dots().getDisappearingDotsDic().set(m_index, this);
     return true;
 }
 
 void DotSprite::endDisappearing() {
-    m_disappearing = false;
-    m_locked = false;
+    setDisappearing(false);
+    setLocked(false);
     CellSprites& parked = m_layer.dots().getDisappearingDotsDic();
     if (parked.at(m_index) == this) parked.remove(m_index);
 }
@@ -283,7 +284,7 @@ void DotSprite::disappearForRainbow() {
     if (!beginDisappearing()) return;
     addHighlight();
     runAction(after(kRainbowGlowSeconds, [this] {
-        m_disappearing = false;
+        setDisappearing(false);
         m_layer.clearing().WaitingDotSpriteDis(m_index);
     }));
 }
@@ -291,8 +292,9 @@ void DotSprite::disappearForRainbow() {
 void DotSprite::disappearForFrozen() {
     if (!m_frozenCover) return;
     m_frozenCover->stopAllActions();
-    if (--m_frozenLevel > 0)
-        m_frozenCover->setFrameName(FrozenCfg::getImagePath(m_frozenLevel));
+    setFrozenLevel(getFrozenLevel() - 1);
+    if (getFrozenLevel() > 0)
+        m_frozenCover->setFrameName(FrozenCfg::getImagePath(getFrozenLevel()));
     else
         std::exchange(m_frozenCover, nullptr)->removeFromParent();
     m_layer.effects().showFrozenDisEffect(m_index);
@@ -322,6 +324,6 @@ void DotSprite::moveTo(Point point) {
 }
 
 void DotSprite::slideTo(Point point, std::function<void()> then) {
-    m_locked = true;
+    setLocked(true);
     runAction(sequence(engine::moveTo(kSwapSeconds, point), call([this] { unLock(); }), call(std::move(then))));
 }

@@ -20,10 +20,12 @@ public:
     int getIndex() const { return m_index; }
     void setIndex(int index) { m_index = index; }
     DotType getType() const { return m_type; }
+    void setType(DotType type) { m_type = type; }
     DotExtType getExtType() const { return m_extType; }
     bool getChainned() const { return m_chainned; }
     void setChainned(bool chainned) { m_chainned = chainned; }
     int getFrozenLevel() const { return m_frozenLevel; }
+    void setFrozenLevel(int frozenLevel) { m_frozenLevel = frozenLevel; }
     /// The frozen cover, or null.
     engine::Sprite* getFronzenSprite() const { return m_frozenCover; }
 
