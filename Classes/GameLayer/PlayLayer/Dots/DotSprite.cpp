@@ -1,22 +1,25 @@
 #include "GameLayer/PlayLayer/Dots/DotSprite.h"
 
 #include <algorithm>
+#include <numbers>
 
 #include "GameLayer/Common/DotColors.h"
 #include "GameLayer/Common/Motions.h"
 #include "GameLayer/Common/Pictures.h"
 #include "GameLayer/PlayLayer/Dots/BalloonBunch.h"
-#include "GameLayer/PlayLayer/Dots/Debris.h"
 #include "GameLayer/PlayLayer/Dots/ScoreNumber.h"
 #include "GameLayer/PlayLayer/PlayLayer.h"
 #include "GameLayer/PlayLayer/PlayZOrder.h"
 #include "GameLayer/PlayLayer/Rules/GameDataManager.h"
 #include "GameSound.h"
+#include "ZTKit/Screen/ZTResValue.h"
+#include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/time/Actions.h"
 #include "engine_extension/Labels/AnimatedLabel.h"
 
 using namespace engine;
+using namespace zentar;
 
 namespace {
 
@@ -30,6 +33,13 @@ constexpr float kChangeSeconds = 0.2f;
 constexpr float kSwapSeconds = 0.2f;
 constexpr float kRainbowGlowSeconds = 0.2f;
 constexpr float kCentreOfClearSeconds = 0.4f;
+
+// The crumbs that fly from a bursting piece.
+constexpr int kCrumbCount = 6;
+constexpr float kLeastCrumbSeconds = 0.2f;
+constexpr float kLeastAngleBetweenCrumbs = std::numbers::pi_v<float> / 3;
+constexpr float kMostAngleBetweenCrumbs = std::numbers::pi_v<float> * 2 / 5;
+constexpr float kMostRadiiFlown = 1.7f;
 
 constexpr Color kBalloonScore{121, 65, 20};
 constexpr Color kColourlessScore{63, 63, 63};
@@ -207,7 +217,7 @@ void DotSprite::leaveAfter(const Action& exit) {
 void DotSprite::burst() {
     removeChildByTag(kHighlightTag);
     addHighlight();
-    const float debrisSeconds = addLittleDot(*this, m_type);
+    const float debrisSeconds = addLittleDot();
     playMatchSound();
     leaveAfter(ease(Ease::BackIn, shrink(debrisSeconds + 0.2f)));
 }
@@ -221,7 +231,7 @@ void DotSprite::loseBalloon() {
     m_balloons->letOneGo(m_layer, m_layer.geometry().getCellRect(m_index));
     if (m_type != kDotBalloon) return disappearAniFinish();
     addHighlight();
-    addLittleDot(*this, m_type);
+    addLittleDot();
     leaveAfter(shrink(0.6f));
 }
 
@@ -310,7 +320,7 @@ void DotSprite::disappearForChainned() {
 }
 
 void DotSprite::beiChile() {
-    runAction(sequence(shrink(addLittleDot(*this, m_type) + 0.1f), removeSelf()));
+    runAction(sequence(shrink(addLittleDot() + 0.1f), removeSelf()));
 }
 
 // Slides.
@@ -326,4 +336,24 @@ void DotSprite::moveTo(Point point) {
 void DotSprite::slideTo(Point point, std::function<void()> then) {
     setLocked(true);
     runAction(sequence(engine::moveTo(kSwapSeconds, point), call([this] { unLock(); }), call(std::move(then))));
+}
+
+float DotSprite::addLittleDot() {
+    if (!isColour(m_type) && !DotInfo::isBalloon(m_type) && m_type != kDotChihuo) return kLeastCrumbSeconds;
+    const std::string picture = format("Dots/%ds.png", isColour(m_type) ? m_type : kDotBalloon);
+    const float speed = resNumber(320, 160, 160);
+    const float radius = getContentSize().width / 2;
+
+    float longest = kLeastCrumbSeconds;
+    float angle = randomBetween(0, kLeastAngleBetweenCrumbs);
+    for (int i = 0; i < kCrumbCount; ++i, angle += randomBetween(kLeastAngleBetweenCrumbs, kMostAngleBetweenCrumbs)) {
+        const Point outward{-std::cos(angle), std::sin(angle)};
+        const float distance = radius * randomBetween(1, kMostRadiiFlown);
+        const float seconds = distance / speed;
+        Sprite* crumb = sprite(picture);
+        placeOn(this, crumb, getContentSize().centre() + outward * (radius + crumb->getContentSize().width / 2))
+            ->runAction(spawn(moveBy(seconds, outward * distance), fadeOut(seconds)));
+        longest = std::max(longest, seconds);
+    }
+    return longest;
 }

@@ -68,6 +68,8 @@ public:
     void beiChile();
 
     void showScore(int points, float wait) override;
+    /// Sends crumbs flying from the piece, if its type has any, and answers how long they fly: at least 0.2 s.
+    float addLittleDot();
 
     // Motion.
     void orderToMove(int from, int to) override { m_fall.orderToMove(from, to); }
