@@ -8,7 +8,6 @@ public:
     explicit CoinInfoSprite(const std::string& prefix);
     static CoinInfoSprite* create(const std::string& prefix) { return engine::make<CoinInfoSprite>(prefix); }
 
-    void refreshCoins();
     zentar::ZTLabelSpriteFrame* getTotalCoinsLabel() const { return m_coinsLabel; }
 
 private:

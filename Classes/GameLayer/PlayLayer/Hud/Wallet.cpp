@@ -2,6 +2,7 @@
 
 #include "GameLayer/PlayLayer/Hud/CoinInfoSprite.h"
 #include "GameLayer/PlayLayer/Hud/LiveInfoSprite.h"
+#include "Model/GameData/Player/DataSource.h"
 #include "ZTKit/Screen/ZTResValue.h"
 #include "engine/time/Actions.h"
 
@@ -40,7 +41,7 @@ void Wallet::hideCoinInfo() {
 }
 
 void Wallet::refreshCoinAndLives() {
-    m_pCoinInfoSprite->refreshCoins();
+    m_pCoinInfoSprite->getTotalCoinsLabel()->setString(std::to_string(gameUser().getTotalCoins()));
     m_pLiveInfoSprite->refreshLives();
 }
 
