@@ -40,8 +40,8 @@ TEST_F(Hud, OnlyTheLastLayerOfIceCounts) {
     start();
     play.swap({11, 2});
     game.pass(0.5f);
-    EXPECT_FALSE(scene().ice().getIceSprite(0));
-    EXPECT_EQ(scene().ice().getIceSprite(1)->getPictureName(), "GameRes/ice1.png");
+    EXPECT_FALSE(scene().ice().getIceSpriteDic().contains(0));
+    EXPECT_EQ(scene().ice().getIceSpriteDic().at(1)->getPictureName(), "GameRes/ice1.png");
     game.pass(0.3f);
     EXPECT_EQ(label(kTargetIce).getString(), "1/5");
 }

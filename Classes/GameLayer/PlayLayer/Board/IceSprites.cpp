@@ -41,11 +41,6 @@ void IceSprites::iceSpriteDis(int cell) {
     thinner->runAction(sequence(delay(kFadeSeconds), fadeIn(kFadeSeconds)));
 }
 
-Sprite* IceSprites::getIceSprite(int cell) const {
-    const auto found = m_pIceSprites.find(cell);
-    return found == m_pIceSprites.end() ? nullptr : found->second;
-}
-
 int IceSprites::layersAt(int cell) const {
     return m_layer.getGameData().getTerrainEffect(cell).getType();
 }

@@ -15,8 +15,7 @@ public:
     void initTerrainEffect();
     /// Shows that the cell has lost a layer; the rules have already taken it.
     void iceSpriteDis(int cell);
-    /// Null where no ice is left.
-    engine::Sprite* getIceSprite(int cell) const;
+    /// The ice sprite of each cell that still has ice.
     const std::map<int, engine::Sprite*>& getIceSpriteDic() const { return m_pIceSprites; }
 
 private:
