@@ -119,13 +119,13 @@ void DotMotion::eatDots(int from, int to) {
     eater->runAction(sequence(moveTo(0.25f, m_layer.geometry().getLocation(to)), popIn(0.6f), call([this, eater] {
                                   eater->unLock();
                                   eater->resetZOrder();
-                                  std::erase(m_pEatingDots, eater);
-                                  eatDotsCallback();
+                                  eatDotsCallback(*eater);
                               })));
     if (eaten) eaten->runAction(after(0.1f, [eaten] { eaten->beiChile(); }));
 }
 
-void DotMotion::eatDotsCallback() {
+void DotMotion::eatDotsCallback(DotSprite& eater) {
+    std::erase(m_pEatingDots, &eater);
     if (m_pEatingDots.empty()) m_layer.rules().dotsFall();
 }
 

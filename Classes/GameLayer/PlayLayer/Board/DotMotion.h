@@ -41,7 +41,8 @@ private:
     /// A sprite for the dot in the cell, standing on it.
     DotSprite* placeSprite(int cell);
     void updateFall(float dt);
-    void eatDotsCallback();
+    /// The eater has taken its bite; once the last one has, the board falls.
+    void eatDotsCallback(DotSprite& eater);
 
     PlayLayer& m_layer;
     Swap m_pSwapRecord;
