@@ -15,6 +15,10 @@ public:
     /// Grows from the scale that it has. On each frame `reach` hears of every cell that the blast covers.
     void begin(std::function<void(int cell)> reach);
 
+    /// The bomb's cell, at the centre of the blast.
+    int getIndex() const { return m_index; }
+    void setIndex(int index) { m_index = index; }
+
 private:
     void update(float dt);
 
