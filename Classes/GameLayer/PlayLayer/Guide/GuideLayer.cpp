@@ -31,7 +31,7 @@ Rect spanOf(const Rect& first, const Rect& second) {
 }  // namespace
 
 GuideLayer::GuideLayer(GuideCfg step, PlayLayer& playLayer)
-    : m_step(std::move(step)), m_playLayer(playLayer), m_touchArea(m_step.getTouchAbleArea().getRect()) {
+    : m_step(std::move(step)), m_pPlayLayer(&playLayer), m_touchArea(m_step.getTouchAbleArea().getRect()) {
     if (m_step.getShadow()) addShadow();
     typeInBubble(m_step.getContent(), m_step.getDialogPos().getPoint());
     addHand();
@@ -41,7 +41,7 @@ GuideLayer::GuideLayer(GuideCfg step, PlayLayer& playLayer)
 }
 
 void GuideLayer::addShadow() {
-    const BoardGeometry& board = m_playLayer.geometry();
+    const BoardGeometry& board = m_pPlayLayer->geometry();
     Rect highlight = m_step.getHighLightArea().getRect();
     if (m_step.getHandStartIndex() != kNoCell && m_step.getHandEndIndex() != kNoCell) {
         const Rect cells =
@@ -59,12 +59,12 @@ void GuideLayer::addShadow() {
 
 void GuideLayer::addHand() {
     if (m_step.getHandStartIndex() == kNoCell) return;
-    const Point start = m_playLayer.geometry().getLocation(m_step.getHandStartIndex());
+    const Point start = m_pPlayLayer->geometry().getLocation(m_step.getHandStartIndex());
     Sprite* hand = placeOn(this, anchored(sprite("Guide/hand.png"), {0.42, 1}), start);
     if (m_step.getHandEndIndex() == kNoCell) return;
 
     hand->setOpacity(0);
-    const Point end = m_playLayer.geometry().getLocation(m_step.getHandEndIndex());
+    const Point end = m_pPlayLayer->geometry().getLocation(m_step.getHandEndIndex());
     hand->runAction(repeatForever(sequence(fadeIn(0.2f), moveTo(0.6f, end), fadeOut(0.2f), placeAt(start))));
 }
 
@@ -77,7 +77,7 @@ void GuideLayer::addSkipButton() {
 }
 
 void GuideLayer::addFixedArrow() {
-    const BoardGeometry& board = m_playLayer.geometry();
+    const BoardGeometry& board = m_pPlayLayer->geometry();
     Sprite* arrow = nullptr;
     if (includes(kStepsPointingAtTheExit, getID())) {
         arrow = addArrow(board.getLocation(kPointedExitCell), ArrowDirection::Down);
@@ -99,17 +99,17 @@ void GuideLayer::onEntryFinished() {
 bool GuideLayer::onTouchBegan(const Touch& touch) {
     log("GuideLayer::onTouchBegan");
     // The shop that a booster with no stock opens lies over the step, and would otherwise never close.
-    if (m_playLayer.dialogs().hasModal()) return false;
+    if (m_pPlayLayer->dialogs().hasModal()) return false;
     const bool inside = m_touchArea.contains(touch.location);
     if (m_step.getGuideContinueType() == kGuideContinueTap && (inside || m_step.getContinueIgnoreTouchArea())) {
         if (isTyping())
             finishTyping();
         else
-            m_playLayer.tutorial().nextGuide();
+            m_pPlayLayer->tutorial().nextGuide();
     }
     return !inside;
 }
 
 void GuideLayer::onSkipMenuItemAction() {
-    m_playLayer.tutorial().skipGuide();
+    m_pPlayLayer->tutorial().skipGuide();
 }

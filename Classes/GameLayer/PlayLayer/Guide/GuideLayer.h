@@ -15,6 +15,9 @@ public:
 
     int getID() const { return m_step.getID(); }
     void setID(int id) { m_step.setID(id); }
+    /// The scene whose board the step is about.
+    PlayLayer* getPlayLayer() const { return m_pPlayLayer; }
+    void setPlayLayer(PlayLayer* playLayer) { m_pPlayLayer = playLayer; }
     /// Whether the bubble slides in when the layer enters.
     bool getAnimated() const { return m_animated; }
     void setAnimated(bool animated) { m_animated = animated; }
@@ -34,7 +37,7 @@ private:
     void onSkipMenuItemAction();
 
     GuideCfg m_step;
-    PlayLayer& m_playLayer;
+    PlayLayer* m_pPlayLayer;
     engine::Rect m_touchArea;
     bool m_animated = false;
 };
