@@ -52,8 +52,8 @@ bool KengSprite::initWithType(int levelNumber, int index) {
     const LevelCfg* cfg = GameConfig::sharedInstance().getLevelCfg(levelNumber);
     if (!cfg || cfg->getTerrain(index).getType() != kTerrainKeng) return false;
     const LevelCfg& level = *cfg;
-    m_level = level.getLevel();
-    m_index = index;
+    setLevel(level.getLevel());
+    setIndex(index);
     setFrameName("GameRes/keng_middle.png");
     const auto isPit = [&](int right, int down) {
         return level.getTerrain(cellBeside(index, right, down)).getType() == kTerrainKeng;

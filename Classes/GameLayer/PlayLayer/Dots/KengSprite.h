@@ -11,7 +11,9 @@ public:
     bool initWithType(int level, int index);
 
     int getLevel() const { return m_level; }
+    void setLevel(int level) { m_level = level; }
     int getIndex() const { return m_index; }
+    void setIndex(int index) { m_index = index; }
 
 private:
     int m_level = 0;
