@@ -101,7 +101,7 @@ void ContinueAlert::initTarget() {
 
 void ContinueAlert::showActionDone() {
     AlertBase::showActionDone();
-    report("Display");
+    report("Display", "Display_Close");
     if (m_isFree) showFirstGuide();
 }
 
@@ -141,7 +141,7 @@ void ContinueAlert::openCoinShop() {
 
 void ContinueAlert::pay() const {
     gameUser().setTotalCoins(gameUser().getTotalCoins() - kPrice);
-    report("PlayOn");
+    report("PlayOn", "PlayOn_Close");
     ZTUmengHelper::buy(kAnalyticsItem, kPrice, 1);
     ZTUmengHelper::use(kAnalyticsItem, kPrice, 1);
 }
@@ -167,7 +167,7 @@ void ContinueAlert::dismissActionDone() {
     m_answer(m_accepted);
 }
 
-void ContinueAlert::report(const std::string& what) const {
-    const std::string key = m_type == kContinueAlertCloseToWin ? what + "_Close" : what;
-    ZTUmengHelper::event("PlayOn", {{key, levelAnalyticsName(gameUser().getPlayingLevel())}});
+void ContinueAlert::report(std::string_view outOfMoves, std::string_view closeToWin) const {
+    const std::string_view key = m_type == kContinueAlertCloseToWin ? closeToWin : outOfMoves;
+    ZTUmengHelper::event("PlayOn", {{std::string(key), levelAnalyticsName(gameUser().getPlayingLevel())}});
 }

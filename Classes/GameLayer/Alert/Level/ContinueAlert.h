@@ -1,6 +1,8 @@
 /// Offers five more moves to a player who has run out: free the first time, for coins ever after.
 #pragma once
 
+#include <string_view>
+
 #include "GameLayer/Alert/Dialog.h"
 #include "Model/GameData/Board/GameData.h"
 
@@ -32,7 +34,8 @@ private:
     void openCoinShop();
     void pay() const;
     void takeFreeContinue();
-    void report(const std::string& what) const;
+    /// Sends the event under the key of this dialog's look.
+    void report(std::string_view outOfMoves, std::string_view closeToWin) const;
 
     ContinueAlertType m_type;
     const GameData& m_game;
