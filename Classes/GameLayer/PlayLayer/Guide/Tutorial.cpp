@@ -25,8 +25,7 @@ void Tutorial::prepare() {
     GameUser& player = gameUser();
     const auto marker = player.getGuideMarkerDic().find(cfg.getLevel());
     const bool wasSeen = marker != player.getGuideMarkerDic().end() && marker->second != 0;
-    const bool lacksItsBooster =
-        cfg.getLevel() == stripe_tutorial::kLevel && !player.getPreItem2Checked();
+    const bool lacksItsBooster = cfg.getLevel() == stripe_tutorial::kLevel && !player.getPreItem2Checked();
 
     setWillShowGuideID(cfg.getGuideID());
     setGuide(!wasSeen && !lacksItsBooster);
