@@ -1,8 +1,10 @@
 #include "desktop/JavaLayer.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <clocale>
 #include <filesystem>
 
@@ -20,7 +22,8 @@ using namespace engine;
 
 namespace {
 
-constexpr jni::JavaClass kHost("com/zentar/Lumentide/Host");
+constexpr const char* kHostClass = "com/zentar/Lumentide/Host";
+constexpr jni::JavaClass kHost(kHostClass);
 
 /// A small JVM that starts quickly, and leaves the signals that end a program to the program.
 constexpr std::array kJvmOptions{"-Xrs",
@@ -36,18 +39,39 @@ struct ActiveLayer {
     const JavaLayer::Options* options = nullptr;
 };
 
+/// Set once the JVM has ended, after which nothing that it still says reaches the log.
+constinit std::atomic<bool> machineEnded = false;
+
 [[gnu::format(printf, 2, 0)]] jint logJvmOutput(FILE*, const char* pattern, va_list arguments) {
+    if (machineEnded) return 0;
     const std::string text = formatList(pattern, arguments);
     if (const std::string line(trim(text)); !line.empty()) logWarning("JVM: %s", line.c_str());
     return static_cast<jint>(text.size());
 }
 
+/// The process's one JVM. It is destroyed as the process ends, on the thread that ends it, before anything that its
+/// threads could reach: its library and the log were made before it, and so outlast it.
+class Machine {
+public:
+    explicit Machine(bool checkJni);
+    Machine(const Machine&) = delete;
+    Machine& operator=(const Machine&) = delete;
+    ~Machine();
+
+    JavaVM* get() const { return m_machine; }
+
+private:
+    JavaVM* m_machine = nullptr;
+    /// A child of fork() has the JVM's memory but none of its threads, and must leave it be.
+    pid_t m_process = ::getpid();
+};
+
 /// The JVM is loaded by hand, so that the game also starts on a machine that has none.
-JavaVM* startMachine(bool checkJni) {
+Machine::Machine(bool checkJni) {
     std::error_code error;
     void* library =
         std::filesystem::exists(kJavaLayerJar, error) ? ::dlopen(kJvmLibrary, RTLD_NOW | RTLD_GLOBAL) : nullptr;
-    if (!library) return nullptr;
+    if (!library) return;
     const auto create = reinterpret_cast<decltype(&JNI_CreateJavaVM)>(::dlsym(library, "JNI_CreateJavaVM"));
 
     std::vector<std::string> texts(kJvmOptions.begin(), kJvmOptions.end());
@@ -58,12 +82,27 @@ JavaVM* startMachine(bool checkJni) {
     for (std::string& text : texts) options.push_back({text.data(), nullptr});
     JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data(), JNI_FALSE};
 
-    JavaVM* machine = nullptr;
+    // This line also brings the log into being before the JVM, which may write to it until its very end.
+    log("starting the JVM in %s", kJvmLibrary);
     void* env = nullptr;
-    const bool started = create && create(&machine, &env, &arguments) == JNI_OK;
+    if (!create || create(&m_machine, &env, &arguments) != JNI_OK) m_machine = nullptr;
     // The JVM has taken the locale from the environment; numbers must go on being written with a point.
     std::setlocale(LC_NUMERIC, "C");
-    return started ? machine : nullptr;
+}
+
+Machine::~Machine() {
+    if (!m_machine || ::getpid() != m_process) return;
+    void* env = nullptr;
+    if (m_machine->GetEnv(&env, JNI_VERSION_1_8) == JNI_OK) {
+        // The way of every other call, through the run's binding, has ended with the run.
+        auto* java = static_cast<JNIEnv*>(env);
+        if (const jclass host = java->FindClass(kHostClass))
+            if (const jmethodID shutDown = java->GetStaticMethodID(host, "shutDown", "()V"))
+                java->CallStaticVoidMethod(host, shutDown);
+        java->ExceptionClear();
+    }
+    m_machine->DestroyJavaVM();
+    machineEnded = true;
 }
 
 std::string readServices(const std::string& file) {
@@ -77,9 +116,9 @@ std::string readServices(const std::string& file) {
 
 JavaLayer::JavaLayer(Options options) : m_options(std::move(options)) {
     // Not a shared instance: a process can start only one JVM, however many runs it makes.
-    static JavaVM* const machine = startMachine(m_options.checkJni);
+    static const Machine machine(m_options.checkJni);
 
-    jni::setVirtualMachine(machine);
+    jni::setVirtualMachine(machine.get());
     m_running = launch();
     if (!m_running) {
         jni::setVirtualMachine(nullptr);

@@ -35,6 +35,11 @@ final class Host {
         device.results.deliver();
     }
 
+    /** The process is ending: stops what would keep the JVM alive. */
+    static void shutDown() {
+        LoopbackServer.stop();
+    }
+
     static String loopbackHost() {
         return LoopbackServer.serve(now());
     }

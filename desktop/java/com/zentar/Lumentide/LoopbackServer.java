@@ -18,12 +18,14 @@ final class LoopbackServer {
 
     private static LoopbackServer instance;
     private static boolean warming;
+    private static boolean stopped;
 
+    private final HttpServer server;
     private final String host;
     private volatile double now;
 
     private LoopbackServer() throws IOException {
-        HttpServer server = HttpServer.create();
+        server = HttpServer.create();
         try {
             server.bind(new InetSocketAddress(ADDRESS, USUAL_PORT), 0);
         } catch (BindException taken) {
@@ -42,12 +44,20 @@ final class LoopbackServer {
     static void warmUp() {
         if (warming) return;
         warming = true;
-        new Thread("Loopback server start") {
-            @Override
-            public void run() {
-                instance();
-            }
-        }.start();
+        Thread start = new Thread(LoopbackServer::startUnlessStopped, "Loopback server start");
+        // The JVM's end never waits for it.
+        start.setDaemon(true);
+        start.start();
+    }
+
+    /** Closes the server, and any that a start under way would open, so that nothing keeps the JVM from ending. */
+    static synchronized void stop() {
+        stopped = true;
+        if (instance != null) instance.server.stop(0);
+    }
+
+    private static synchronized void startUnlessStopped() {
+        if (!stopped) instance();
     }
 
     /**
@@ -61,6 +71,7 @@ final class LoopbackServer {
     }
 
     private static synchronized LoopbackServer instance() {
+        if (stopped) throw new IllegalStateException("the loopback server has stopped");
         try {
             if (instance == null) instance = new LoopbackServer();
             return instance;
