@@ -156,9 +156,11 @@ void DesktopHost::handle(const SDL_KeyboardEvent& event) {
     auto& text = shared<TextInput>();
     const SDL_Keycode key = event.keysym.sym;
     if (key == SDLK_BACKSPACE) return text.deleteBackward();
-    if (isReturnKey(key)) return text.pressReturn();
+    // Return, as the phone's done key does, and Tab, as a click elsewhere does, keep what was typed.
+    if (isReturnKey(key) || key == SDLK_TAB) return text.endEditing();
     if (!isBackKey(key)) return;
-    if (text.getFocus()) return text.endEditing();
+    // While typing it puts back what the box had.
+    if (text.getFocus()) return text.cancelEditing();
     if (!event.repeat) shared<Input>().backKeyPressed();
 }
 

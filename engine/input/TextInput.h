@@ -12,10 +12,11 @@ class TextField {
 public:
     virtual void insertText(std::string_view text) = 0;
     virtual void deleteBackward() = 0;
-    /// Return was pressed; the editing ends just after.
-    virtual void returnPressed() = 0;
-    /// Return was pressed, or the focus went elsewhere.
+    /// The field keeps what it shows, however the editing ended: return, a tap elsewhere, another field, the field
+    /// going away.
     virtual void editingEnded() = 0;
+    /// The field goes back to what it showed when the editing began.
+    virtual void editingCancelled() = 0;
 
 protected:
     ~TextField() = default;
@@ -29,8 +30,12 @@ public:
         endEditing();
         m_field = {field, owner};
     }
+    /// Every way of leaving a field but a cancel comes here, the keyboard's return key among them.
     void endEditing() {
         if (TextField* field = std::exchange(m_field, nullptr)) field->editingEnded();
+    }
+    void cancelEditing() {
+        if (TextField* field = std::exchange(m_field, nullptr)) field->editingCancelled();
     }
     TextField* getFocus() const { return m_field; }
 
@@ -39,10 +44,6 @@ public:
     }
     void deleteBackward() {
         if (m_field) m_field->deleteBackward();
-    }
-    void pressReturn() {
-        if (m_field) m_field->returnPressed();
-        endEditing();
     }
 
 private:

@@ -52,6 +52,7 @@ bool EditBox::onTouchBegan(const Touch& touch) {
     const bool inside = isVisibleInTree() && worldBoundingBox().contains(touch.location);
     if (inside && !isEditing()) {
         shared<TextInput>().focus(this, this);
+        m_textBeforeEditing = getText();
         m_caret->runAction(
             repeatForever(sequence(show(), delay(kCaretBlinkSeconds), hide(), delay(kCaretBlinkSeconds))));
         if (m_onEditingBegan) m_onEditingBegan();
@@ -76,18 +77,25 @@ void EditBox::deleteBackward() {
     edit(characters);
 }
 
-void EditBox::returnPressed() {
+void EditBox::editingEnded() {
+    stopCaret();
     if (m_onReturn) m_onReturn();
+    if (m_onEditingEnded) m_onEditingEnded();
 }
 
-void EditBox::editingEnded() {
-    m_caret->stopAllActions();
-    m_caret->setVisible(false);
+void EditBox::editingCancelled() {
+    stopCaret();
+    edit(decodeUtf8(m_textBeforeEditing));
     if (m_onEditingEnded) m_onEditingEnded();
 }
 
 void EditBox::onExit() {
     if (isEditing()) shared<TextInput>().endEditing();
+}
+
+void EditBox::stopCaret() {
+    m_caret->stopAllActions();
+    m_caret->setVisible(false);
 }
 
 void EditBox::edit(const std::u32string& characters) {

@@ -25,9 +25,9 @@ public:
     void setMaxLength(std::size_t length) { m_maxLength = length; }
     void setOnEditingBegan(std::function<void()> callback) { m_onEditingBegan = std::move(callback); }
     void setOnChanged(std::function<void()> callback) { m_onChanged = std::move(callback); }
-    /// Whether by return or by a touch elsewhere.
+    /// However the editing ended, a cancel among the ways.
     void setOnEditingEnded(std::function<void()> callback) { m_onEditingEnded = std::move(callback); }
-    /// Before the editing ends.
+    /// Just before the editing ends in any way but a cancel, so that what the box shows can always be taken.
     void setOnReturn(std::function<void()> callback) { m_onReturn = std::move(callback); }
     bool isEditing() const;
 
@@ -36,14 +36,17 @@ public:
 private:
     void insertText(std::string_view text) override;
     void deleteBackward() override;
-    void returnPressed() override;
     void editingEnded() override;
+    void editingCancelled() override;
     void onExit() override;
 
     void edit(const std::u32string& characters);
+    void stopCaret();
 
     Label* m_label;
     Node* m_caret;
+    /// Put back by a cancel.
+    std::string m_textBeforeEditing;
     std::function<void()> m_onEditingBegan;
     std::function<void()> m_onChanged;
     std::function<void()> m_onEditingEnded;

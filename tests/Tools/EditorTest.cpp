@@ -13,7 +13,9 @@
 #include "engine/core/Log.h"
 #include "engine/input/TextInput.h"
 #include "engine/services/FileSystem.h"
+#include "engine/services/PropertyList.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/text/EditBox.h"
 #include "engine/text/Label.h"
 #include "tools/driver/LevelDriver.h"
 #include "tools/driver/Routes.h"
@@ -41,6 +43,8 @@ constexpr Point kLevelTypeButton{620, 935};
 constexpr Point kMovesBox{300, 895};
 constexpr Point kFirstGoalBox{300, 815};
 constexpr Point kOneStarScoreBox{300, 535};
+constexpr Point kBlackLimitBox{300, 295};
+constexpr Point kBlankOfTheForm{700, 200};
 constexpr Point kFirstColourToggle{170, 620};
 constexpr Point kToNextColourToggle{70, 0};
 constexpr int kMostDigits = 8;
@@ -96,6 +100,14 @@ protected:
     void fillIn(Point box, std::string_view digits) {
         typeInto(box, digits);
         game.pressReturn();
+    }
+
+    /// The text of the box there; empty when there is none.
+    std::string shownIn(Point box) const {
+        for (const EditBox* each : game.findAll<EditBox>())
+            if (each->worldBoundingBox().contains(box)) return each->getText();
+        ADD_FAILURE() << "no box at " << box.x << ", " << box.y;
+        return {};
     }
 
     bool says(std::string_view words) const {
@@ -225,18 +237,38 @@ TEST_F(Editor, AnUnplayableLevelSaysWhyAndStays) {
     EXPECT_TRUE(says("no colours"));
 }
 
-TEST_F(Editor, TheFormTakesANumberAsTypedAndOnlyOnReturn) {
+TEST_F(Editor, ABoxLeftWithoutReturnKeepsWhatItShowsAndSavesIt) {
     open(1);
-    const LevelProperties& properties = document().properties;
-    const int moves = properties.getLimitNum();
     tap({"基本信息"});
-    typeInto(kMovesBox, "-12");
-    game.tap(kOneStarScoreBox);
-    EXPECT_EQ(properties.getLimitNum(), moves);
-    fillIn(kMovesBox, "-12");
-    EXPECT_EQ(properties.getLimitNum(), -12);
-    fillIn(kOneStarScoreBox, "4-5");
-    EXPECT_EQ(properties.getOneStarScore(), 45);
+    typeInto(kMovesBox, "30");
+    // The tap on the next box leaves the one before.
+    typeInto(kOneStarScoreBox, "1234");
+    game.tap(kBlankOfTheForm);
+    typeInto(kBlackLimitBox, "3");
+    tap({"完成"});
+    const LevelProperties& properties = document().properties;
+    EXPECT_EQ(properties.getLimitNum(), 30);
+    EXPECT_EQ(properties.getOneStarScore(), 1234);
+    EXPECT_EQ(properties.getBlackMAXCount(), 3);
+
+    tap({"保存退出"});
+    const Dictionary* saved = plist::readDictionary(GameConfig::editedLevelPath(1));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->getString("Limit"), "30");
+    EXPECT_EQ(saved->get<Dictionary>("Star")->get<Dictionary>("Star_1")->getString("TargetScore"), "1234");
+    EXPECT_EQ(saved->getString("BlackLimitCount"), "3");
+}
+
+TEST_F(Editor, EscapeWhileTypingPutsTheStoredNumberBack) {
+    open(1);
+    tap({"基本信息"});
+    fillIn(kMovesBox, "25");
+    typeInto(kMovesBox, "99");
+    game.cancelTyping();
+    EXPECT_EQ(shownIn(kMovesBox), "25");
+    game.tap(kBlankOfTheForm);
+    tap({"完成"});
+    EXPECT_EQ(document().properties.getLimitNum(), 25);
 }
 
 TEST_F(Editor, EachBrushLaysItsOwnValue) {

@@ -170,7 +170,12 @@ void GameDriver::type(std::string_view text) {
 }
 
 void GameDriver::pressReturn() {
-    shared<TextInput>().pressReturn();
+    shared<TextInput>().endEditing();
+    step();
+}
+
+void GameDriver::cancelTyping() {
+    shared<TextInput>().cancelEditing();
     step();
 }
 

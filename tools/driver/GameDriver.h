@@ -86,6 +86,8 @@ public:
     void pressBackKey();
     void type(std::string_view text);
     void pressReturn();
+    /// As Escape does on the desktop while a box is being typed into.
+    void cancelTyping();
 
     // Looking. Only what is visible in the running scene is found, from the back to the front.
     template <class T>

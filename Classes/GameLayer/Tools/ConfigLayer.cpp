@@ -13,6 +13,7 @@
 #include "ZTKit/Screen/ZTResolutionHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/input/TextInput.h"
 
 using namespace engine;
 using namespace zentar;
@@ -132,6 +133,8 @@ void ConfigLayer::chooseBasicInfo() {
 }
 
 void ConfigLayer::basicInfoDone() {
+    // A box still being typed into keeps what it shows.
+    shared<TextInput>().endEditing();
     m_pBasicInfoLayer->setVisible(false);
     setEditable(true);
 }
@@ -243,6 +246,7 @@ void ConfigLayer::resetFrozen() {
 }
 
 bool ConfigLayer::save() {
+    shared<TextInput>().endEditing();
     if (m_document.save(m_nLevel)) return true;
     showNotice(toolText("EditorCannotSave") + "\n" + GameConfig::editedLevelPath(m_nLevel));
     return false;

@@ -122,23 +122,32 @@ TEST_F(Text, AnEditBoxTakesTypingOnlyWhileItHasTheFocus) {
     EXPECT_EQ(box->getText(), "a7");
     EXPECT_EQ(changes, 4);
 
+    // A tap elsewhere is a return too, so that what the box shows can be taken.
     tap({10, 10});
     keyboard.insertText("8");
     EXPECT_EQ(box->getText(), "a7");
-    EXPECT_EQ(endings, 1);
+    EXPECT_EQ(std::pair(returns, endings), std::pair(1, 1));
 
     tap({200, 200});
     keyboard.deleteBackward();
     keyboard.deleteBackward();
     keyboard.insertText("-4-");
     EXPECT_EQ(box->getText(), "-4");
-    keyboard.pressReturn();
+    keyboard.endEditing();
     EXPECT_EQ(keyboard.getFocus(), nullptr);
-    EXPECT_EQ(std::pair(returns, endings), std::pair(1, 2));
+    EXPECT_EQ(std::pair(returns, endings), std::pair(2, 2));
+
+    tap({200, 200});
+    keyboard.insertText("5");
+    keyboard.cancelEditing();
+    EXPECT_EQ(box->getText(), "-4");
+    EXPECT_EQ(keyboard.getFocus(), nullptr);
+    EXPECT_EQ(std::pair(returns, endings), std::pair(2, 3));
 
     tap({200, 200});
     box->removeFromParent();
     EXPECT_EQ(keyboard.getFocus(), nullptr);
+    EXPECT_EQ(std::pair(returns, endings), std::pair(3, 4));
 }
 
 }  // namespace

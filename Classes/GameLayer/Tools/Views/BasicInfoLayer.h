@@ -23,7 +23,7 @@ public:
     void editBoxEditingDidBegin(engine::EditBox* box);
     void editBoxEditingDidEnd(engine::EditBox* box);
     void editBoxTextChanged(engine::EditBox* box);
-    /// Stores the number in the box as the property that it shows.
+    /// Stores the number in the box as the property that it shows. Leaving a box in any way but a cancel comes here.
     void editBoxReturn(engine::EditBox* box);
 
 private:
