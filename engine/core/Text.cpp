@@ -34,7 +34,8 @@ private:
 
 std::string_view numberStart(std::string_view text) {
     text = trim(text);
-    if (text.starts_with('+')) text.remove_prefix(1);
+    // One sign at most: "+-5" is no number.
+    if (text.starts_with('+') && !text.substr(1).starts_with('-')) text.remove_prefix(1);
     return text;
 }
 

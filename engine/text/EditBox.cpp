@@ -65,7 +65,8 @@ void EditBox::insertText(std::string_view text) {
     std::u32string characters = decodeUtf8(getText());
     for (const char32_t typed : decodeUtf8(text)) {
         const bool isDigit = typed >= U'0' && typed <= U'9';
-        const bool allowed = m_numeric ? isDigit || (typed == U'-' && characters.empty()) : typed >= U' ';
+        const bool isSign = typed == U'-' || typed == U'+';
+        const bool allowed = m_numeric ? isDigit || isSign : typed >= U' ';
         if (allowed && (m_maxLength == 0 || characters.size() < m_maxLength)) characters += typed;
     }
     edit(characters);

@@ -19,7 +19,7 @@ public:
     const std::string& getText() const { return m_label->getString(); }
     void setText(std::string_view text);
     void setFont(float size, Color color);
-    /// Takes only digits, after a minus sign at the start.
+    /// Takes only digits and signs, as a phone's number pad does; what they come to is for the reader to say.
     void setNumeric(bool numeric) { m_numeric = numeric; }
     /// In characters; 0 is no limit.
     void setMaxLength(std::size_t length) { m_maxLength = length; }

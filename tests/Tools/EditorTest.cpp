@@ -271,6 +271,21 @@ TEST_F(Editor, EscapeWhileTypingPutsTheStoredNumberBack) {
     EXPECT_EQ(document().properties.getLimitNum(), 25);
 }
 
+TEST_F(Editor, ABoxStoresTheSignAndTheDigitsThatBeginWhatWasTyped) {
+    const struct {
+        std::string_view typed;
+        int stored;
+    } cases[] = {{"30", 30}, {"-7", -7}, {"+5", 5},    {"4-5", 4}, {"-", 0},
+                 {"", 0},    {"abc", 0}, {"12ab", 12}, {"+-5", 0}};
+    open(1);
+    tap({"基本信息"});
+    for (const auto& [typed, stored] : cases) {
+        fillIn(kMovesBox, typed);
+        EXPECT_EQ(document().properties.getLimitNum(), stored) << typed;
+        EXPECT_EQ(shownIn(kMovesBox), std::to_string(stored)) << typed;
+    }
+}
+
 TEST_F(Editor, EachBrushLaysItsOwnValue) {
     struct Case {
         const char* tab;

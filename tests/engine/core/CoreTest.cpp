@@ -47,6 +47,7 @@ TEST_F(Core, NotationsReadBackAndAnythingElseIsZero) {
 TEST_F(Core, NumbersAreReadFromTheFrontAndSaturate) {
     EXPECT_EQ(parseInt(" +12px"), 12);
     EXPECT_EQ(parseInt("x"), 0);
+    EXPECT_EQ(parseInt("+-5"), 0);
     EXPECT_EQ(parseInt("-99999999999999999999999"), std::numeric_limits<int>::min());
     EXPECT_EQ(parseDouble("2.5e1,"), 25);
     EXPECT_EQ(format("%300s", "x").size(), 300u);

@@ -131,8 +131,8 @@ TEST_F(Text, AnEditBoxTakesTypingOnlyWhileItHasTheFocus) {
     tap({200, 200});
     keyboard.deleteBackward();
     keyboard.deleteBackward();
-    keyboard.insertText("-4-");
-    EXPECT_EQ(box->getText(), "-4");
+    keyboard.insertText("-4+");
+    EXPECT_EQ(box->getText(), "-4+");
     keyboard.endEditing();
     EXPECT_EQ(keyboard.getFocus(), nullptr);
     EXPECT_EQ(std::pair(returns, endings), std::pair(2, 2));
@@ -140,7 +140,7 @@ TEST_F(Text, AnEditBoxTakesTypingOnlyWhileItHasTheFocus) {
     tap({200, 200});
     keyboard.insertText("5");
     keyboard.cancelEditing();
-    EXPECT_EQ(box->getText(), "-4");
+    EXPECT_EQ(box->getText(), "-4+");
     EXPECT_EQ(keyboard.getFocus(), nullptr);
     EXPECT_EQ(std::pair(returns, endings), std::pair(2, 3));
 

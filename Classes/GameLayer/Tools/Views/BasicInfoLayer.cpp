@@ -237,6 +237,8 @@ void BasicInfoLayer::editBoxTextChanged(EditBox*) {
 void BasicInfoLayer::editBoxReturn(EditBox* box) {
     log("editBoxReturn");
     const int value = parseInt(box->getText());
+    // "4-5" is taken as 4, and the box says so.
+    box->setText(std::to_string(value));
     for (const Boxes* boxes : {&m_boxes, &m_goalBoxes}) {
         const auto found = std::find_if(boxes->begin(), boxes->end(), [box](auto entry) { return entry.first == box; });
         if (found == boxes->end()) continue;

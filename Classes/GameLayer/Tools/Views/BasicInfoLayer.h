@@ -23,7 +23,8 @@ public:
     void editBoxEditingDidBegin(engine::EditBox* box);
     void editBoxEditingDidEnd(engine::EditBox* box);
     void editBoxTextChanged(engine::EditBox* box);
-    /// Stores the number in the box as the property that it shows. Leaving a box in any way but a cancel comes here.
+    /// Stores the number that the box's text begins with as the property that it shows, and shows the number stored.
+    /// Leaving a box in any way but a cancel comes here.
     void editBoxReturn(engine::EditBox* box);
 
 private:
