@@ -157,6 +157,10 @@ JNIEXPORT jdouble Java_com_zentar_Lumentide_Host_now(JNIEnv*, jclass) {
     return shared<Clock>().now();
 }
 
+JNIEXPORT jdouble Java_com_zentar_Lumentide_Host_steadyTime(JNIEnv*, jclass) {
+    return shared<Clock>().steadyTime();
+}
+
 JNIEXPORT void Java_com_zentar_Lumentide_Host_log(JNIEnv* env, jclass, jstring line) {
     engine::log("%s", jni::toText(env, line).c_str());
 }

@@ -37,7 +37,7 @@ void Director::request(Scene* scene, float fadeSeconds, bool keepsOld) {
 
 void Director::step(float dt) {
     if (!m_animating) return;
-    shared<Clock>().advance(dt);
+    shared<Clock>().step(dt);
     shared<Renderer>().advanceTime(dt);
     shared<ActionPlayer>().update(dt);
     shared<Scheduler>().update(dt);

@@ -1,5 +1,6 @@
 #include "engine/time/Clock.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace engine {
@@ -11,6 +12,11 @@ double Clock::now() const {
 
 void Clock::advance(double seconds) {
     if (m_simulatedTime) *m_simulatedTime += seconds;
+}
+
+void Clock::step(double seconds) {
+    m_steadyTime += std::max(seconds, 0.0);
+    advance(seconds);
 }
 
 std::uint32_t Clock::randomSeed() const {

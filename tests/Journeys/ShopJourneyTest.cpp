@@ -313,6 +313,24 @@ TEST_F(ShopJourney, AVideoThatRunsOverMidnightIsTheFirstOfTheNewDay) {
     EXPECT_EQ(gameUser().getVideoAvailableCount(), kVideoGiftsPerDay - 1);
 }
 
+TEST_F(ShopJourney, AClockSetBackWhileAVideoStartsHoldsNothingBack) {
+    openMapWith(0, 5);
+    press(game, "MapLayerUI/btn_freegift.png");
+    const auto* dialog = game.find<VideoAlert>();
+    ASSERT_TRUE(dialog);
+
+    game.java().setService("delay", "2");
+    press(game, "VideoAlert/btn_watch_en.png", 0.1f);
+    ASSERT_FALSE(dialog->getMenu()->isTouchEnabled()) << "deaf until the video shows";
+    GameDriver::jumpClock(-zentar::kSecondsPerHour);
+    EXPECT_TRUE(game.passUntil([dialog] { return dialog->getMenu()->isTouchEnabled(); }, 2.5f));
+
+    const int before = gameUser().getTotalCoins() + gameUser().getTotalLives();
+    game.pass(2.5f);
+    press(game, "VideoAlert/btn_great_en.png");
+    EXPECT_GT(gameUser().getTotalCoins() + gameUser().getTotalLives(), before);
+}
+
 TEST_F(ShopJourney, AFeaturedGameIsPaidForOnceWhenItIsInstalled) {
     openMapWith(0, 5);
     press(game, "MapLayerUI/gift.png");

@@ -14,6 +14,7 @@
 #include "engine/scene/View.h"
 #include "engine/services/FileSystem.h"
 #include "engine/services/SystemLanguage.h"
+#include "engine/time/Clock.h"
 #include "tests/Platform/PlatformTest.h"
 
 using namespace engine;
@@ -318,14 +319,19 @@ TEST_F(Bridge, TheAlbumSavesOnePictureAtATime) {
     EXPECT_EQ(m_boxes.at(0).message, "ImageSavedMessage(" + album + ").");
 }
 
-TEST_F(Bridge, ADelayHoldsResultsBackOnTheGamesClock) {
+TEST_F(Bridge, ADelayHoldsResultsBackForSecondsOfPlayWhateverIsDoneToTheClock) {
     m_java->setService("delay", "2");
-    ZTGameCommon::showAlert({}, "Hello", {});
-    settle();
-    EXPECT_THAT(m_boxes, IsEmpty());
-    pass(2);
-    settle();
-    EXPECT_EQ(m_boxes.at(0).message, "Hello");
+    for (const double clockChange : {0.0, -3600.0, 86400.0}) {
+        m_boxes.clear();
+        ZTGameCommon::showAlert({}, "Hello", {});
+        shared<Clock>().advance(clockChange);
+        settle();
+        EXPECT_THAT(m_boxes, IsEmpty()) << clockChange;
+        pass(2);
+        settle();
+        ASSERT_EQ(m_boxes.size(), 1) << clockChange;
+        EXPECT_EQ(m_boxes[0].message, "Hello");
+    }
 }
 
 TEST_F(Bridge, TheLoopbackServerTellsTheGamesTime) {

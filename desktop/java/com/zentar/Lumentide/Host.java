@@ -46,8 +46,11 @@ final class Host {
 
     // Provided by the program, for the engine thread.
 
-    /** The game's clock, in seconds since 1970. */
+    /** The game's clock, in seconds since 1970, which the player may set back or on. */
     static native double now();
+
+    /** Seconds of play, which only go forward whatever is done to the game's clock. */
+    static native double steadyTime();
 
     static native void log(String line);
 
