@@ -54,22 +54,49 @@ TEST_F(FrameLabels, GlyphsRunInRowsFromTheTopAndASpaceIsAsWideAsTheWidest) {
     EXPECT_EQ(logged("missing asset:"), 0);
 }
 
-TEST_F(FrameLabels, GlyphsTakeTheLooksOfTheLabelAndItsParentsWithoutItCascading) {
-    Node* parent = scene()->addChild(Node::create());
-    parent->setCascadeOpacityEnabled(true);
-    parent->setOpacity(128);
-    auto* label = parent->addChild(ZTLabelSpriteFrame::create("12", "N", "n.pvr.ccz", "/"));
-    EXPECT_FALSE(label->isCascadeColorEnabled());
-    EXPECT_FALSE(label->isCascadeOpacityEnabled());
-    label->setOpacity(128);
-    label->setColor({200, 100, 0});
-    ASSERT_NE(label->getGlyph(1), nullptr) << "the suffix comes between the prefix and the character";
-    EXPECT_EQ(label->getGlyph(1)->getDisplayedOpacity(), 64);
-    EXPECT_EQ(label->getGlyph(1)->getDisplayedColor(), Color(200, 100, 0));
-    label->setCascadeColorEnabled(true);
-    label->setCascadeOpacityEnabled(true);
-    EXPECT_FALSE(label->isCascadeColorEnabled());
-    EXPECT_FALSE(label->isCascadeOpacityEnabled());
+TEST_F(FrameLabels, GlyphsTakeTheParentsDisplayedLookWhenTheLabelOrTheParentCascades) {
+    // The grandparent gives the parent a displayed look of its own: (100, 200, 255) at half opacity.
+    Node* grandparent = scene()->addChild(Node::create());
+    grandparent->setCascadeColorEnabled(true);
+    grandparent->setCascadeOpacityEnabled(true);
+    grandparent->setColor({100, 200, 255});
+    grandparent->setOpacity(128);
+    const Color own{200, 100, 0};
+    const Color combined{78, 78, 0};
+    struct Case {
+        bool parentCascades;
+        bool labelCascades;
+        Color color;
+        std::uint8_t opacity;
+    };
+    for (const auto& [parentCascades, labelCascades, color, opacity] : {Case{false, false, own, 200},
+                                                                        {false, true, combined, 100},
+                                                                        {true, false, combined, 100},
+                                                                        {true, true, combined, 100}}) {
+        SCOPED_TRACE(format("parent cascades %d, label cascades %d", parentCascades, labelCascades));
+        Node* parent = grandparent->addChild(Node::create());
+        parent->setCascadeColorEnabled(parentCascades);
+        parent->setCascadeOpacityEnabled(parentCascades);
+        auto* label = parent->addChild(ZTLabelSpriteFrame::create("12", "N", "n.pvr.ccz", "/"));
+        label->setCascadeColorEnabled(labelCascades);
+        label->setCascadeOpacityEnabled(labelCascades);
+        EXPECT_FALSE(label->isCascadeColorEnabled());
+        EXPECT_FALSE(label->isCascadeOpacityEnabled());
+        label->setColor(own);
+        label->setOpacity(200);
+        ASSERT_NE(label->getGlyph(1), nullptr) << "the suffix comes between the prefix and the character";
+        EXPECT_EQ(label->getGlyph(1)->getDisplayedColor(), color);
+        EXPECT_EQ(label->getGlyph(1)->getDisplayedOpacity(), opacity);
+        EXPECT_EQ(label->getColor(), own);
+        EXPECT_EQ(label->getOpacity(), 200);
+
+        label->setCascadeColorEnabled(false);
+        label->setCascadeOpacityEnabled(false);
+        label->setColor(own);
+        label->setOpacity(200);
+        EXPECT_EQ(label->getGlyph(1)->getDisplayedColor(), parentCascades ? combined : own);
+        EXPECT_EQ(label->getGlyph(1)->getDisplayedOpacity(), parentCascades ? 100 : 200);
+    }
 }
 
 TEST_F(FrameLabels, TheOlderLabelStandsItsLastLineOnZero) {

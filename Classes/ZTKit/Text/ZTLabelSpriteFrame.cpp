@@ -31,6 +31,26 @@ ZTLabelSpriteFrame::ZTLabelSpriteFrame(std::string_view text, std::string_view p
     ZTLabelSpriteFrame::updateFontChars();
 }
 
+// The glyph container carries what the parent's look adds to the label's.
+void ZTLabelSpriteFrame::setColor(Color color) {
+    Node::setColor(color);
+    const Node* parent = parentToCombine(m_cascadeColor, &Node::isCascadeColorEnabled);
+    m_glyphs->setColor(parent ? parent->getDisplayedColor() : kWhite);
+    updateFontChars();
+}
+
+void ZTLabelSpriteFrame::setOpacity(std::uint8_t opacity) {
+    Node::setOpacity(opacity);
+    const Node* parent = parentToCombine(m_cascadeOpacity, &Node::isCascadeOpacityEnabled);
+    m_glyphs->setOpacity(parent ? parent->getDisplayedOpacity() : kOpaque);
+    updateFontChars();
+}
+
+const Node* ZTLabelSpriteFrame::parentToCombine(bool cascades, bool (Node::*parentCascades)() const) const {
+    const Node* parent = getParent();
+    return cascades && parent && !(parent->*parentCascades)() ? parent : nullptr;
+}
+
 void ZTLabelSpriteFrame::setString(std::string_view text) {
     if (text == m_text) return;
     m_text = text;

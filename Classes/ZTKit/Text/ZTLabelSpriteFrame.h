@@ -23,11 +23,15 @@ public:
         return engine::make<ZTLabelSpriteFrame>(text, prefix, suffix);
     }
 
-    /// Kept, though the glyphs follow the label either way; and the getters answer false whatever was set.
+    /// With cascading on, the label's colour and opacity setters combine its look with its parent's displayed one as it
+    /// is then, even when the parent does not cascade; the node's own setters, which actions reach, do not. The getters
+    /// answer false whatever was set.
     bool isCascadeColorEnabled() const { return false; }
     void setCascadeColorEnabled(bool cascade) { m_cascadeColor = cascade; }
     bool isCascadeOpacityEnabled() const { return false; }
     void setCascadeOpacityEnabled(bool cascade) { m_cascadeOpacity = cascade; }
+    void setColor(engine::Color color);
+    void setOpacity(std::uint8_t opacity);
 
     const std::string& getString() const { return m_text; }
     /// The text shown already is not laid out again.
@@ -49,6 +53,9 @@ protected:
     engine::Point m_offset{0, 1};
 
 private:
+    /// The parent, when the label cascades its look and it does not already hand that down itself.
+    const engine::Node* parentToCombine(bool cascades, bool (engine::Node::*parentCascades)() const) const;
+
     engine::Node* m_glyphs;
     std::string m_framePrefix;
     bool m_ignoresSpaces = false;
