@@ -62,15 +62,15 @@ public:
     /// Visible, and so are all its ancestors.
     bool isVisibleInTree() const;
     std::uint8_t getOpacity() const { return m_opacity; }
-    void setOpacity(std::uint8_t opacity) { m_opacity = opacity; }
+    virtual void setOpacity(std::uint8_t opacity) { m_opacity = opacity; }
     std::uint8_t getDisplayedOpacity() const;
-    bool isCascadeOpacityEnabled() const { return m_cascadesOpacity; }
-    void setCascadeOpacityEnabled(bool cascade) { m_cascadesOpacity = cascade; }
+    virtual bool isCascadeOpacityEnabled() const { return m_cascadesOpacity; }
+    virtual void setCascadeOpacityEnabled(bool cascade) { m_cascadesOpacity = cascade; }
     Color getColor() const { return m_color; }
-    void setColor(Color color) { m_color = color; }
+    virtual void setColor(Color color) { m_color = color; }
     Color getDisplayedColor() const;
-    bool isCascadeColorEnabled() const { return m_cascadesColor; }
-    void setCascadeColorEnabled(bool cascade) { m_cascadesColor = cascade; }
+    virtual bool isCascadeColorEnabled() const { return m_cascadesColor; }
+    virtual void setCascadeColorEnabled(bool cascade) { m_cascadesColor = cascade; }
 
     // Tree. Children draw by z, then by arrival; those of negative z before their parent.
     Node* getParent() const { return m_parent; }

@@ -24,31 +24,29 @@ struct Line {
 ZTLabelSpriteFrame::ZTLabelSpriteFrame(std::string_view text, std::string_view prefix, std::string_view suffix)
     : m_text(text), m_glyphs(addChild(Node::create())), m_framePrefix(std::string(prefix).append(suffix)) {
     setAnchorPoint(kAnchorCentre);
+    // The label's own look always reaches its glyphs; its cascade switches are about its parent's.
     for (Node* node : {static_cast<Node*>(this), m_glyphs}) {
-        node->setCascadeColorEnabled(true);
-        node->setCascadeOpacityEnabled(true);
+        node->Node::setCascadeColorEnabled(true);
+        node->Node::setCascadeOpacityEnabled(true);
     }
     ZTLabelSpriteFrame::updateFontChars();
 }
 
-// The glyph container carries what the parent's look adds to the label's.
+// The glyph container carries the parent's look, where the parent does not already hand it down itself.
 void ZTLabelSpriteFrame::setColor(Color color) {
     Node::setColor(color);
-    const Node* parent = parentToCombine(m_cascadeColor, &Node::isCascadeColorEnabled);
-    m_glyphs->setColor(parent ? parent->getDisplayedColor() : kWhite);
+    const Node* parent = getParent();
+    const bool combines = m_cascadeColor && parent && !parent->Node::isCascadeColorEnabled();
+    m_glyphs->setColor(combines ? parent->getDisplayedColor() : kWhite);
     updateFontChars();
 }
 
 void ZTLabelSpriteFrame::setOpacity(std::uint8_t opacity) {
     Node::setOpacity(opacity);
-    const Node* parent = parentToCombine(m_cascadeOpacity, &Node::isCascadeOpacityEnabled);
-    m_glyphs->setOpacity(parent ? parent->getDisplayedOpacity() : kOpaque);
-    updateFontChars();
-}
-
-const Node* ZTLabelSpriteFrame::parentToCombine(bool cascades, bool (Node::*parentCascades)() const) const {
     const Node* parent = getParent();
-    return cascades && parent && !(parent->*parentCascades)() ? parent : nullptr;
+    const bool combines = m_cascadeOpacity && parent && !parent->Node::isCascadeOpacityEnabled();
+    m_glyphs->setOpacity(combines ? parent->getDisplayedOpacity() : kOpaque);
+    updateFontChars();
 }
 
 void ZTLabelSpriteFrame::setString(std::string_view text) {

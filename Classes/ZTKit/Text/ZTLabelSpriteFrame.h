@@ -23,15 +23,14 @@ public:
         return engine::make<ZTLabelSpriteFrame>(text, prefix, suffix);
     }
 
-    /// With cascading on, the label's colour and opacity setters combine its look with its parent's displayed one as it
-    /// is then, even when the parent does not cascade; the node's own setters, which actions reach, do not. The getters
-    /// answer false whatever was set.
-    bool isCascadeColorEnabled() const { return false; }
-    void setCascadeColorEnabled(bool cascade) { m_cascadeColor = cascade; }
-    bool isCascadeOpacityEnabled() const { return false; }
-    void setCascadeOpacityEnabled(bool cascade) { m_cascadeOpacity = cascade; }
-    void setColor(engine::Color color);
-    void setOpacity(std::uint8_t opacity);
+    /// With cascading on, setting the label's colour or opacity combines it with its parent's displayed one as it is
+    /// then, even where the parent does not hand its own down. The getters answer false whatever was set.
+    bool isCascadeColorEnabled() const override { return false; }
+    void setCascadeColorEnabled(bool cascade) override { m_cascadeColor = cascade; }
+    bool isCascadeOpacityEnabled() const override { return false; }
+    void setCascadeOpacityEnabled(bool cascade) override { m_cascadeOpacity = cascade; }
+    void setColor(engine::Color color) override;
+    void setOpacity(std::uint8_t opacity) override;
 
     const std::string& getString() const { return m_text; }
     /// The text shown already is not laid out again.
@@ -53,9 +52,6 @@ protected:
     engine::Point m_offset{0, 1};
 
 private:
-    /// The parent, when the label cascades its look and it does not already hand that down itself.
-    const engine::Node* parentToCombine(bool cascades, bool (engine::Node::*parentCascades)() const) const;
-
     engine::Node* m_glyphs;
     std::string m_framePrefix;
     bool m_ignoresSpaces = false;
