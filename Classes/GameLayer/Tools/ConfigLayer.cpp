@@ -23,6 +23,8 @@ namespace {
 constexpr float kTopRowY = 980;
 constexpr float kTitleX = 50;
 constexpr float kSwitchRowY = 870;
+/// The form covers the board, the palette and the rows of buttons.
+constexpr int kFormZOrder = 20;
 
 void toggle(bool& shown, Node* layer, TextItem* item) {
     shown = !shown;
@@ -64,7 +66,8 @@ ConfigLayer::ConfigLayer(const LevelCfg& level)
 }
 
 void ConfigLayer::initBasicInfo() {
-    m_pBasicInfoLayer = addChild(make<BasicInfoLayer>(m_nLevel, m_document.properties, [this] { basicInfoDone(); }));
+    m_pBasicInfoLayer =
+        addChild(make<BasicInfoLayer>(m_nLevel, m_document.properties, [this] { basicInfoDone(); }), kFormZOrder);
 }
 
 void ConfigLayer::addTopRow() {

@@ -32,6 +32,8 @@ constexpr float kPictureScale = 0.6f;
 constexpr Size kBoxSize{100, 35};
 constexpr float kBoxFontSize = 20;
 constexpr std::size_t kMostDigits = 8;
+/// The buttons lie over the labels and boxes.
+constexpr int kMenuZOrder = 10;
 
 template <class T>
 T* place(Node* parent, T* element, Point corner) {
@@ -75,8 +77,8 @@ const char* yesOrNo(bool yes) {
 BasicInfoLayer::BasicInfoLayer(int level, LevelProperties& properties, std::function<void()> basicInfoDone)
     : m_properties(properties),
       m_goalPanel(addChild(Node::create())),
-      m_goalMenu(addChild(toolMenu())),
-      m_menu(addChild(toolMenu())) {
+      m_goalMenu(addChild(toolMenu(), kMenuZOrder)),
+      m_menu(addChild(toolMenu(), kMenuZOrder)) {
     addChild(ColorLayer::create(kBlack), -1);
     placeOn(m_menu, TextItem::create("完成", std::move(basicInfoDone)), kDonePlace);
     addHeading(level);
