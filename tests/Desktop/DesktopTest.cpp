@@ -1,18 +1,29 @@
 // The game's own program in a window under Xvfb, played with the mouse and the keyboard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
+#include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "BuildSettings.h"
+#include "GameLayer/MapLayer/Levels/LevelButton.h"
 #include "GameLayer/MapLayer/MainLayer.h"
+#include "GameLayer/MapLayer/MapLayer.h"
+#include "GameLayer/Tools/ConfigLayer.h"
+#include "GameLayer/Tools/TestLayer.h"
 #include "Model/GameData/Config/GameConfig.h"
 #include "Model/GameData/Player/DataSource.h"
+#include "Model/GameData/Player/GameUser.h"
 #include "engine/core/Text.h"
+#include "engine/services/PropertyList.h"
+#include "engine/text/EditBox.h"
 #include "tests/Desktop/ChildProcess.h"
 #include "tests/Desktop/CloseButton.h"
 #include "tools/driver/LevelDriver.h"
@@ -59,6 +70,84 @@ Places rehearse() {
     return places;
 }
 
+/// The one window that the level editor is laid out for; its places are points of its design.
+constexpr Size kEditorScreen{768, 1024};
+/// As many as a box of the form takes.
+constexpr int kMostDigits = 8;
+/// Today's bonus counts as collected whatever the date, so that no dialog greets the player on the map.
+constexpr double kFarFuture = 1e11;
+/// The map's decorations come in, and its buttons begin to take touches.
+constexpr float kMapEntrySeconds = 2;
+
+/// The way from the start screen to the form of level 1, and out of the editor.
+struct EditorPlaces {
+    Point editorModeSwitch;
+    Point enterTheGame;
+    Point playButton;
+    Point firstLevel;
+    /// The level's name in the editor's top row.
+    Point title;
+    Point basicInfo;
+    Point done;
+    Point saveAndLeave;
+    Point movesBox;
+    Point oneStarScoreBox;
+    Point blackLimitBox;
+    /// As the form shows it at first.
+    std::string oneStarScore;
+};
+
+/// Leaves in the data folder a player who has passed level 1, and so goes from the title to the map.
+EditorPlaces rehearseEditor(const std::string& dataFolder) {
+    GameDriver game({.size = kEditorScreen, .java = false, .developer = true, .dataFolder = dataFolder});
+    game.launchAtLevel(2, [](GameUser& user) { user.setLastDailyRewardTime(kFarFuture); });
+    const auto placeOf = [](const Node* node) {
+        if (!node) throw std::runtime_error("the way to the level editor is not on screen");
+        return node->worldBoundingBox().centre();
+    };
+    const auto tapAt = [&game](Point place) {
+        game.tap(place);
+        return place;
+    };
+    /// The first box to the right of the label, in its row of the form.
+    const auto boxBeside = [&game](std::string_view name) -> const EditBox& {
+        const Node* label = game.findText(name);
+        if (!label) throw std::runtime_error("the form has no " + std::string(name));
+        const Rect row = label->worldBoundingBox();
+        const EditBox* nearest = nullptr;
+        for (const EditBox* box : game.findAll<EditBox>())
+            if (const Rect area = box->worldBoundingBox();
+                area.minX() > row.minX() && area.minY() < row.centre().y && area.maxY() > row.centre().y &&
+                (!nearest || area.minX() < nearest->worldBoundingBox().minX()))
+                nearest = box;
+        if (!nearest) throw std::runtime_error("no box beside " + std::string(name));
+        return *nearest;
+    };
+
+    EditorPlaces places;
+    game.waitFor<TestLayer>();
+    places.editorModeSwitch = tapAt(placeOf(game.findText("Editor mode: off")));
+    places.enterTheGame = tapAt(placeOf(game.findText("Enter the game")));
+    game.waitFor<MainLayer>();
+    places.playButton = tapAt(placeOf(game.findPicture("MainLayerUI/btn_play.png")));
+    game.waitFor<MapLayer>();
+    game.pass(kMapEntrySeconds);
+    const auto buttons = game.findAll<LevelButton>();
+    const auto first = std::ranges::find(buttons, 1, &LevelButton::getLevel);
+    places.firstLevel = tapAt(placeOf(first == buttons.end() ? nullptr : *first));
+    game.waitFor<ConfigLayer>();
+    places.title = placeOf(game.findText("关卡1"));
+    places.saveAndLeave = placeOf(game.findText("保存退出"));
+    places.basicInfo = tapAt(placeOf(game.findText("基本信息")));
+    places.done = placeOf(game.findText("完成"));
+    places.movesBox = placeOf(&boxBeside("步数"));
+    places.oneStarScoreBox = placeOf(&boxBeside("一星分数"));
+    places.blackLimitBox = placeOf(&boxBeside("黑点点最大数量"));
+    places.oneStarScore = boxBeside("一星分数").getText();
+    game.quit();
+    return places;
+}
+
 /// Keeps at it, with a rest in between, until the condition holds; false when that takes too long.
 bool repeatUntil(
     const std::function<bool()>& condition, const std::function<void()>& deed = [] {},
@@ -73,6 +162,8 @@ bool repeatUntil(
 
 class Desktop : public testing::Test {
 protected:
+    explicit Desktop(Size screen = kScreen) : m_screen(screen) {}
+
     void SetUp() override {
         // The server chooses a free display, and prints its number when it is ready.
         std::string said;
@@ -88,15 +179,15 @@ protected:
 
     ChildProcess startGame(const char* language = "en", const std::vector<std::string>& options = {}) const {
         std::vector<std::string> command({"env", "DISPLAY=" + m_display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                                          LUMENTIDE_PROGRAM, "--size", "480x800", "--lang", language, "--verbose",
-                                          "--data-dir", dataFolder()});
+                                          LUMENTIDE_PROGRAM, "--size", sizeOf(m_screen), "--lang", language,
+                                          "--verbose", "--data-dir", dataFolder()});
         command.insert(command.end(), options.begin(), options.end());
         return {command, m_folder.path() + "/game.log"};
     }
 
     void dragMouse(const Drag& drag) const {
-        const auto moveTo = [](Point point) {
-            return format(" mousemove %.0f %.0f", point.x, kScreen.height - point.y);
+        const auto moveTo = [this](Point point) {
+            return format(" mousemove %.0f %.0f", point.x, m_screen.height - point.y);
         };
         xdotool(moveTo(drag.from) + " mousedown 1" + moveTo(drag.to) + " mouseup 1");
     }
@@ -119,23 +210,27 @@ protected:
 
     void click(Point where) const { dragMouse({where, where}); }
     void pressKey(const std::string& key) const { xdotool(" search --name Lumentide windowfocus key " + key); }
+    void typeText(const std::string& text) const { xdotool(" search --name Lumentide windowfocus type " + text); }
 
     void xdotool(const std::string& commands) const {
         ASSERT_EQ(std::system(("DISPLAY=" + m_display + " xdotool" + commands).c_str()), 0);
     }
 
     /// The display, with a font that SDL's own message boxes can use, as a desktop has.
-    static std::vector<std::string> serverCommand(const std::string& folder) {
+    static std::vector<std::string> serverCommand(const std::string& folder, Size screen) {
         const std::string fonts = folder + "/fonts";
         std::filesystem::create_directories(fonts);
         std::filesystem::create_symlink(kSystemFontFile, fonts + "/game.ttf");
         std::ofstream(fonts + "/fonts.dir") << "1\ngame.ttf -misc-game-medium-r-normal--0-0-0-0-p-0-iso10646-1\n";
         return std::vector<std::string>({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-fp",
-                                         "built-ins," + fonts, "-screen", "0", "480x800x24"});
+                                         "built-ins," + fonts, "-screen", "0", sizeOf(screen) + "x24"});
     }
 
+    static std::string sizeOf(Size screen) { return format("%.0fx%.0f", screen.width, screen.height); }
+
+    Size m_screen;
     TemporaryFolder m_folder;
-    ChildProcess m_server{serverCommand(m_folder.path()), m_folder.path() + "/server.log"};
+    ChildProcess m_server{serverCommand(m_folder.path(), m_screen), m_folder.path() + "/server.log"};
     std::string m_display;
 };
 
@@ -253,6 +348,84 @@ TEST_F(Desktop, ABadOptionNoDisplayOrMissingAssetsSayWhyInOneLineAndFail) {
         EXPECT_EQ(said.rfind(failure.line, 0), 0) << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     }
+}
+
+/// The editor is laid out for a window larger than the game's.
+class DesktopEditor : public Desktop {
+protected:
+    DesktopEditor() : Desktop(kEditorScreen) {}
+
+    static bool waitUntil(const std::function<bool()>& condition) {
+        return repeatUntil(
+            condition, [] {}, 30s);
+    }
+    bool clickUntil(const std::function<bool()>& condition, Point where) const {
+        return repeatUntil(
+            condition, [&] { click(where); }, 60s);
+    }
+    /// Once the box has the keyboard, what is typed goes into it.
+    bool beginEditing(const ChildProcess& game, Point box) const {
+        const int begun = game.timesSaid("editBoxEditingDidBegin");
+        return clickUntil([&] { return game.timesSaid("editBoxEditingDidBegin") > begun; }, box);
+    }
+    static int timesStored(const ChildProcess& game, int moves) {
+        return game.timesSaid(format("m_nLimitNum===========%d\n", moves));
+    }
+};
+
+TEST_F(DesktopEditor, TheFormsBoxesStoreWhatTheyShowHoweverTheyAreLeftAndEscapePutsItBack) {
+    const EditorPlaces places = rehearseEditor(dataFolder());
+    ChildProcess game = startGame("en", {"--developer"});
+    // The Java layer's first answer comes in a frame, so by then the start screen takes touches.
+    ASSERT_TRUE(waitUntil([&] { return game.hasSaid("videoAdsDidCache"); })) << game.output();
+    click(places.editorModeSwitch);
+    click(places.enterTheGame);
+    ASSERT_TRUE(clickUntil([&] { return game.hasSaid("showBannerAd"); }, places.playButton)) << game.output();
+    ASSERT_TRUE(clickUntil([&] { return game.hasSaid("m_eLevelType"); }, places.firstLevel)) << game.output();
+    // Off the board the editor takes a touch and does nothing with it, once the scene has come in.
+    ASSERT_TRUE(clickUntil([&] { return game.hasSaid("the editor is touched"); }, places.title)) << game.output();
+    click(places.basicInfo);
+
+    ASSERT_TRUE(beginEditing(game, places.movesBox)) << game.output();
+    std::string clearing;
+    for (int digit = 0; digit < kMostDigits; ++digit) clearing += " BackSpace";
+    pressKey(clearing);
+    typeText("4-5");
+    pressKey("Tab");
+    ASSERT_TRUE(waitUntil([&] { return timesStored(game, 4) == 1; })) << game.output();
+    // A digit typed after what the box shows tells what it shows: 4 and 0 make 40, where 4-5 and 0 would make 4.
+    ASSERT_TRUE(beginEditing(game, places.movesBox)) << game.output();
+    typeText("0");
+    pressKey("Tab");
+    ASSERT_TRUE(waitUntil([&] { return timesStored(game, 40) == 1; })) << game.output();
+    ASSERT_TRUE(beginEditing(game, places.movesBox)) << game.output();
+    pressKey("BackSpace Tab");
+    ASSERT_TRUE(waitUntil([&] { return timesStored(game, 4) == 2; })) << game.output();
+
+    const int stored = game.timesSaid("editBoxReturn");
+    ASSERT_TRUE(beginEditing(game, places.oneStarScoreBox)) << game.output();
+    const int ended = game.timesSaid("editBoxEditingDidEnd");
+    typeText("99");
+    pressKey("Escape");
+    ASSERT_TRUE(waitUntil([&] { return game.timesSaid("editBoxEditingDidEnd") > ended; })) << game.output();
+    EXPECT_EQ(game.timesSaid("editBoxReturn"), stored) << "Escape stores nothing";
+    // The form is still open, and leaving the box again stores what it shows: the number from before.
+    ASSERT_TRUE(beginEditing(game, places.oneStarScoreBox)) << game.output();
+    pressKey("Tab");
+
+    ASSERT_TRUE(beginEditing(game, places.blackLimitBox)) << game.output();
+    typeText("3");
+    const int storedBeforeDone = game.timesSaid("editBoxReturn");
+    click(places.done);
+    ASSERT_TRUE(waitUntil([&] { return game.timesSaid("editBoxReturn") > storedBeforeDone; })) << game.output();
+    ASSERT_TRUE(clickUntil([&] { return game.timesSaid("showBannerAd") == 2; }, places.saveAndLeave)) << game.output();
+
+    const Dictionary* saved = plist::readDictionary(dataFolder() + "/Level_1.plist");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->getString("Limit"), "4");
+    EXPECT_EQ(saved->get<Dictionary>("Star")->get<Dictionary>("Star_1")->getString("TargetScore"), places.oneStarScore);
+    EXPECT_EQ(saved->getString("BlackLimitCount"), "3");
+    EXPECT_TRUE(game.terminate()) << game.output();
 }
 
 TEST(WideWindow, ShowsTheUprightGameBetweenBars) {
