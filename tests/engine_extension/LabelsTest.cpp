@@ -3,6 +3,7 @@
 
 #include "ZTKit/Text/ZTLanguageHelper.h"
 #include "engine/sprites/SpriteFrameCache.h"
+#include "engine/time/Actions.h"
 #include "engine_extension/Labels/AnimatedLabel.h"
 #include "engine_extension/Labels/CountingFrameLabel.h"
 #include "engine_extension/Labels/ZTLabelBMFontAnimated.h"
@@ -68,22 +69,34 @@ TEST_F(FrameLabels, GlyphsTakeTheParentsDisplayedLookWhenTheLabelOrTheParentCasc
         bool labelCascades;
         Color color;
         std::uint8_t opacity;
+        bool byActions = false;
     };
-    for (const auto& [parentCascades, labelCascades, color, opacity] : {Case{false, false, own, 200},
-                                                                        {false, true, combined, 100},
-                                                                        {true, false, combined, 100},
-                                                                        {true, true, combined, 100}}) {
-        SCOPED_TRACE(format("parent cascades %d, label cascades %d", parentCascades, labelCascades));
+    for (const auto& [parentCascades, labelCascades, color, opacity, byActions] :
+         {Case{false, false, own, 200},
+          {false, true, combined, 100},
+          {true, false, combined, 100},
+          {true, true, combined, 100},
+          {false, true, combined, 100, true}}) {
+        SCOPED_TRACE(
+            format("parent cascades %d, label cascades %d, by actions %d", parentCascades, labelCascades, byActions));
         Node* parent = grandparent->addChild(Node::create());
         parent->setCascadeColorEnabled(parentCascades);
         parent->setCascadeOpacityEnabled(parentCascades);
         auto* label = parent->addChild(ZTLabelSpriteFrame::create("12", "N", "n.pvr.ccz", "/"));
-        label->setCascadeColorEnabled(labelCascades);
-        label->setCascadeOpacityEnabled(labelCascades);
-        EXPECT_FALSE(label->isCascadeColorEnabled());
-        EXPECT_FALSE(label->isCascadeOpacityEnabled());
-        label->setColor(own);
-        label->setOpacity(200);
+        // Actions, like every caller that knows the label only as a node, reach its own switches and setters.
+        Node& node = *label;
+        node.setCascadeColorEnabled(labelCascades);
+        node.setCascadeOpacityEnabled(labelCascades);
+        EXPECT_FALSE(node.isCascadeColorEnabled());
+        EXPECT_FALSE(node.isCascadeOpacityEnabled());
+        if (byActions) {
+            node.runAction(tintTo(0.2f, own));
+            node.runAction(fadeTo(0.2f, 200));
+            pass(0.3f);
+        } else {
+            label->setColor(own);
+            label->setOpacity(200);
+        }
         ASSERT_NE(label->getGlyph(1), nullptr) << "the suffix comes between the prefix and the character";
         EXPECT_EQ(label->getGlyph(1)->getDisplayedColor(), color);
         EXPECT_EQ(label->getGlyph(1)->getDisplayedOpacity(), opacity);
