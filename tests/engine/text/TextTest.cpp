@@ -137,10 +137,14 @@ TEST_F(Text, AnEditBoxTakesTypingOnlyWhileItHasTheFocus) {
     EXPECT_EQ(keyboard.getFocus(), nullptr);
     EXPECT_EQ(std::pair(returns, endings), std::pair(2, 2));
 
+    // The box is full: a backspace makes room for a character, so that the cancel has something to take back.
     tap({200, 200});
+    keyboard.deleteBackward();
     keyboard.insertText("5");
+    EXPECT_EQ(box->getText(), "-45");
     keyboard.cancelEditing();
     EXPECT_EQ(box->getText(), "-4+");
+    EXPECT_EQ(changes, 10) << "the putting back is a change too";
     EXPECT_EQ(keyboard.getFocus(), nullptr);
     EXPECT_EQ(std::pair(returns, endings), std::pair(2, 3));
 
