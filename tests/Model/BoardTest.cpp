@@ -337,6 +337,16 @@ TEST_F(Board, GoalsAndScoreDecideTheWinAndTheContinueOffer) {
     }
 }
 
+TEST_F(Board, GoalsAddUpPastWhatAnIntCanHold) {
+    m_cfg.setLevelType(kLevelTypeCollect);
+    m_cfg.setTargets({{kDotRed, 2'000'000'000}, {kDotBlue, 2'000'000'000}});
+    ASSERT_TRUE(build());
+    *m_data.getTargetCounts().find(kDotRed) = 2'000'000'000;
+    *m_data.getTargetCounts().find(kDotBlue) = 500'000'000;
+    EXPECT_EQ(m_data.getContinueType(), kContinueAlertOutOfMoves) << "three eighths are left";
+    EXPECT_FLOAT_EQ(m_data.getCurrentTargetProgress(), 0.625f);
+}
+
 TEST_F(Board, AKeyOfTheTargetsThatIsNoGoalTypeInDecimalCannotKeepTheLevelFromBeingWon) {
     m_cfg.setTargets(LevelCfg::create(propertiesFromJson(R"({"Target":
         {"abc": "5", "3": "2", "03": "1", "9x": "1", " 9": "1", "7": "1", "13": "1", "16": "1", "-1": "1"}})"),

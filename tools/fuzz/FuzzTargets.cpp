@@ -13,6 +13,7 @@
 #include "ZTKit/Data/ZTKeyedArchiver.h"
 #include "ZTKit/ZTAdKit/ZTAdKitHelper.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/graphics/TextureFile.h"
 #include "engine/scene/Director.h"
 #include "engine/services/FileSystem.h"
@@ -165,11 +166,28 @@ bool readTexture(const std::string& bytes) {
 
 // Levels
 
+/// Four rows of four cells, each of that value.
+std::string squareLayer(int value) {
+    constexpr int kSide = 4;
+    std::string rows;
+    for (int row = 1; row <= kSide; ++row)
+        rows += format("<key>Line%d</key><string>{%d,%d,%d,%d}</string>", row, value, value, value, value);
+    return "<dict>" + rows + "</dict>";
+}
+
 Seeds levelSeeds() {
     constexpr int kStride = 6;
     Seeds seeds;
     for (int level = kLastLevel; level > 0; level -= kStride)
         seeds.push_back(source("GameCfg/Level/Level_" + std::to_string(level) + ".plist"));
+    // Goals that together need more than an int can count.
+    const std::string goals =
+        "<dict><key>1</key><string>2000000000</string><key>2</key><string>2000000000</string></dict>";
+    seeds.push_back(
+        "<plist><dict><key>LevelType</key><string>1</string><key>InitDotsType</key>"
+        "<string>{1,2,3}</string><key>Target</key>" +
+        goals + "<key>Terrain</key>" + squareLayer(kTerrainNormal) + "<key>Dots</key>" + squareLayer(kDotRandom) +
+        "<key>TerrainEffect</key><dict/></dict></plist>");
     return seeds;
 }
 

@@ -145,7 +145,7 @@ GameData::GoalSum GameData::sumOfGoals() const {
 
 ContinueAlertType GameData::getContinueType() const {
     const GoalSum all = sumOfGoals();
-    const int remaining = all.need - all.count;
+    const std::int64_t remaining = all.need - all.count;
     const float shareLeft = all.need > 0 ? static_cast<float>(remaining) / static_cast<float>(all.need) : 1;
     bool close = false;
     switch (m_cfg->getLevelType()) {

@@ -1,6 +1,7 @@
 /// The state of the level in play: its pieces and ice, goals, moves and score. It is never saved.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -133,9 +134,10 @@ public:
 private:
     friend class BoardBuilder;
 
+    /// Wide enough for every goal to need as much as an int holds.
     struct GoalSum {
-        int need = 0;
-        int count = 0;
+        std::int64_t need = 0;
+        std::int64_t count = 0;
     };
     /// Of all the goals but the score, with no count above its need.
     GoalSum sumOfGoals() const;
