@@ -1,4 +1,5 @@
 // The player's save: every field, defaults, repairs, the fall-back copies, and the interstitials it paces.
+#include <cfloat>
 #include <filesystem>
 #include <set>
 
@@ -170,6 +171,14 @@ TEST_F(Save, ADamagedSaveFallsBackInItsOrder) {
         const auto losses = loggedAfter("ReadUserDataException=");
         EXPECT_EQ(std::vector(losses.begin() + earlier, losses.end()), each.losses);
     }
+}
+
+TEST_F(Save, ANumberTooLargeForAFloatIsLoadedAsTheLargestSoThatLaterSavesAreWritten) {
+    launchWith(R"({"appInfo": <"InterstitialAd": 1e39>})");
+    EXPECT_EQ(appInfo().getInterstitialAd(), FLT_MAX);
+    gameUser().setTotalCoins(77);
+    DataSource::saveDataSource();
+    EXPECT_THAT(savedJson(), testing::HasSubstr(R"("TotalCoins":77)"));
 }
 
 TEST_F(Save, LoadingOnANewDayRefreshesTheMissionsWithoutWriting) {

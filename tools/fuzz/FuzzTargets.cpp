@@ -107,7 +107,9 @@ bool readArchive(const std::string& bytes) {
 Seeds saveSeeds() {
     archiveSeeds();
     return {
-        ZTEncryptRC4::decrypt(plist::readDictionary(savePath())->getString("kZTKeyedArchiverKey"), kSaveKey).value()};
+        ZTEncryptRC4::decrypt(plist::readDictionary(savePath())->getString("kZTKeyedArchiverKey"), kSaveKey).value(),
+        // Beyond a float's range.
+        R"({"appInfo":{"CodingClass":"ZTCoder","CodingValue":{"InterstitialAd":1e39}}})"};
 }
 
 /// Its records are not the game's own, so that nothing stops to write them to the disk.

@@ -1,6 +1,8 @@
 #include "ZTKit/Data/ZTNumber.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Saturate.h"
 #include "engine/core/Text.h"
@@ -8,13 +10,22 @@
 using namespace engine;
 
 namespace zentar {
+namespace {
+
+/// A float that is infinite could never be written back, so whatever is read stays within the float's range.
+float narrowed(double value) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    return std::isfinite(value) ? static_cast<float>(std::clamp(value, -kLargest, kLargest)) : 0;
+}
+
+}  // namespace
 
 ZTNumber::ZTNumber(std::string_view text)
     : m_bool(!text.empty() && text != "0" && text != "false"),
       m_int(parseInt(text)),
       m_double(parseDouble(text)),
       m_int64(parseInt64(text)) {
-    m_float = static_cast<float>(m_double);
+    m_float = narrowed(m_double);
     if (text == "true" || text == "false") {
         m_type = Type::Bool;
     } else if (text.find('.') != std::string_view::npos) {
@@ -39,7 +50,7 @@ void ZTNumber::setWhole(std::int64_t value, Type type) {
 void ZTNumber::setReal(double value, Type type) {
     m_bool = value != 0;
     m_int = saturate<int>(value);
-    m_float = static_cast<float>(value);
+    m_float = type == Type::Float ? static_cast<float>(value) : narrowed(value);
     m_double = value;
     m_int64 = saturate<std::int64_t>(value);
     m_type = type;

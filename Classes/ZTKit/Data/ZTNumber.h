@@ -36,6 +36,7 @@ public:
     void setValue(std::int64_t value) { setWhole(value, Type::Int64); }
     /// Beyond an integer's range that representation saturates; NaN gives 0.
     void setValue(float value) { setReal(value, Type::Float); }
+    /// Beyond a float's range that representation stops at its limits, and one that is not finite is 0.
     void setValue(double value) { setReal(value, Type::Double); }
 
 private:

@@ -1,11 +1,14 @@
-// The enciphered archive: what it writes, how a read falls back on the copy, and failed writes.
+// The enciphered archive: what it writes, how a read falls back on the copy, failed writes, and that what was read
+// can be written again.
 #include <gmock/gmock.h>
 
 #include <filesystem>
 
+#include "BuildSettings.h"
 #include "ZTKit/Data/ZTCoder.h"
 #include "ZTKit/Data/ZTEncryptRC4.h"
 #include "ZTKit/Data/ZTKeyedArchiver.h"
+#include "ZTKit/ZTAdKit/ZTAdKitHelper.h"
 #include "engine/services/FileSystem.h"
 #include "tests/support/JavaTest.h"
 #include "tests/support/Json.h"
@@ -121,6 +124,17 @@ TEST_F(Archive, AWriteThatFailsIsReportedAndLeavesTheOldFile) {
         EXPECT_EQ(newFailures("ArchiveException"), failure);
     }
     EXPECT_EQ(bytesOf(m_path), old);
+}
+
+TEST_F(Archive, ACachedPriceTooLargeForAFloatStillLetsTheCacheBeSaved) {
+    const std::string cache = shared<FileSystem>().getWritablePath() + "ztadkitdata.bin";
+    FileSystem::writeFile(
+        cache, archiveOf(R"({"featureUnitList":[{"CodingClass":"ZTCoder","CodingValue":{"appID":"a","price":1e308}}]})",
+                         kAdKitKey));
+    ZTAdKitHelper::sharedAdKitHelper();
+    ZTAdKitHelper::saveAdKitData();
+    EXPECT_THAT(ZTEncryptRC4::decrypt(plist::readDictionary(cache)->getString("kZTKeyedArchiverKey"), kAdKitKey),
+                testing::Optional(testing::HasSubstr(R"("price":340282346638528859811704183484516925440.000000)")));
 }
 
 }  // namespace

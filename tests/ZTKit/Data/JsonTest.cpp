@@ -1,6 +1,7 @@
 // The JSON reader and writer: number types, round trips, every error, nesting, and what cannot be written.
 #include "tests/support/Json.h"
 
+#include <cfloat>
 #include <climits>
 
 #include "tests/support/EngineTest.h"
@@ -51,6 +52,9 @@ TEST_F(Json, ANumberTakesItsTypeFromHowItIsWritten) {
     EXPECT_EQ(ZTNumber(-1e300).intValue(), INT_MIN);
     EXPECT_EQ(ZTNumber(1e30f).int64Value(), INT64_MAX);
     EXPECT_EQ(ZTNumber(std::nan("")).intValue(), 0);
+    EXPECT_EQ(ZTNumber(std::string_view("1e39")).floatValue(), FLT_MAX);
+    EXPECT_EQ(ZTNumber(-1e300).floatValue(), -FLT_MAX);
+    EXPECT_EQ(ZTNumber(HUGE_VAL).floatValue(), 0);
 }
 
 TEST_F(Json, WhatIsReadIsWrittenBackCompactly) {
