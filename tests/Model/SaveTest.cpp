@@ -153,7 +153,9 @@ TEST_F(Save, ADamagedSaveFallsBackInItsOrder) {
         {withCoins(1), withCoins(2), withCoins(3), 1, withCoins(1), {}},
         {"torn", withCoins(2), withCoins(3), 2, withCoins(2), {}},
         {"torn", "torn", withCoins(3), 3, withCoins(3), {}},
-        {archiveOf("{garbled"), withCoins(2), withCoins(3), 3, withCoins(3), {}},
+        {archiveOf("{garbled"), withCoins(2), withCoins(3), 2, withCoins(2), {}},
+        {archiveOf("{garbled"), withCoins(2), {}, 2, withCoins(2), {}},
+        {archiveOf("{garbled"), "torn", withCoins(3), 3, withCoins(3), {}},
         {"torn", {}, {}, 0, {}, {"LoadUserDataError}]"}},
         {"torn", {}, "torn", 0, "torn", {"LoadBackupUserDataError}]", "LoadUserDataError}]"}},
     };

@@ -34,13 +34,16 @@ Dictionary* readFailed(const char* reason) {
     return nullptr;
 }
 
-Dictionary* readEnvelope(const std::string& path) {
-    if (Dictionary* envelope = plist::readDictionary(path)) return envelope;
-    readFailed("ReadToDictionaryError");
+void restoreFromBackup(const std::string& path) {
+    ZTKeyedArchiver::copyFile(backupOf(path), shared<FileSystem>().fullPathFor(path).value_or(path));
+}
 
+/// The copy's property list, for a main file that is none.
+Dictionary* readBackupEnvelope(const std::string& path) {
+    readFailed("ReadToDictionaryError");
     if (shared<FileSystem>().exists(backupOf(path))) {
         if (Dictionary* envelope = plist::readDictionary(backupOf(path))) {
-            ZTKeyedArchiver::copyFile(backupOf(path), shared<FileSystem>().fullPathFor(path).value_or(path));
+            restoreFromBackup(path);
             return envelope;
         }
         readFailed("BackupFileExistButFailed");
@@ -48,13 +51,30 @@ Dictionary* readEnvelope(const std::string& path) {
     return readFailed("ReadBackupToDictionaryError");
 }
 
+/// The dictionary that the property list's one string holds; null with the reason when it holds none.
+Dictionary* openEnvelope(const Dictionary& envelope, std::string_view key, const char*& fault) {
+    const std::string text = envelope.getString(kZTKeyedArchiverKey);
+    Dictionary* dictionary = text.empty() ? nullptr : ZTKeyedArchiver::unarchiveFromText(text, key);
+    if (!dictionary) fault = text.empty() ? "ReadFromDictionaryError" : "DecodeJsonError";
+    return dictionary;
+}
+
 Dictionary* readArchive(std::string_view key, const std::string& path) {
-    const Dictionary* envelope = readEnvelope(path);
+    const char* fault = nullptr;
+    if (const Dictionary* envelope = plist::readDictionary(path)) {
+        if (Dictionary* dictionary = openEnvelope(*envelope, key, fault)) return dictionary;
+        readFailed(fault);
+        // The main file may be torn inside its string as well as around it. The copy is written first, so it may
+        // still hold the last save, and a player started afresh would soon be saved over both.
+        const Dictionary* copy = plist::readDictionary(backupOf(path));
+        Dictionary* recovered = copy ? openEnvelope(*copy, key, fault) : nullptr;
+        if (recovered) restoreFromBackup(path);
+        return recovered;
+    }
+    const Dictionary* envelope = readBackupEnvelope(path);
     if (!envelope) return nullptr;
-    const std::string text = envelope->getString(kZTKeyedArchiverKey);
-    if (text.empty()) return readFailed("ReadFromDictionaryError");
-    Dictionary* dictionary = ZTKeyedArchiver::unarchiveFromText(text, key);
-    return dictionary ? dictionary : readFailed("DecodeJsonError");
+    Dictionary* dictionary = openEnvelope(*envelope, key, fault);
+    return dictionary ? dictionary : readFailed(fault);
 }
 
 }  // namespace

@@ -88,10 +88,13 @@ TEST_F(Archive, ReadingRecoversInItsOrder) {
         {"torn", second, "copy", true, "ReadToDictionaryError"},
         {"torn", {}, "", false, "ReadToDictionaryError ReadBackupToDictionaryError"},
         {"", "torn", "", false, "ReadToDictionaryError BackupFileExistButFailed ReadBackupToDictionaryError"},
-        {"<plist><dict/></plist>", second, "", false, "ReadFromDictionaryError"},
-        {envelopeOf(""), second, "", false, "ReadFromDictionaryError"},
-        {archiveOf("{}", "another key"), second, "", false, "DecodeJsonError"},
-        {archiveOf("[]"), second, "", false, "DecodeJsonError"},
+        {"<plist><dict/></plist>", second, "copy", true, "ReadFromDictionaryError"},
+        {envelopeOf(""), second, "copy", true, "ReadFromDictionaryError"},
+        {archiveOf("{}", "another key"), second, "copy", true, "DecodeJsonError"},
+        {archiveOf("[]"), second, "copy", true, "DecodeJsonError"},
+        {archiveOf("[]"), {}, "", false, "DecodeJsonError"},
+        {envelopeOf("%"), "torn", "", false, "DecodeJsonError"},
+        {envelopeOf(""), archiveOf("[]"), "", false, "ReadFromDictionaryError"},
     };
     for (const auto& [main, copy, from, ok, failures] : cases) {
         SCOPED_TRACE(main.value_or("no file"));
