@@ -1,6 +1,7 @@
 #include "desktop/JavaLayer.h"
 
 #include <dlfcn.h>
+#include <jvmti.h>
 #include <unistd.h>
 
 #include <array>
@@ -39,18 +40,24 @@ struct ActiveLayer {
     const JavaLayer::Options* options = nullptr;
 };
 
-/// Set once the JVM has ended, after which nothing that it still says reaches the log.
+/// Set once the JVM has ended, or has been left to the end of the process, after which nothing that it still says
+/// reaches the log.
 constinit std::atomic<bool> machineEnded = false;
+/// The JVM's outputs under way on this thread. The JVM writes them in the midst of its own work, on any of its threads.
+constinit thread_local int jvmOutputs = 0;
 
 [[gnu::format(printf, 2, 0)]] jint logJvmOutput(FILE*, const char* pattern, va_list arguments) {
     if (machineEnded) return 0;
+    ++jvmOutputs;
     const std::string text = formatList(pattern, arguments);
     if (const std::string line(trim(text)); !line.empty()) logWarning("JVM: %s", line.c_str());
+    --jvmOutputs;
     return static_cast<jint>(text.size());
 }
 
 /// The process's one JVM. It is destroyed as the process ends, on the thread that ends it, before anything that its
-/// threads could reach: its library and the log were made before it, and so outlast it.
+/// threads could reach: its library and the log were made before it, and so outlast it. A process that ends inside a
+/// call from the JVM leaves it be.
 class Machine {
 public:
     explicit Machine(bool checkJni);
@@ -61,6 +68,10 @@ public:
     JavaVM* get() const { return m_machine; }
 
 private:
+    /// Whether the JVM has called into the program on this thread, and not yet been returned to: through a native
+    /// method, with Java frames below it, or through its output. It cannot be destroyed from there.
+    bool isCallingIn() const;
+
     JavaVM* m_machine = nullptr;
     /// A child of fork() has the JVM's memory but none of its threads, and must leave it be.
     pid_t m_process = ::getpid();
@@ -92,6 +103,12 @@ Machine::Machine(bool checkJni) {
 
 Machine::~Machine() {
     if (!m_machine || ::getpid() != m_process) return;
+    // Destroying the JVM there would free what lies under this thread. It is left running, and the process ends with
+    // the status that it was given.
+    if (isCallingIn()) {
+        machineEnded = true;
+        return;
+    }
     void* env = nullptr;
     if (m_machine->GetEnv(&env, JNI_VERSION_1_8) == JNI_OK) {
         // The way of every other call, through the run's binding, has ended with the run.
@@ -103,6 +120,21 @@ Machine::~Machine() {
     }
     m_machine->DestroyJavaVM();
     machineEnded = true;
+}
+
+bool Machine::isCallingIn() const {
+    if (jvmOutputs > 0) return true;
+    // A thread that the JVM does not know has no Java frames.
+    if (void* java = nullptr; m_machine->GetEnv(&java, JNI_VERSION_1_8) != JNI_OK) return false;
+    // The tool interface counts them without running Java, whatever exception may be pending. What cannot be counted
+    // is taken to be there.
+    void* tools = nullptr;
+    if (m_machine->GetEnv(&tools, JVMTI_VERSION_1_0) != JNI_OK) return true;
+    auto* jvmti = static_cast<jvmtiEnv*>(tools);
+    jint frames = 0;
+    const bool counted = jvmti->GetFrameCount(nullptr, &frames) == JVMTI_ERROR_NONE;
+    jvmti->DisposeEnvironment();
+    return !counted || frames > 0;
 }
 
 std::string readServices(const std::string& file) {
