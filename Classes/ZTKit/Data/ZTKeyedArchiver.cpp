@@ -38,14 +38,10 @@ void restoreFromBackup(const std::string& path) {
     ZTKeyedArchiver::copyFile(backupOf(path), shared<FileSystem>().fullPathFor(path).value_or(path));
 }
 
-/// The copy's property list, for a main file that is none.
+/// The copy's property list, read after the main file failed; null with its failures reported.
 Dictionary* readBackupEnvelope(const std::string& path) {
-    readFailed("ReadToDictionaryError");
     if (shared<FileSystem>().exists(backupOf(path))) {
-        if (Dictionary* envelope = plist::readDictionary(backupOf(path))) {
-            restoreFromBackup(path);
-            return envelope;
-        }
+        if (Dictionary* envelope = plist::readDictionary(backupOf(path))) return envelope;
         readFailed("BackupFileExistButFailed");
     }
     return readFailed("ReadBackupToDictionaryError");
@@ -60,21 +56,21 @@ Dictionary* openEnvelope(const Dictionary& envelope, std::string_view key, const
 }
 
 Dictionary* readArchive(std::string_view key, const std::string& path) {
-    const char* fault = nullptr;
-    if (const Dictionary* envelope = plist::readDictionary(path)) {
-        if (Dictionary* dictionary = openEnvelope(*envelope, key, fault)) return dictionary;
-        readFailed(fault);
-        // The main file may be torn inside its string as well as around it. The copy is written first, so it may
-        // still hold the last save, and a player started afresh would soon be saved over both.
-        const Dictionary* copy = plist::readDictionary(backupOf(path));
-        Dictionary* recovered = copy ? openEnvelope(*copy, key, fault) : nullptr;
-        if (recovered) restoreFromBackup(path);
-        return recovered;
-    }
-    const Dictionary* envelope = readBackupEnvelope(path);
-    if (!envelope) return nullptr;
-    Dictionary* dictionary = openEnvelope(*envelope, key, fault);
-    return dictionary ? dictionary : readFailed(fault);
+    const char* fault = "ReadToDictionaryError";
+    const Dictionary* envelope = plist::readDictionary(path);
+    if (Dictionary* dictionary = envelope ? openEnvelope(*envelope, key, fault) : nullptr) return dictionary;
+    readFailed(fault);
+
+    // The main file may be torn inside its string as well as around it. The copy is written first, so it may still
+    // hold the last save, and a player started afresh would soon be saved over both. Whether the copy serves or not,
+    // its failures are reported as well, so that a read that came back from it can be told from one that did not.
+    const Dictionary* copy = readBackupEnvelope(path);
+    if (!copy) return nullptr;
+    Dictionary* recovered = openEnvelope(*copy, key, fault);
+    // A main file that is no property list at all takes any copy that is one; a main file whose text failed takes only
+    // a copy that reads.
+    if (recovered || !envelope) restoreFromBackup(path);
+    return recovered ? recovered : readFailed(fault);
 }
 
 }  // namespace

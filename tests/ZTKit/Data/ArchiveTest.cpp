@@ -92,9 +92,9 @@ TEST_F(Archive, ReadingRecoversInItsOrder) {
         {envelopeOf(""), second, "copy", true, "ReadFromDictionaryError"},
         {archiveOf("{}", "another key"), second, "copy", true, "DecodeJsonError"},
         {archiveOf("[]"), second, "copy", true, "DecodeJsonError"},
-        {archiveOf("[]"), {}, "", false, "DecodeJsonError"},
-        {envelopeOf("%"), "torn", "", false, "DecodeJsonError"},
-        {envelopeOf(""), archiveOf("[]"), "", false, "ReadFromDictionaryError"},
+        {archiveOf("[]"), {}, "", false, "DecodeJsonError ReadBackupToDictionaryError"},
+        {envelopeOf("%"), "torn", "", false, "DecodeJsonError BackupFileExistButFailed ReadBackupToDictionaryError"},
+        {envelopeOf(""), archiveOf("[]"), "", false, "ReadFromDictionaryError DecodeJsonError"},
     };
     for (const auto& [main, copy, from, ok, failures] : cases) {
         SCOPED_TRACE(main.value_or("no file"));
