@@ -4,7 +4,9 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <jni.h>
+#include <pthread.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -28,6 +30,8 @@ constexpr jni::JavaClass kJavaHelper("com/zentar/Lumentide/ZTJniHelper");
 /// Enough for the JVM to compile its number reader while it reads them.
 constexpr std::size_t kZeros = 10'000'000;
 constexpr std::chrono::seconds kPatience{10};
+/// As the system keeps them, with the closing zero.
+constexpr std::size_t kLongestThreadName = 16;
 
 enum class Way { LogLine, MessageBox, CompilerOutput };
 
@@ -51,6 +55,14 @@ JNIEnv* javaEnvironment() {
     return machine->GetEnv(&env, JNI_VERSION_1_8) == JNI_OK ? static_cast<JNIEnv*>(env) : nullptr;
 }
 
+/// The JVM's compiler runs no Java, so an end on its thread is kept from taking the JVM down only by being inside the
+/// JVM's output. On a thread that runs Java, such as the loopback server's, the Java frames would do that as well.
+bool onTheCompilersThread() {
+    std::array<char, kLongestThreadName> name{};
+    return ::pthread_getname_np(::pthread_self(), name.data(), name.size()) == 0 &&
+           std::string_view(name.data()).find("Compiler") != std::string_view::npos;
+}
+
 /// Has the JVM compile a method while this thread runs it, and say so from its compiler's thread. This thread then
 /// waits without touching anything that the end takes apart.
 void compileWhileWaiting() {
@@ -72,7 +84,7 @@ void endInside(Way way) {
     if (way == Way::CompilerOutput) ::setenv("JAVA_TOOL_OPTIONS", "-XX:+PrintCompilation", 1);
     const LogListener listener([way](LogLevel, std::string_view line) {
         if (way == Way::LogLine && line.find(kMessage) != std::string_view::npos) end();
-        if (way == Way::CompilerOutput && armed && line.starts_with("JVM:")) end();
+        if (way == Way::CompilerOutput && armed && line.starts_with("JVM:") && onTheCompilersThread()) end();
     });
     const auto answer = [way](const MessageBox&) {
         if (way == Way::MessageBox) end();
