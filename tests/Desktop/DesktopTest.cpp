@@ -216,13 +216,15 @@ protected:
         ASSERT_EQ(std::system(("DISPLAY=" + m_display + " xdotool" + commands).c_str()), 0);
     }
 
-    /// The display, with a font that SDL's own message boxes can use, as a desktop has.
+    /// The display, with a font that SDL's own message boxes can use, as a desktop has. Its keys do not repeat: on a
+    /// loaded machine xdotool or the server can be held up between a key's press and its release for longer than the
+    /// repeat delay, and a second BackSpace would then delete what the test meant to keep.
     static std::vector<std::string> serverCommand(const std::string& folder, Size screen) {
         const std::string fonts = folder + "/fonts";
         std::filesystem::create_directories(fonts);
         std::filesystem::create_symlink(kSystemFontFile, fonts + "/game.ttf");
         std::ofstream(fonts + "/fonts.dir") << "1\ngame.ttf -misc-game-medium-r-normal--0-0-0-0-p-0-iso10646-1\n";
-        return std::vector<std::string>({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-fp",
+        return std::vector<std::string>({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-r", "-fp",
                                          "built-ins," + fonts, "-screen", "0", sizeOf(screen) + "x24"});
     }
 
