@@ -19,6 +19,7 @@
 #include "engine/services/FileSystem.h"
 #include "engine/services/PropertyList.h"
 #include "engine/time/Clock.h"
+#include "tools/fuzz/CountChanges.h"
 
 using namespace engine;
 using namespace zentar;
@@ -29,6 +30,8 @@ using Seeds = std::vector<std::string>;
 
 constexpr double kNow = 1781524800;
 constexpr TextureKey kTextureKey{1, 2, 3, 4};
+/// The one string of an archive's property list.
+constexpr const char* kArchiveTextKey = "kZTKeyedArchiverKey";
 
 void require(bool holds, const char* promise) {
     if (holds) return;
@@ -62,32 +65,24 @@ bool readJson(const std::string& bytes) {
 
 // The save file. Mutations do not get through its cipher, so there is a target on each side of that.
 
-Dictionary* readCalendarTables() {
+/// What the player's records and their rewards look up.
+Dictionary* readPlayerTables() {
     auto* tables = Dictionary::create();
     tables->set("ChallengeCfg", plist::readDictionary("GameCfg/Challenge.plist"));
     tables->set("ActivityTask", plist::readDictionary("GameCfg/ActivityTask.plist"));
     tables->set("ActivityBox", plist::readDictionary("GameCfg/ActivityBox.plist"));
+    tables->set("DailyBonusCfg", plist::readArray("GameCfg/DailyBonus.plist"));
     return tables;
 }
 
-void loadCalendarTables() {
+void loadPlayerTables() {
     // These outlast the engine of each input, as reading them takes longer than all the rest.
-    static const RefPtr<Dictionary> tables = readCalendarTables();
+    static const RefPtr<Dictionary> tables = readPlayerTables();
     GameConfig::sharedInstance().readTables(*tables);
 }
 
-/// What the splash and the map ask of a player who has just been loaded.
-void bringUpToDate(GameUser& user) {
-    user.refreshTodayActivityTasks();
-    user.refreshChallengeInfoes();
-    user.regainLives();
-    user.checkVideoStats();
-    user.checkDailyBonusStep();
-    user.getCurrentActivity();
-}
-
 Seeds archiveSeeds() {
-    loadCalendarTables();
+    loadPlayerTables();
     GameUser& user = gameUser();
     user.setCurrentLevel(7);
     user.getLevelInfos()[user.getCurrentLevel()] = LevelInfo(user.getCurrentLevel());
@@ -104,19 +99,39 @@ bool readArchive(const std::string& bytes) {
     return !appInfo().getIsUmengGuideNewUser();
 }
 
-Seeds saveSeeds() {
+/// The deciphered text of a player who has played a little.
+std::string playedSave() {
     archiveSeeds();
-    return {
-        ZTEncryptRC4::decrypt(plist::readDictionary(savePath())->getString("kZTKeyedArchiverKey"), kSaveKey).value(),
-        // Beyond a float's range.
-        R"({"appInfo":{"CodingClass":"ZTCoder","CodingValue":{"InterstitialAd":1e39}}})"};
+    return ZTEncryptRC4::decrypt(plist::readDictionary(savePath())->getString(kArchiveTextKey), kSaveKey).value();
+}
+
+void writeSave(const std::string& text) {
+    Dictionary envelope;
+    envelope.setString(kArchiveTextKey, ZTEncryptRC4::encrypt(text, kSaveKey).value());
+    FileSystem::writeFile(savePath(), plist::serialise(envelope));
+}
+
+/// The records of a save's text, or null.
+const Dictionary* decodeSave(const std::string& text) {
+    return ZTCoder::getDecodeDictionary(ZTJSON::dictionaryWithString(text));
+}
+
+/// Whether the coded records can be written as the save file's text.
+bool canBeSaved(const Dictionary* records) {
+    return ZTJSON().stringWithObject(ZTCoder::getEncodeDictionary(records)).has_value();
+}
+
+Seeds saveSeeds() {
+    return {playedSave(),
+            // Beyond a float's range.
+            R"({"appInfo":{"CodingClass":"ZTCoder","CodingValue":{"InterstitialAd":1e39}}})"};
 }
 
 /// Its records are not the game's own, so that nothing stops to write them to the disk.
 bool readSave(const std::string& bytes) {
-    const Dictionary* saved = ZTCoder::getDecodeDictionary(ZTJSON::dictionaryWithString(bytes));
+    const Dictionary* saved = decodeSave(bytes);
     if (!saved) return false;
-    loadCalendarTables();
+    loadPlayerTables();
 
     AppInfo info;
     AppSetting setting;
@@ -130,8 +145,34 @@ bool readSave(const std::string& bytes) {
 
     ZTCoder coder;
     for (const auto& [key, record] : records) coder.encodeObjectForKey(record, key);
-    require(ZTJSON().stringWithObject(ZTCoder::getEncodeDictionary(coder.getEncodeDic())).has_value(),
-            "a player who was loaded can be saved");
+    require(canBeSaved(coder.getEncodeDic()), "a player who was loaded can be saved");
+    return true;
+}
+
+// The counts of the save under the game's own changes. The first line is a script of changes, the rest a save's text.
+
+Seeds countsSeeds() {
+    const std::string script = everyCountChange() + '\n';
+    return {script + playedSave(),
+            // Lives at the int's floor, with the first start, which spends one, still to come.
+            script + R"({"gameUser":{"CodingClass":"ZTCoder","CodingValue":{"TotalLives":-2147483648}}})",
+            // Coins at the int's ceiling, with the welcome gift still to come and the daily bonus not yet due.
+            script + R"({"gameUser":{"CodingClass":"ZTCoder","CodingValue":{"TotalCoins":2147483647,)"
+                     R"("FirstStartGameMarker":0,"CurrentLevel":2,"LastDailyRewardTime":1e11}}})"};
+}
+
+/// The game's own records, as the changes reach them there.
+bool readCounts(const std::string& bytes) {
+    const std::size_t scriptEnd = bytes.find('\n');
+    if (scriptEnd == std::string::npos) return false;
+    const std::string save = bytes.substr(scriptEnd + 1);
+    if (!decodeSave(save)) return false;
+    loadPlayerTables();
+    writeSave(save);
+    DataSource& source = DataSource::sharedDataSource();
+    bringUpToDate(source.getGameUser());
+    runCountChanges(source.getGameUser(), std::string_view(bytes).substr(0, scriptEnd));
+    require(canBeSaved(source.encode()), "a player who was changed can be saved");
     return true;
 }
 
@@ -227,13 +268,10 @@ bool readFeatured(const std::string& bytes) {
 }
 
 constexpr FuzzTarget kTargets[] = {
-    {"json", jsonSeeds, readJson},
-    {"archive", archiveSeeds, readArchive},
-    {"save", saveSeeds, readSave},
-    {"plist", plistSeeds, readPlist},
-    {"texture", textureSeeds, readTexture},
-    {"level", levelSeeds, readLevel},
-    {"featured", featuredSeeds, readFeatured},
+    {"json", jsonSeeds, readJson},    {"archive", archiveSeeds, readArchive},
+    {"save", saveSeeds, readSave},    {"counts", countsSeeds, readCounts},
+    {"plist", plistSeeds, readPlist}, {"texture", textureSeeds, readTexture},
+    {"level", levelSeeds, readLevel}, {"featured", featuredSeeds, readFeatured},
 };
 
 }  // namespace

@@ -10,7 +10,24 @@ cmake --build build/fuzz --target lumentide-fuzz
 
 # Saving waits for the disk, so the scratch folders go into memory.
 export TMPDIR=/dev/shm
+# A finding of the undefined-behaviour sanitizer names the calls that led to it, as one of the address sanitizer does.
+export UBSAN_OPTIONS=print_stacktrace=1
 cd build/fuzz
-printf '%s\n' json archive save plist texture level featured | xargs -P "$(nproc)" -I TARGET sh -c "
-    ./lumentide-fuzz --TARGET corpus/TARGET -max_total_time=$seconds -timeout=20 -artifact_prefix=TARGET- 2>TARGET.log
-    status=\$?; echo TARGET: \$(tail -n 1 TARGET.log); exit \$status"
+
+# A run stops at its first finding, so each seed is read alone first, and a finding in one hides none in the others.
+fuzz() {
+    local target=$1 status=0
+    # Every start sows the target's seeds into its corpus; this one does nothing else.
+    ./lumentide-fuzz "--$target" "corpus/$target" -help=1 >/dev/null 2>&1
+    : >"$target.log"
+    for seed in "corpus/$target"/seed-*; do ./lumentide-fuzz "--$target" "$seed" 2>>"$target.log" || status=1; done
+    if [ $status = 0 ]; then
+        ./lumentide-fuzz "--$target" "corpus/$target" -max_total_time="$seconds" -timeout=20 \
+            -artifact_prefix="$target-" 2>>"$target.log" || status=$?
+    fi
+    echo "$target: $(tail -n 1 "$target.log")"
+    return $status
+}
+export -f fuzz
+export seconds
+printf '%s\n' json archive save counts plist texture level featured | xargs -P "$(nproc)" -I TARGET bash -c 'fuzz TARGET'
