@@ -11,8 +11,9 @@ using namespace zentar;
 
 namespace {
 
-/// Enough to spend every life, open every chest and let several days pass, and few enough to stay quick.
-constexpr std::size_t kMostChanges = 64;
+/// Enough to spend every life and to make each change besides, and few enough that an input stays quick, as most
+/// changes save.
+constexpr std::size_t kMostChanges = 16;
 
 /// The record that the choice picks, in their order; null when there are none.
 template <class Record>
