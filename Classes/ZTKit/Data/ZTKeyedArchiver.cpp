@@ -34,13 +34,21 @@ Dictionary* readFailed(const char* reason) {
     return nullptr;
 }
 
+/// Whether an archive's file is there in any form. One that is there and is no file that reads (a folder, a link to a
+/// disk that is not mounted, a file that cannot be opened) is a damaged one, which its copy may stand in for, and
+/// not a first run, which would start afresh and soon be saved over the copy.
+bool isPresent(const std::string& path) {
+    return shared<FileSystem>().isPresent(path);
+}
+
+/// It is put back where the main file lies, whatever lies there.
 void restoreFromBackup(const std::string& path) {
-    ZTKeyedArchiver::copyFile(backupOf(path), shared<FileSystem>().fullPathFor(path).value_or(path));
+    ZTKeyedArchiver::copyFile(backupOf(path), shared<FileSystem>().entryPathFor(path).value_or(path));
 }
 
 /// The copy's property list, read after the main file failed; null with its failures reported.
 Dictionary* readBackupEnvelope(const std::string& path) {
-    if (shared<FileSystem>().exists(backupOf(path))) {
+    if (isPresent(backupOf(path))) {
         if (Dictionary* envelope = plist::readDictionary(backupOf(path))) return envelope;
         readFailed("BackupFileExistButFailed");
     }
@@ -97,9 +105,9 @@ bool ZTKeyedArchiver::archiveDictionarytoFile(const Dictionary* dictionary, std:
 }
 
 Dictionary* ZTKeyedArchiver::unarchiveFromFile(std::string_view key, const std::string& path, bool* ok) {
-    const bool exists = shared<FileSystem>().exists(path);
-    Dictionary* dictionary = exists ? readArchive(key, path) : nullptr;
-    if (ok) *ok = dictionary || !exists;
+    const bool present = isPresent(path);
+    Dictionary* dictionary = present ? readArchive(key, path) : nullptr;
+    if (ok) *ok = dictionary || !present;
     return dictionary;
 }
 
