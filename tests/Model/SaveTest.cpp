@@ -150,6 +150,7 @@ TEST_F(Save, ADamagedSaveFallsBackInItsOrder) {
         int coins;
         std::optional<std::string> backupAfterwards;
         std::vector<std::string> losses;
+        bool putBackFails = false;
     } cases[] = {
         {{}, withCoins(2), withCoins(3), 0, withCoins(3), {}},
         {withCoins(1), withCoins(2), withCoins(3), 1, withCoins(1), {}},
@@ -166,6 +167,9 @@ TEST_F(Save, ADamagedSaveFallsBackInItsOrder) {
         {{Unreadable, withCoins(1)}, withCoins(2), withCoins(3), 2, withCoins(2), {}},
         {{LinkToFile, withCoins(1)}, withCoins(2), withCoins(3), 1, withCoins(1), {}},
         {LinkToNothing, {}, LinkToNothing, 0, {}, {"LoadBackupUserDataError}]", "LoadUserDataError}]"}},
+        // The damaged file that is left where the copy could not be put back is no backup.
+        {"torn", withCoins(2), withCoins(3), 2, withCoins(3), {}, true},
+        {archiveOf("{garbled"), withCoins(2), withCoins(3), 2, withCoins(3), {}, true},
     };
     const PermissionsBind bound;
     for (const auto& each : cases) {
@@ -174,6 +178,7 @@ TEST_F(Save, ADamagedSaveFallsBackInItsOrder) {
         for (const auto& [name, file] :
              {std::pair("userdata.bin", each.main), {"userdata.bin.bk", each.copy}, {"userdatabk.bin", each.backup}})
             file.layAt(pathOf(name));
+        if (each.putBackFails) std::filesystem::create_symlink("/dev/full", pathOf("userdata.bin.tmp"));
         const int earlier = logged("ReadUserDataException=");
 
         EXPECT_EQ(gameUser().getTotalCoins(), each.coins);

@@ -15,8 +15,10 @@ public:
     static bool archiveDictionarytoFile(const engine::Dictionary* dictionary, std::string_view key,
                                         const std::string& path);
     /// The decoded dictionary, autoreleased, or null. Nothing at the path is null with `ok` true. Anything there that
-    /// does not read, a file or not, is read from its ".bk" copy, which is then put back over it.
-    static engine::Dictionary* unarchiveFromFile(std::string_view key, const std::string& path, bool* ok = nullptr);
+    /// does not read, a file or not, is read from its ".bk" copy, which is then put back over it; `inPlace` tells
+    /// whether the path now holds what was read, which it does not when putting the copy back failed.
+    static engine::Dictionary* unarchiveFromFile(std::string_view key, const std::string& path, bool* ok = nullptr,
+                                                 bool* inPlace = nullptr);
     static bool copyFile(const std::string& from, const std::string& to);
 
     /// The steps between the dictionary and the property list's one string.

@@ -116,13 +116,15 @@ TEST_F(Archive, ReadingRecoversInItsOrder) {
         const auto laid = bytesOf(m_path);
 
         bool wasOk = !ok;
-        const Dictionary* read = ZTKeyedArchiver::unarchiveFromFile(kKey, m_path, &wasOk);
+        bool inPlace = false;
+        const Dictionary* read = ZTKeyedArchiver::unarchiveFromFile(kKey, m_path, &wasOk, &inPlace);
         EXPECT_EQ(read ? read->getString("from") : "", from);
         EXPECT_EQ(wasOk, ok);
         EXPECT_EQ(newFailures("UnarchiveException"), failures);
         // The copy is put back over anything but a folder.
         const bool fromCopy = from == std::string("copy");
         EXPECT_EQ(bytesOf(m_path), fromCopy && main.getKind() != Folder ? copy.getBytes() : laid);
+        EXPECT_EQ(inPlace, read && bytesOf(m_path) == (fromCopy ? copy.getBytes() : laid));
     }
 }
 
