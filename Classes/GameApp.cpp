@@ -107,7 +107,7 @@ bool GameApp::didRemoveAds() const {
 }
 
 void GameApp::creditCoins(int coins) {
-    gameUser().setTotalCoins(gameUser().getTotalCoins() + coins);
+    gameUser().addTotalCoins(coins);
     // The kit notes at once that they are paid, and would never pay them again.
     DataSource::saveDataSource();
 }

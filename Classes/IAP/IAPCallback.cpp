@@ -29,14 +29,14 @@ bool isLivesPack(const IAPProductCfg& cfg) {
 }
 
 void grantLives(const IAPProductCfg& cfg) {
-    gameUser().setTotalLives(gameUser().getTotalLives() + kLivesInPack);
+    gameUser().addTotalLives(kLivesInPack);
     ZTUmengHelper::pay(cfg.getPrice(IAPPriceLocaleUSD), "BuyLives5", kLivesPackWorthInCoins, 1);
     reportToShop("LifeStore", "Paid_5Lives_$0.99");
 }
 
 void grantCoins(const IAPProductCfg& cfg) {
     const float dollars = cfg.getPrice(IAPPriceLocaleUSD);
-    gameUser().setTotalCoins(gameUser().getTotalCoins() + cfg.getRewardNumber());
+    gameUser().addTotalCoins(cfg.getRewardNumber());
     ZTUmengHelper::pay(dollars, static_cast<float>(cfg.getRewardNumber()));
     reportToShop("CoinsStore", format("Paid_%d_$%.2f", cfg.getRewardNumber(), dollars));
 }

@@ -26,6 +26,12 @@ bool isFile(const std::string& path) {
     return fs::is_regular_file(path, error);
 }
 
+/// An entry that cannot be looked at counts as there, since it may be a file that the process is kept from.
+bool isEntry(const std::string& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() != fs::file_type::not_found;
+}
+
 bool writeAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(file, bytes.data(), bytes.size());
@@ -72,13 +78,24 @@ bool FileSystem::setWritablePath(std::string_view folder) {
 
 std::optional<std::string> FileSystem::fullPathFor(std::string_view name) const {
     const std::string file(name);
-    if (file.starts_with('/')) return isFile(file) ? std::optional(file) : std::nullopt;
+    if (file.starts_with('/')) return firstPlaceFor(file, isFile);
     if (const auto known = m_foundAssets.find(file); known != m_foundAssets.end()) return known->second;
+    auto path = firstPlaceFor(file, isFile);
+    if (path) m_foundAssets[file] = *path;
+    return path;
+}
 
+std::optional<std::string> FileSystem::entryPathFor(std::string_view name) const {
+    return firstPlaceFor(std::string(name), isEntry);
+}
+
+std::optional<std::string> FileSystem::firstPlaceFor(const std::string& name,
+                                                     bool (*holds)(const std::string& path)) const {
+    if (name.starts_with('/')) return holds(name) ? std::optional(name) : std::nullopt;
     for (std::size_t i = 0; i <= m_searchPaths.size(); ++i) {
         const fs::path folder =
             i < m_searchPaths.size() ? fs::path(m_assetRoot) / m_searchPaths[i] : fs::path(m_assetRoot);
-        if (const std::string path = (folder / file).string(); isFile(path)) return m_foundAssets[file] = path;
+        if (std::string path = (folder / name).string(); holds(path)) return path;
     }
     return std::nullopt;
 }

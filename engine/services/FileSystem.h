@@ -28,12 +28,20 @@ public:
     /// As `fullPathFor`, for an asset that should be there: one that is not is logged as missing.
     std::optional<std::string> findAsset(std::string_view name) const;
     bool exists(std::string_view name) const { return fullPathFor(name).has_value(); }
+    /// As `fullPathFor`, but anything that lies under the name counts, not only a file: a folder, a link to nothing, an
+    /// entry that cannot be looked at.
+    std::optional<std::string> entryPathFor(std::string_view name) const;
+    /// Whether anything lies under the name. A reader that must tell a damaged file from none asks this, not `exists`.
+    bool isPresent(std::string_view name) const { return entryPathFor(name).has_value(); }
     std::optional<std::string> readFile(std::string_view name, std::size_t mostBytes = std::string::npos) const;
 
     /// Replaces the file atomically: whatever happens, it holds all of the old bytes or all of the new.
     static bool writeFile(const std::string& path, std::string_view bytes);
 
 private:
+    /// The first place that passes the test: the name itself when it is absolute, else the search paths and the root.
+    std::optional<std::string> firstPlaceFor(const std::string& name, bool (*holds)(const std::string& path)) const;
+
     std::string m_assetRoot = "./";
     std::vector<std::string> m_searchPaths;
     std::string m_writablePath = "./";

@@ -24,7 +24,7 @@ JNIEXPORT void Java_com_zentar_Lumentide_ZTJniHelper_didPressRateButton(JNIEnv*,
 
 JNIEXPORT void Java_com_zentar_Lumentide_ZTJniHelper_didPressRateLaterButton(JNIEnv*, jclass) {
     constexpr int kMoreGamesBeforeAskingAgain = 5;
-    appInfo().setShowRatePlayTimes(appInfo().getShowRatePlayTimes() + kMoreGamesBeforeAskingAgain);
+    appInfo().addShowRatePlayTimes(kMoreGamesBeforeAskingAgain);
     appInfo().setPlayGameTimes(0);
 }
 

@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "GameLayer/Alert/Gifts/ShareResultAlert.h"
 #include "GameLayer/Alert/Level/ExitAlert.h"
 #include "GameLayer/Alert/Level/FailAlert.h"
@@ -42,11 +45,12 @@ protected:
     void press(std::string_view picture) { ::press(game, picture, 0); }
 
     /// Comes to the map as from the level before, which opens this one's start dialog.
-    void openStartDialog(int level) {
-        openMapAt(game, level, [level](GameUser& user) {
+    void openStartDialog(int level, const std::function<void(GameUser&)>& prepare = {}) {
+        openMapAt(game, level, [level, &prepare](GameUser& user) {
             user.setShowingLevel(level);
             user.getGuideMarkerDic()[level] = 1;
             user.setGiftContinueSended(true);
+            if (prepare) prepare(user);
         });
         dialog<GameStartAlert>();
     }
@@ -87,6 +91,22 @@ TEST_F(LevelDialogs, TwoQuickTapsOnPlaySpendOneLifeAndItIsSaved) {
     game.launch();
     EXPECT_EQ(gameUser().getTotalLives(), kFullLives - 1);
     EXPECT_GT(gameUser().getReviveTime(), 0);
+}
+
+TEST_F(LevelDialogs, TheStartDialogLightsTheRecordsStarsUpToThreeAndNoneForFewerThanNone) {
+    const struct {
+        int saved;
+        int lit;
+    } cases[] = {{std::numeric_limits<int>::min(), 0}, {2, 2}, {std::numeric_limits<int>::max(), 3}};
+    for (const auto& [saved, lit] : cases) {
+        game.kill();
+        openStartDialog(kLevel, [saved](GameUser& user) { user.getLevelInfos()[kLevel].setStar(saved); });
+        int shown = 0;
+        for (const Sprite* each : game.findAll<Sprite>())
+            shown +=
+                each->getPictureName().starts_with("GameStartAlert/") && each->getPictureName().ends_with("_on.png");
+        EXPECT_EQ(shown, lit) << "a record of " << saved << " stars";
+    }
 }
 
 TEST_F(LevelDialogs, AnOpenerTakesNoTapsUntilItHasSlidBack) {

@@ -338,13 +338,25 @@ TEST_F(Board, GoalsAndScoreDecideTheWinAndTheContinueOffer) {
 }
 
 TEST_F(Board, GoalsAddUpPastWhatAnIntCanHold) {
+    const struct {
+        int red;
+        int blue;
+        float progress;
+    } cases[] = {
+        {2'000'000'000, 500'000'000, 0.625f},
+        // What is left, all of the goals, is more than an int holds.
+        {0, 0, 0},
+    };
     m_cfg.setLevelType(kLevelTypeCollect);
     m_cfg.setTargets({{kDotRed, 2'000'000'000}, {kDotBlue, 2'000'000'000}});
-    ASSERT_TRUE(build());
-    *m_data.getTargetCounts().find(kDotRed) = 2'000'000'000;
-    *m_data.getTargetCounts().find(kDotBlue) = 500'000'000;
-    EXPECT_EQ(m_data.getContinueType(), kContinueAlertOutOfMoves) << "three eighths are left";
-    EXPECT_FLOAT_EQ(m_data.getCurrentTargetProgress(), 0.625f);
+    for (const auto& [red, blue, progress] : cases) {
+        SCOPED_TRACE(testing::Message() << "collected " << red << " and " << blue);
+        ASSERT_TRUE(build());
+        *m_data.getTargetCounts().find(kDotRed) = red;
+        *m_data.getTargetCounts().find(kDotBlue) = blue;
+        EXPECT_EQ(m_data.getContinueType(), kContinueAlertOutOfMoves);
+        EXPECT_FLOAT_EQ(m_data.getCurrentTargetProgress(), progress);
+    }
 }
 
 TEST_F(Board, AKeyOfTheTargetsThatIsNoGoalTypeInDecimalCannotKeepTheLevelFromBeingWon) {

@@ -8,6 +8,8 @@
 #include "ZTKit/Data/ZTKeyedArchiver.h"
 #include "engine/services/FileSystem.h"
 #include "tests/Model/PlayerTest.h"
+#include "tests/support/FileEntry.h"
+#include "tests/support/PermissionsBind.h"
 
 using namespace engine;
 using namespace zentar;
@@ -139,15 +141,16 @@ TEST_F(Save, APassedTopLevelOpensTheNextUnlessItIsTheLast) {
 }
 
 TEST_F(Save, ADamagedSaveFallsBackInItsOrder) {
-    using File = std::optional<std::string>;
+    using enum FileEntry::Kind;
     const auto withCoins = [](int coins) { return archiveOf(format(R"({"gameUser": <"TotalCoins": %d>})", coins)); };
     const struct {
-        File main;
-        File copy;
-        File backup;
+        FileEntry main;
+        FileEntry copy;
+        FileEntry backup;
         int coins;
-        File backupAfterwards;
+        std::optional<std::string> backupAfterwards;
         std::vector<std::string> losses;
+        bool putBackFails = false;
     } cases[] = {
         {{}, withCoins(2), withCoins(3), 0, withCoins(3), {}},
         {withCoins(1), withCoins(2), withCoins(3), 1, withCoins(1), {}},
@@ -158,13 +161,24 @@ TEST_F(Save, ADamagedSaveFallsBackInItsOrder) {
         {archiveOf("{garbled"), "torn", withCoins(3), 3, withCoins(3), {}},
         {"torn", {}, {}, 0, {}, {"LoadUserDataError}]"}},
         {"torn", {}, "torn", 0, "torn", {"LoadBackupUserDataError}]", "LoadUserDataError}]"}},
+        // A save that is there in any form and does not read is a damaged one.
+        {LinkToNothing, {}, withCoins(3), 3, withCoins(3), {}},
+        {Folder, withCoins(2), withCoins(3), 2, withCoins(3), {}},
+        {{Unreadable, withCoins(1)}, withCoins(2), withCoins(3), 2, withCoins(2), {}},
+        {{LinkToFile, withCoins(1)}, withCoins(2), withCoins(3), 1, withCoins(1), {}},
+        {LinkToNothing, {}, LinkToNothing, 0, {}, {"LoadBackupUserDataError}]", "LoadUserDataError}]"}},
+        // The damaged file that is left where the copy could not be put back is no backup.
+        {"torn", withCoins(2), withCoins(3), 2, withCoins(3), {}, true},
+        {archiveOf("{garbled"), withCoins(2), withCoins(3), 2, withCoins(3), {}, true},
     };
+    const PermissionsBind bound;
     for (const auto& each : cases) {
         SCOPED_TRACE(&each - cases);
         relaunch();
         for (const auto& [name, file] :
              {std::pair("userdata.bin", each.main), {"userdata.bin.bk", each.copy}, {"userdatabk.bin", each.backup}})
-            file ? FileSystem::writeFile(pathOf(name), *file) : std::filesystem::remove(pathOf(name));
+            file.layAt(pathOf(name));
+        if (each.putBackFails) std::filesystem::create_symlink("/dev/full", pathOf("userdata.bin.tmp"));
         const int earlier = logged("ReadUserDataException=");
 
         EXPECT_EQ(gameUser().getTotalCoins(), each.coins);
@@ -172,7 +186,22 @@ TEST_F(Save, ADamagedSaveFallsBackInItsOrder) {
         EXPECT_EQ(bytesOf("userdatabk.bin"), each.backupAfterwards);
         const auto losses = loggedAfter("ReadUserDataException=");
         EXPECT_EQ(std::vector(losses.begin() + earlier, losses.end()), each.losses);
+
+        relaunch();
+        EXPECT_EQ(gameUser().getTotalCoins(), each.coins) << "at the next start";
     }
+}
+
+TEST_F(Save, ASaveThroughALinkReplacesTheLinkAndLeavesTheFileItPointedTo) {
+    const FileEntry linked(FileEntry::Kind::LinkToFile, archiveOf(R"({"gameUser": <"TotalCoins": 5>})"));
+    linked.layAt(pathOf("userdata.bin"));
+    const std::filesystem::path target = std::filesystem::read_symlink(pathOf("userdata.bin"));
+    EXPECT_EQ(gameUser().getTotalCoins(), 5);
+    gameUser().setTotalCoins(6);
+    DataSource::saveDataSource();
+    EXPECT_FALSE(std::filesystem::is_symlink(pathOf("userdata.bin")));
+    EXPECT_THAT(savedJson(), testing::HasSubstr(R"("TotalCoins":6)"));
+    EXPECT_EQ(shared<FileSystem>().readFile(target.string()), linked.getBytes());
 }
 
 TEST_F(Save, ANumberTooLargeForAFloatIsLoadedAsTheLargestSoThatLaterSavesAreWritten) {

@@ -1,9 +1,12 @@
 // Whole turns: what costs a move, eaters, shuffles, running out of moves, the end bonus, a win and boosters.
+#include <limits>
+
 #include "Model/GameData/Config/GameConfig.h"
 #include "ZTKit/Data/ZTRandomHelper.h"
 #include "tests/Rules/RulesTest.h"
 
 using testing::AnyOf;
+using testing::Each;
 using testing::ElementsAre;
 
 namespace {
@@ -159,6 +162,24 @@ TEST_F(Turn, AWinKeepsTheBestResultAndUnlocksOnlyFromTheCurrentLevel) {
     EXPECT_EQ(gameUser().getTotalLives(), 2);
     EXPECT_EQ(missionCount(ActivityTaskTypeEarnStars), 3);
     EXPECT_EQ(missionCount(ActivityTaskTypeUnlockLevels), 1);
+}
+
+TEST_F(Turn, AWinLeavesTheCountsThatItRaisesAtTheirLimit) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    GameUser& user = gameUser();
+    user.setTotalLives(kMost);
+    user.setCurrentLevel(kMost);
+    user.getLevelInfos().at(level.getLevel()).setPlaytimes(kMost);
+    user.setActivityTargetCounts(ActivityTaskTypeWinLevels, kMost);
+    level.setStars({{{100}, {200}, {300}}});
+    lay("K");
+    board().setScore(200);
+    runCascade();
+    ASSERT_EQ(standing, Standing::Won) << table.getFault();
+    EXPECT_THAT(
+        (std::array{user.getTotalLives(), user.getCurrentLevel(), user.getLevelInfo(level.getLevel())->getPlaytimes(),
+                    missionCount(ActivityTaskTypeWinLevels)}),
+        Each(kMost));
 }
 
 TEST_F(Turn, TryingAMoveChangesOnlyTheCopy) {

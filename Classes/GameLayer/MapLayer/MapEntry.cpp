@@ -85,7 +85,7 @@ void MapEntry::greetNewLevel() {
     if (user.getCurrentLevel() > 1 && !user.getGiftCoinSended()) {
         WelcomeGiftAlert::create()->showOver(&m_map);
         user.setGiftCoinSended(true);
-        user.setTotalCoins(user.getTotalCoins() + kWelcomeGiftCoins);
+        user.addTotalCoins(kWelcomeGiftCoins);
         DataSource::saveDataSource();
     } else if (const auto booster = inPlayBoosterUnlockedAt(user.getCurrentLevel())) {
         WelcomeItemAlert::create(*booster)->showOver(&m_map);

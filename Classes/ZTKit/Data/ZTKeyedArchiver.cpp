@@ -34,13 +34,21 @@ Dictionary* readFailed(const char* reason) {
     return nullptr;
 }
 
-void restoreFromBackup(const std::string& path) {
-    ZTKeyedArchiver::copyFile(backupOf(path), shared<FileSystem>().fullPathFor(path).value_or(path));
+/// Whether an archive's file is there in any form. One that is there and is no file that reads (a folder, a link to a
+/// disk that is not mounted, a file that cannot be opened) is a damaged one, which its copy may stand in for, and
+/// not a first run, which would start afresh and soon be saved over the copy.
+bool isPresent(const std::string& path) {
+    return shared<FileSystem>().isPresent(path);
+}
+
+/// Whether the main file now holds the copy. It is put back where the main file lies, whatever lies there.
+bool restoreFromBackup(const std::string& path) {
+    return ZTKeyedArchiver::copyFile(backupOf(path), shared<FileSystem>().entryPathFor(path).value_or(path));
 }
 
 /// The copy's property list, read after the main file failed; null with its failures reported.
 Dictionary* readBackupEnvelope(const std::string& path) {
-    if (shared<FileSystem>().exists(backupOf(path))) {
+    if (isPresent(backupOf(path))) {
         if (Dictionary* envelope = plist::readDictionary(backupOf(path))) return envelope;
         readFailed("BackupFileExistButFailed");
     }
@@ -55,9 +63,11 @@ Dictionary* openEnvelope(const Dictionary& envelope, std::string_view key, const
     return dictionary;
 }
 
-Dictionary* readArchive(std::string_view key, const std::string& path) {
+/// The decoded dictionary, or null; `inPlace` tells whether the main file holds what was read.
+Dictionary* readArchive(std::string_view key, const std::string& path, bool& inPlace) {
     const char* fault = "ReadToDictionaryError";
     const Dictionary* envelope = plist::readDictionary(path);
+    inPlace = true;
     if (Dictionary* dictionary = envelope ? openEnvelope(*envelope, key, fault) : nullptr) return dictionary;
     readFailed(fault);
 
@@ -69,7 +79,7 @@ Dictionary* readArchive(std::string_view key, const std::string& path) {
     Dictionary* recovered = openEnvelope(*copy, key, fault);
     // A main file that is no property list at all takes any copy that is one; a main file whose text failed takes only
     // a copy that reads.
-    if (recovered || !envelope) restoreFromBackup(path);
+    if (recovered || !envelope) inPlace = restoreFromBackup(path);
     return recovered ? recovered : readFailed(fault);
 }
 
@@ -96,10 +106,12 @@ bool ZTKeyedArchiver::archiveDictionarytoFile(const Dictionary* dictionary, std:
     return copyFile(backupOf(path), path) || writeFailed("CopyToFileError");
 }
 
-Dictionary* ZTKeyedArchiver::unarchiveFromFile(std::string_view key, const std::string& path, bool* ok) {
-    const bool exists = shared<FileSystem>().exists(path);
-    Dictionary* dictionary = exists ? readArchive(key, path) : nullptr;
-    if (ok) *ok = dictionary || !exists;
+Dictionary* ZTKeyedArchiver::unarchiveFromFile(std::string_view key, const std::string& path, bool* ok, bool* inPlace) {
+    const bool present = isPresent(path);
+    bool held = false;
+    Dictionary* dictionary = present ? readArchive(key, path, held) : nullptr;
+    if (ok) *ok = dictionary || !present;
+    if (inPlace) *inPlace = dictionary && held;
     return dictionary;
 }
 

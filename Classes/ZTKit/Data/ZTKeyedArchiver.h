@@ -14,9 +14,11 @@ public:
     /// Replaces the path with ".bk" appended and then the path itself, each atomically; true when both hold it.
     static bool archiveDictionarytoFile(const engine::Dictionary* dictionary, std::string_view key,
                                         const std::string& path);
-    /// The decoded dictionary, autoreleased, or null. A file that does not exist is null with `ok` true. A file that
-    /// does not read is read from its ".bk" copy, which then replaces it.
-    static engine::Dictionary* unarchiveFromFile(std::string_view key, const std::string& path, bool* ok = nullptr);
+    /// The decoded dictionary, autoreleased, or null. Nothing at the path is null with `ok` true. Anything there that
+    /// does not read, a file or not, is read from its ".bk" copy, which is then put back over it; `inPlace` tells
+    /// whether the path now holds what was read, which it does not when putting the copy back failed.
+    static engine::Dictionary* unarchiveFromFile(std::string_view key, const std::string& path, bool* ok = nullptr,
+                                                 bool* inPlace = nullptr);
     static bool copyFile(const std::string& from, const std::string& to);
 
     /// The steps between the dictionary and the property list's one string.

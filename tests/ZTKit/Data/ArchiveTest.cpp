@@ -10,8 +10,10 @@
 #include "ZTKit/Data/ZTKeyedArchiver.h"
 #include "ZTKit/ZTAdKit/ZTAdKitHelper.h"
 #include "engine/services/FileSystem.h"
+#include "tests/support/FileEntry.h"
 #include "tests/support/JavaTest.h"
 #include "tests/support/Json.h"
+#include "tests/support/PermissionsBind.h"
 
 using namespace engine;
 using namespace zentar;
@@ -73,12 +75,12 @@ TEST_F(Archive, BothFilesHoldTheEncipheredJsonOfTheCodedTree) {
 }
 
 TEST_F(Archive, ReadingRecoversInItsOrder) {
-    using File = std::optional<std::string>;
+    using enum FileEntry::Kind;
     const std::string first = archiveOf(R"({"from":"main"})");
     const std::string second = archiveOf(R"({"from":"copy"})");
     const struct {
-        File main;
-        File copy;
+        FileEntry main;
+        FileEntry copy;
         const char* from;
         bool ok;
         const char* failures;
@@ -95,18 +97,46 @@ TEST_F(Archive, ReadingRecoversInItsOrder) {
         {archiveOf("[]"), {}, "", false, "DecodeJsonError ReadBackupToDictionaryError"},
         {envelopeOf("%"), "torn", "", false, "DecodeJsonError BackupFileExistButFailed ReadBackupToDictionaryError"},
         {envelopeOf(""), archiveOf("[]"), "", false, "ReadFromDictionaryError DecodeJsonError"},
+        // Whatever lies at the path and does not read is damaged: only nothing there at all is a first run.
+        {{LinkToFile, first}, second, "main", true, ""},
+        {LinkToNothing, second, "copy", true, "ReadToDictionaryError"},
+        {Folder, second, "copy", true, "ReadToDictionaryError"},
+        {{Unreadable, first}, second, "copy", true, "ReadToDictionaryError"},
+        {LinkToNothing, {}, "", false, "ReadToDictionaryError ReadBackupToDictionaryError"},
+        {"torn", LinkToNothing, "", false,
+         "ReadToDictionaryError BackupFileExistButFailed ReadBackupToDictionaryError"},
+        {"torn", Folder, "", false, "ReadToDictionaryError BackupFileExistButFailed ReadBackupToDictionaryError"},
     };
-    for (const auto& [main, copy, from, ok, failures] : cases) {
-        SCOPED_TRACE(main.value_or("no file"));
-        for (const auto& [path, file] : {std::pair(m_path, main), std::pair(m_path + ".bk", copy)})
-            file ? FileSystem::writeFile(path, *file) : std::filesystem::remove(path);
+    const PermissionsBind bound;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        const auto& [main, copy, from, ok, failures] = each;
+        main.layAt(m_path);
+        copy.layAt(m_path + ".bk");
+        const auto laid = bytesOf(m_path);
 
         bool wasOk = !ok;
-        const Dictionary* read = ZTKeyedArchiver::unarchiveFromFile(kKey, m_path, &wasOk);
+        bool inPlace = false;
+        const Dictionary* read = ZTKeyedArchiver::unarchiveFromFile(kKey, m_path, &wasOk, &inPlace);
         EXPECT_EQ(read ? read->getString("from") : "", from);
         EXPECT_EQ(wasOk, ok);
         EXPECT_EQ(newFailures("UnarchiveException"), failures);
-        EXPECT_EQ(bytesOf(m_path), from == std::string("copy") ? copy : main);
+        // The copy is put back over anything but a folder.
+        const bool fromCopy = from == std::string("copy");
+        EXPECT_EQ(bytesOf(m_path), fromCopy && main.getKind() != Folder ? copy.getBytes() : laid);
+        EXPECT_EQ(inPlace, read && bytesOf(m_path) == (fromCopy ? copy.getBytes() : laid));
+    }
+}
+
+TEST_F(Archive, TheCrossPromotionCacheIsReadFromItsCopyWhenItsFileIsNoPlainFile) {
+    const std::string cache = shared<FileSystem>().getWritablePath() + "ztadkitdata.bin";
+    for (const FileEntry::Kind kind : {FileEntry::Kind::LinkToNothing, FileEntry::Kind::Folder}) {
+        restartWithJava();
+        FileEntry(kind).layAt(cache);
+        FileEntry(archiveOf(R"({"rewardedUnitIDs":["a"]})", kAdKitKey)).layAt(cache + ".bk");
+        ZTAdUnit* paid = ZTAdUnit::create();
+        paid->setAppID("a");
+        EXPECT_TRUE(ZTAdKitHelper::sharedAdKitHelper().isGetReward(paid)) << static_cast<int>(kind);
     }
 }
 

@@ -1,5 +1,8 @@
 // Object lifetimes, dictionaries, notations, numbers, UTF-8 and failed checks.
+#include <limits>
+
 #include "engine/core/Dictionary.h"
+#include "engine/core/Saturate.h"
 #include "engine/core/Values.h"
 #include "tests/support/EngineTest.h"
 
@@ -51,6 +54,25 @@ TEST_F(Core, NumbersAreReadFromTheFrontAndSaturate) {
     EXPECT_EQ(parseInt("-99999999999999999999999"), std::numeric_limits<int>::min());
     EXPECT_EQ(parseDouble("2.5e1,"), 25);
     EXPECT_EQ(format("%300s", "x").size(), 300u);
+}
+
+TEST_F(Core, SumsAndDifferencesStopAtTheLimitsAndAreExactWithin) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    const struct {
+        int value;
+        int other;
+        int sum;
+        int difference;
+    } cases[] = {
+        {kMost, 1, kMost, kMost - 1},    {kMost - 1, 1, kMost, kMost - 2}, {kLeast, -1, kLeast, kLeast + 1},
+        {kLeast, 1, kLeast + 1, kLeast}, {0, kLeast, kLeast, kMost},       {-1, kLeast, kLeast, kMost},
+        {kMost, kLeast, -1, kMost},      {kLeast, kMost, -1, kLeast},      {200, -50, 150, 250},
+    };
+    for (const auto& [value, other, sum, difference] : cases) {
+        EXPECT_EQ(saturatedSum(value, other), sum) << value << " + " << other;
+        EXPECT_EQ(saturatedDifference(value, other), difference) << value << " - " << other;
+    }
 }
 
 TEST_F(Core, Utf8RoundTripsAndDamageBecomesTheReplacementCharacter) {

@@ -6,6 +6,7 @@
 #include "engine/services/NotificationCenter.h"
 #include "engine/services/PropertyList.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FileEntry.h"
 
 using namespace engine;
 
@@ -20,6 +21,24 @@ TEST_F(Services, TheEarlierSearchPathWinsAndTheRootComesLast) {
     files.setSearchPaths({"missing", "b", "a"});
     EXPECT_EQ(files.readFile("x"), "b");
     EXPECT_EQ(files.readFile("a"), std::nullopt);
+}
+
+TEST_F(Services, AnythingUnderANameIsPresentButOnlyAFileExists) {
+    using enum FileEntry::Kind;
+    auto& files = shared<FileSystem>();
+    const std::string path = files.getWritablePath() + "entry";
+    const std::tuple<FileEntry, bool, bool> cases[] = {
+        {{}, false, false},    {"bytes", true, true},        {{LinkToFile, "bytes"}, true, true},
+        {Folder, false, true}, {LinkToNothing, false, true},
+    };
+    for (const auto& [entry, exists, present] : cases) {
+        entry.layAt(path);
+        EXPECT_EQ(std::pair(files.exists(path), files.isPresent(path)), std::pair(exists, present));
+    }
+    // An asset is looked for along the search paths in the same way.
+    files.setSearchPaths({"a"});
+    const std::string folder = std::filesystem::path(writeAsset("a/x/y", "")).parent_path();
+    EXPECT_EQ(std::pair(files.exists("x"), files.entryPathFor("x")), std::pair(false, std::optional(folder)));
 }
 
 TEST_F(Services, AWriteThatFailsLeavesTheOldFile) {

@@ -32,9 +32,9 @@ VideoGift VideoGift::give() {
     GameUser& user = gameUser();
     const VideoGift gift = draw(user);
     if (gift.isLives)
-        user.setTotalLives(user.getTotalLives() + gift.amount);
+        user.addTotalLives(gift.amount);
     else
-        user.setTotalCoins(user.getTotalCoins() + gift.amount);
+        user.addTotalCoins(gift.amount);
     reportFreeGift(reportedName(gift));
     user.takeVideoGift();
     return gift;

@@ -140,7 +140,7 @@ void ContinueAlert::openCoinShop() {
 }
 
 void ContinueAlert::pay() const {
-    gameUser().setTotalCoins(gameUser().getTotalCoins() - kPrice);
+    gameUser().spendTotalCoins(kPrice);
     report("PlayOn", "PlayOn_Close");
     ZTUmengHelper::buy(kAnalyticsItem, kPrice, 1);
     ZTUmengHelper::use(kAnalyticsItem, kPrice, 1);

@@ -97,10 +97,12 @@ void GameStartAlert::addStars() {
         {"GameStartAlert/smallstar", at(767, 1060)},
     };
     const LevelInfo* record = gameUser().getLevelInfo(m_level);
-    int toLight = record ? record->getStar() : 0;
+    // The stars are counted up to the record's, which a save may hold at an int's lowest.
+    const int won = record ? record->getStar() : 0;
+    int star = 0;
     for (const auto& [stem, position] : stars) {
         place(sprite(stem + ".png"), position);
-        if (toLight-- > 0) place(sprite(stem + "_on.png"), position);
+        if (star++ < won) place(sprite(stem + "_on.png"), position);
     }
 }
 

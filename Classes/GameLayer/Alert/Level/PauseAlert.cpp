@@ -15,7 +15,7 @@ constexpr float kCaptionHeight = 65;
 
 /// The level's start has spent a life, which a player who has not moved yet gets back.
 void refundLife() {
-    gameUser().setTotalLives(gameUser().getTotalLives() + 1);
+    gameUser().addTotalLives(1);
 }
 
 }  // namespace

@@ -220,7 +220,7 @@ void ActivityOpenBoxAlert::openBox(int cell) {
     const int cost = std::max(0, chest().getCurrentCost());
     ActivityBonusItemInfo* prize = gameUser().getTotalCoins() >= cost ? chest().randomABoxForBonus() : nullptr;
     if (!prize) return;
-    gameUser().setTotalCoins(gameUser().getTotalCoins() - cost);
+    gameUser().spendTotalCoins(cost);
     if (cost > 0) shared<NotificationCenter>().post(kNotificationDidGetActivityBonus);
 
     stopTouch();

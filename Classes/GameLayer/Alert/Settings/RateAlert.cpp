@@ -40,7 +40,7 @@ void RateAlert::addReward() {
 
 void RateAlert::closeMenuItemAction() {
     Dialog::closeMenuItemAction();
-    appInfo().setShowRatePlayTimes(appInfo().getShowRatePlayTimes() + 1);
+    appInfo().addShowRatePlayTimes(1);
 }
 
 void RateAlert::rateMenuItemAction() {

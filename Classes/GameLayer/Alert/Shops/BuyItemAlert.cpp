@@ -57,7 +57,7 @@ void BuyItemAlert::buyMenuItemAction() {
     user.addItemCount(m_boosterId, 1);
     ZTUmengHelper::buy(boosterAnalyticsName(m_boosterId), static_cast<float>(booster->getPrice()) / kReportedQuantity,
                        kReportedQuantity);
-    user.setTotalCoins(user.getTotalCoins() - (booster->getPrice()));
+    user.spendTotalCoins(booster->getPrice());
 
     if (PlayHost* play = playHost()) play->refreshUI();
     refreshScene();

@@ -80,7 +80,7 @@ void BuyLiveAlert::buyOneLive() {
     }
 
     user.setTotalLives(kFullLives);
-    user.setTotalCoins(user.getTotalCoins() - kRefillPrice);
+    user.spendTotalCoins(kRefillPrice);
     DataSource::saveDataSource();
     report("RefillLives");
     if (MapHost* map = mapHost()) map->refreshCoinAndLiveInfo();

@@ -110,7 +110,7 @@ void FeatureButtons::showInviteSucAlert() {
     // Like that of a failure, this result leaves the back key to the map.
     ShareResultAlert::create(true, SocialResultAlertTypeInvite)->showInNode(&m_map, true);
     if (m_pInviteItem) m_pInviteItem->showRewardPaid();
-    user.setTotalCoins(user.getTotalCoins() + kInviteRewardCoins);
+    user.addTotalCoins(kInviteRewardCoins);
     user.setInviteGiftSended(true);
     DataSource::saveDataSource();
     reportInvitation("RewardCoins");

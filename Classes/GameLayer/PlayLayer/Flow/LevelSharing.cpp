@@ -43,7 +43,7 @@ void showShareSucAlert(Node& scene) {
     GameUser& player = gameUser();
     if (!player.getShareGiftSended()) {
         ShareResultAlert::create(true, SocialResultAlertTypeShare)->showInNode(&scene, true);
-        player.setTotalCoins(player.getTotalCoins() + kRewardCoins);
+        player.addTotalCoins(kRewardCoins);
         player.setShareGiftSended(true);
         DataSource::saveDataSource();
         report("Reward");

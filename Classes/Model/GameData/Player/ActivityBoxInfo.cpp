@@ -50,8 +50,8 @@ int ActivityBonusItemInfo::getValueForSort() const {
 void ActivityBonusItemInfo::claim(int cell) {
     m_getted = true;
     m_showIndex = cell;
-    if (m_type == kActivityBonusCoins) gameUser().setTotalCoins(gameUser().getTotalCoins() + m_number);
-    if (m_type == kActivityBonusLives) gameUser().setTotalLives(gameUser().getTotalLives() + m_number);
+    if (m_type == kActivityBonusCoins) gameUser().addTotalCoins(m_number);
+    if (m_type == kActivityBonusLives) gameUser().addTotalLives(m_number);
     gameUser().addItemCount(m_type, m_number);
     DataSource::saveDataSource();
 }

@@ -6,6 +6,7 @@
 #include "ZTKit/Platform/ZTAdController.h"
 #include "ZTKit/Platform/ZTGameCommon.h"
 #include "ZTKit/Platform/ZTUmengHelper.h"
+#include "engine/core/Saturate.h"
 #include "engine/core/Text.h"
 
 using namespace zentar;
@@ -33,6 +34,10 @@ bool AppInfo::updateVersion() {
 
 void AppInfo::setShowRatePlayTimes(int games) {
     m_showRatePlayTimes = std::min(games, kLatestRatePrompt);
+}
+
+void AppInfo::addShowRatePlayTimes(int games) {
+    setShowRatePlayTimes(engine::saturatedSum(m_showRatePlayTimes, games));
 }
 
 void AppInfo::showInterstitialAD(bool won) {

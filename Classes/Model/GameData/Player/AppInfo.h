@@ -20,6 +20,8 @@ public:
     /// The games to play before the rate prompt; at most 20.
     int getShowRatePlayTimes() const { return m_showRatePlayTimes; }
     void setShowRatePlayTimes(int games);
+    /// Stops at an int's limits, which a save may hold, before the setter's own bound.
+    void addShowRatePlayTimes(int games);
     int getPlayGameTimes() const { return m_playGameTimes; }
     void setPlayGameTimes(int games) { m_playGameTimes = games; }
     bool getDidRemoveAd() const { return m_didRemoveAd; }

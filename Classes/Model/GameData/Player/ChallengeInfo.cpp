@@ -57,10 +57,8 @@ void ChallengeInfo::claim() {
     m_status = ChallengeStatusClaimed;
     if (const ChallengeCfg* cfg = GameConfig::sharedInstance().getChallengeCfg(m_id)) {
         for (const ChallengeBounsCfg& reward : cfg->getBounsArray()) {
-            if (reward.getType() == kChallengeBonusCoins)
-                gameUser().setTotalCoins(gameUser().getTotalCoins() + reward.getNum());
-            if (reward.getType() == kChallengeBonusLives)
-                gameUser().setTotalLives(gameUser().getTotalLives() + reward.getNum());
+            if (reward.getType() == kChallengeBonusCoins) gameUser().addTotalCoins(reward.getNum());
+            if (reward.getType() == kChallengeBonusLives) gameUser().addTotalLives(reward.getNum());
             if (reward.getType() == kChallengeBonusItem) gameUser().addItemCount(reward.getItemID(), reward.getNum());
         }
         DataSource::saveDataSource();

@@ -45,8 +45,10 @@ DataSource::DataSource() {
 /// The backup is refreshed here, from a save that read well, and is read only when there is a save that does not.
 const Dictionary* DataSource::readSaveFile() {
     bool ok = false;
-    if (const Dictionary* saved = ZTKeyedArchiver::unarchiveFromFile(kSaveKey, savePath(), &ok)) {
-        ZTKeyedArchiver::copyFile(savePath(), backupPath());
+    bool inPlace = false;
+    if (const Dictionary* saved = ZTKeyedArchiver::unarchiveFromFile(kSaveKey, savePath(), &ok, &inPlace)) {
+        // A save that came from its copy, which could not be put back, leaves the damaged file where it was.
+        if (inPlace) ZTKeyedArchiver::copyFile(savePath(), backupPath());
         return saved;
     }
     if (ok) return nullptr;

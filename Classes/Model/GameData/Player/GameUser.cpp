@@ -27,7 +27,7 @@ bool GameUser::hasPassed(int level) const {
 }
 
 void GameUser::addItemCount(int id, int count) {
-    if (isBooster(id)) m_itemCounts[id - 1] += count;
+    if (isBooster(id)) m_itemCounts[id - 1] = saturatedSum(m_itemCounts[id - 1], count);
 }
 
 template <class Self, class Visit>

@@ -9,6 +9,7 @@
 #include "Model/GameData/Player/ActivityTaskInfo.h"
 #include "Model/GameData/Player/ChallengeInfo.h"
 #include "Model/GameData/Player/LevelInfo.h"
+#include "engine/core/Saturate.h"
 
 inline constexpr int kFullLives = 5;
 inline constexpr double kSecondsPerLife = 1800;
@@ -32,7 +33,7 @@ public:
     LevelInfo* getLevelInfo(int level) { return find(m_levelInfos, level); }
     bool hasPassed(int level) const;
 
-    // Boosters, by their id; any other id has no stock and takes none.
+    // Boosters, by their id; any other id has no stock and takes none. A stock stops at an int's limits.
     int getItemCount(int id) const { return isBooster(id) ? m_itemCounts[id - 1] : 0; }
     void addItemCount(int id, int count);
     /// Whether one of the first three is chosen for the level being started; no other can be.
@@ -40,6 +41,12 @@ public:
     void setPreItemChecked(int id, bool checked) {
         if (isPreLevelBooster(id)) m_preItemChecked[id - 1] = checked;
     }
+
+    // Coins and lives. A count that is changed by an amount stops at an int's limits instead of wrapping round, as
+    // a save may hold any int; nothing else bounds it. None of these saves.
+    void addTotalCoins(int coins) { m_totalCoins = engine::saturatedSum(m_totalCoins, coins); }
+    void spendTotalCoins(int coins) { m_totalCoins = engine::saturatedDifference(m_totalCoins, coins); }
+    void addTotalLives(int lives) { m_totalLives = engine::saturatedSum(m_totalLives, lives); }
 
     // Lives.
     /// Credits the lives that have come back, and gives the seconds to the next one; nothing when they are full.
@@ -83,7 +90,7 @@ public:
     int getActivityTargetCounts(ActivityTaskType type);
     void setActivityTargetCounts(ActivityTaskType type, int value);
     void addActivityTargetCounts(ActivityTaskType type, int more = 1) {
-        setActivityTargetCounts(type, getActivityTargetCounts(type) + more);
+        setActivityTargetCounts(type, engine::saturatedSum(getActivityTargetCounts(type), more));
     }
     /// The first tier of the type that is not claimed, or its last; null when there is none.
     ActivityTaskInfo* getCurrentActivityTask(ActivityTaskType type);

@@ -30,7 +30,7 @@ std::optional<double> GameUser::regainLives() {
 
 void GameUser::spendLife() {
     if (m_totalLives == kFullLives) m_reviveTime = localNow();
-    --m_totalLives;
+    m_totalLives = engine::saturatedDifference(m_totalLives, 1);
     DataSource::saveDataSource();
 }
 
@@ -54,7 +54,7 @@ void GameUser::takeVideoGift() {
     // Midnight may have passed during the video; once the gift is dated today, the new day could not be told.
     refreshVideoAvailableCount();
     m_lastVideoRewardTime = localNow();
-    --m_videoAvailableCount;
+    m_videoAvailableCount = engine::saturatedDifference(m_videoAvailableCount, 1);
     m_firstVideoGift = false;
     DataSource::saveDataSource();
 }
@@ -85,10 +85,11 @@ DailyBonusCfg GameUser::claimDailyBonus() {
     const DailyBonusCfg* configured = GameConfig::sharedInstance().getDailyBonusCfg(m_dailyRewardStep);
     DailyBonusCfg day = configured ? *configured : DailyBonusCfg{};
     day.randomLuckyGift();
-    if (day.getGiftType() == kDailyBonusCoins) m_totalCoins += day.getGiftNumber();
-    if (day.getGiftType() == kDailyBonusLives) m_totalLives += day.getGiftNumber();
+    if (day.getGiftType() == kDailyBonusCoins) addTotalCoins(day.getGiftNumber());
+    if (day.getGiftType() == kDailyBonusLives) addTotalLives(day.getGiftNumber());
     m_lastDailyRewardTime = getCurrentServerTime();
-    if (++m_dailyRewardStep >= kDailyBonusDays) m_dailyRewardStep = 0;
+    m_dailyRewardStep = engine::saturatedSum(m_dailyRewardStep, 1);
+    if (m_dailyRewardStep >= kDailyBonusDays) m_dailyRewardStep = 0;
     DataSource::saveDataSource();
     return day;
 }

@@ -6,6 +6,7 @@
 #include "Model/GameData/Config/LevelName.h"
 #include "Model/GameData/Player/DataSource.h"
 #include "ZTKit/Platform/ZTUmengHelper.h"
+#include "engine/core/Saturate.h"
 
 using namespace engine;
 using namespace zentar;
@@ -14,7 +15,7 @@ void LevelResult::gameWin() {
     const int stars = board().getCfg().getStarsFor(board().getScore());
     const bool newRecord = recordWin(stars);
     unlockNextLevel();
-    if (!view().getLiveIsFull()) gameUser().setTotalLives(gameUser().getTotalLives() + 1);
+    if (!view().getLiveIsFull()) gameUser().addTotalLives(1);
     countForMission(ActivityTaskTypeEarnStars, stars);
     countForMission(ActivityTaskTypeWinLevels);
     DataSource::saveDataSource();
@@ -36,13 +37,13 @@ bool LevelResult::recordWin(int stars) {
     record.setStat(kLevelPassed);
     record.setStar(std::max(record.getStar(), stars));
     record.setHighscore(std::max(record.getHighscore(), board().getScore()));
-    record.setPlaytimes(record.getPlaytimes() + 1);
+    record.setPlaytimes(saturatedSum(record.getPlaytimes(), 1));
     return newRecord;
 }
 
 void LevelResult::unlockNextLevel() {
     GameUser& user = gameUser();
-    const int next = user.getCurrentLevel() + 1;
+    const int next = saturatedSum(user.getCurrentLevel(), 1);
     if (user.getPlayingLevel() != user.getCurrentLevel() || !GameConfig::sharedInstance().getLevelCfg(next)) return;
     user.getLevelInfos()[next] = LevelInfo(next);
     user.setCurrentLevel(next);
