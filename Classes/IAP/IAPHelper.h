@@ -10,7 +10,7 @@
 #include "engine/core/Shared.h"
 
 class IAPProduct;
-struct IAPProductCfg;
+class IAPProductCfg;
 
 class IAPHelper {
 public:

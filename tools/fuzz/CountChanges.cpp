@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "IAP/IAPCallback.h"
+#include "Model/GameData/Config/IAPConfig.h"
 #include "Model/GameData/Player/GameUser.h"
 #include "ZTKit/Date/ZTDateKitHelper.h"
 #include "engine/time/Clock.h"
@@ -54,14 +56,22 @@ void claimMission(GameUser& user, int choice) {
     if (ActivityTaskInfo* mission = chosen(user.getActivityTaskInfos(), choice)) mission->claim();
 }
 
+/// As the store reports a purchase that went through, of a product in the table.
+void completePurchase(GameUser&, int choice) {
+    const auto& products = IAPConfig::sharedIAPConfig().getAllProductCfgs();
+    if (products.empty()) return;
+    const IAPProductCfg& product = products[choice % products.size()];
+    IAPCallback::didCompleteTransaction(product.getProductId(), "fuzz-" + std::to_string(choice));
+}
+
 void raiseMissionCounter(GameUser& user, int choice) {
     user.addActivityTargetCounts(static_cast<ActivityTaskType>(1 + choice % ActivityTaskTypePlayLevels));
 }
 
-// Each calls the model's own operation, and is named in a script by the letter before it. Other sums stand above the
-// model, where this target does not reach: the welcome gift, the prices of a booster, a refill, a continue and a chest,
-// the pause's refund, a win's life, the share and invitation rewards, a video gift's coins and lives, a purchase and
-// the coins of an offer wall. Their counts are reached here by the other changes of the same count.
+// Each calls the game's own operation, and is named in a script by the letter before it. The amounts of the gifts and
+// prices that scenes give and take (the welcome gift, a booster's price, a refill, a continue, a chest's cost, the
+// pause's refund, a win's life, the share and invitation rewards, a video gift) are the scenes' own: here the player's
+// operations that they call are given the choice as the amount.
 using Change = void (*)(GameUser& user, int choice);
 constexpr Change kChanges[] = {
     /* a */ [](GameUser& user, int) { user.spendLife(); },
@@ -74,6 +84,10 @@ constexpr Change kChanges[] = {
     /* h */ claimChallenge,
     /* i */ raiseMissionCounter,
     /* j */ claimMission,
+    /* k */ completePurchase,
+    /* l, given */ [](GameUser& user, int coins) { user.addTotalCoins(coins); },
+    /* m, spent */ [](GameUser& user, int coins) { user.spendTotalCoins(coins); },
+    /* n, given */ [](GameUser& user, int lives) { user.addTotalLives(lives); },
 };
 
 }  // namespace

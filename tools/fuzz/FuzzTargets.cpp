@@ -72,6 +72,7 @@ Dictionary* readPlayerTables() {
     tables->set("ActivityTask", plist::readDictionary("GameCfg/ActivityTask.plist"));
     tables->set("ActivityBox", plist::readDictionary("GameCfg/ActivityBox.plist"));
     tables->set("DailyBonusCfg", plist::readArray("GameCfg/DailyBonus.plist"));
+    tables->set("IAPProductCfg_android", plist::readDictionary("GameCfg/IAPProductCfg_Android.plist"));
     return tables;
 }
 
