@@ -25,12 +25,7 @@ final class LoopbackServer {
     private volatile double now;
 
     private LoopbackServer() throws IOException {
-        server = HttpServer.create();
-        try {
-            server.bind(new InetSocketAddress(ADDRESS, USUAL_PORT), 0);
-        } catch (BindException taken) {
-            server.bind(new InetSocketAddress(ADDRESS, ANY_PORT), 0);
-        }
+        server = bound();
         host = ADDRESS + ":" + server.getAddress().getPort();
 
         route(server, "/timestamp/default.asp", "time.first", path -> time());
@@ -38,6 +33,21 @@ final class LoopbackServer {
         route(server, "/FeaturedGames/", "featured", path -> utf8(FeaturedGames.list("http://" + host + "/icons/")));
         route(server, "/icons/", "featured", path -> FeaturedGames.icon(path.substring("/icons/".length())));
         server.start();
+    }
+
+    /**
+     * A server on the usual port, or on any free one when that is taken. Two games that start at once may both bind
+     * the usual port, and the second then cannot listen on it. Its socket is bound already and cannot be bound again,
+     * so the fallback is a server of its own. The one that failed keeps the port bound, but not listened on, for as
+     * long as the process lives, since a server whose bind failed cannot be stopped; a game started later shares the
+     * port with it and listens there.
+     */
+    private static HttpServer bound() throws IOException {
+        try {
+            return HttpServer.create(new InetSocketAddress(ADDRESS, USUAL_PORT), 0);
+        } catch (BindException taken) {
+            return HttpServer.create(new InetSocketAddress(ADDRESS, ANY_PORT), 0);
+        }
     }
 
     /** Starts the server on another thread, so that the game's launch need not wait for it. */

@@ -1,0 +1,168 @@
+// The loopback server when another program listens on its port in the moment between its bind and its own listen, as
+// a second game that starts at the same time does. Each case plays in a new run of this program, with a JVM of its own.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "ZTKit/Platform/ZTServers.h"
+#include "desktop/JavaLayer.h"
+#include "engine/services/HttpClient.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kUsualPort = 24865;
+constexpr std::chrono::seconds kPatience{10};
+/// The name of the thread that starts the server, as the system keeps it.
+constexpr std::string_view kServerStart = "Loopback server";
+
+/// The listens of this program that another gets in ahead of, on the same port.
+enum class Rival { None, OnTheUsualPort };
+std::atomic<Rival> rival = Rival::None;
+/// Its socket on the usual port, once it listens there.
+std::atomic<int> rivalOnTheUsualPort = -1;
+
+using Listen = int (*)(int, int);
+
+Listen realListen() {
+    static const auto real = reinterpret_cast<Listen>(::dlsym(RTLD_NEXT, "listen"));
+    return real;
+}
+
+int portOf(int socket) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    if (::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) return -1;
+    if (address.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+    if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
+    return -1;
+}
+
+/// A socket that listens on the loopback port, as a game's server does; -1 when the port cannot be had. It shares the
+/// address, as a server socket does, and so can be bound beside one that does not listen.
+int listenOn(int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int on = 1;
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        realListen()(socket, 1) == 0)
+        return socket;
+    ::close(socket);
+    return -1;
+}
+
+/// Whether a thread whose name begins with the text runs in this process.
+bool threadRuns(std::string_view name) {
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string running;
+        std::getline(std::ifstream(task.path() / "comm"), running);
+        if (running.starts_with(name)) return true;
+    }
+    return false;
+}
+
+/// Gives this process a network of its own, in which nothing else holds the usual port.
+bool ownNetwork() {
+    if (::unshare(CLONE_NEWNET) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0) return false;
+    // Its loopback interface starts down.
+    const int control = ::socket(AF_INET, SOCK_DGRAM, 0);
+    ifreq loopback{};
+    std::strncpy(loopback.ifr_name, "lo", IFNAMSIZ - 1);
+    loopback.ifr_flags = IFF_UP | IFF_LOOPBACK | IFF_RUNNING;
+    const bool up = ::ioctl(control, SIOCSIFFLAGS, &loopback) == 0;
+    ::close(control);
+    return up;
+}
+
+/// Asked of a child that ends at once, as the case's own run needs the network before its JVM starts.
+bool machineGivesNetworksOfTheirOwn() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(ownNetwork() ? EXIT_SUCCESS : EXIT_FAILURE);
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// Ends the run with success when nothing was wrong, and says what was.
+[[noreturn]] void endWith(const std::vector<std::string>& wrongs) {
+    for (const std::string& wrong : wrongs) std::fprintf(stderr, "%s\n", wrong.c_str());
+    std::exit(wrongs.empty() ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+class LoopbackServer : public EngineTest {
+protected:
+    // Each case plays in a new run of this program, as a process has one JVM and the JVM one loopback server.
+    LoopbackServer() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+
+    static void serveBesideARivalOnTheUsualPort() {
+        if (!ownNetwork()) endWith({"no network of its own"});
+        rival = Rival::OnTheUsualPort;
+        std::vector<std::string> wrongs;
+        const LogListener listener([&wrongs](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Warning) wrongs.emplace_back(line);
+        });
+        const JavaLayer java({.checkJni = true});
+
+        // The game asks for the host before each request, so the server has been made, on whichever thread.
+        const std::string url = shared<zentar::ZTServers>().url("", "/timestamp/default.asp");
+        HttpResponse reply;
+        shared<HttpClient>().get(url, [&reply](const HttpResponse& response) { reply = response; });
+        shared<HttpClient>().waitUntilIdle();
+        pass(kFrame);
+
+        // What the thread that starts the server met is logged before it ends.
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (threadRuns(kServerStart) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+        if (rivalOnTheUsualPort < 0) wrongs.emplace_back("the rival could not listen on the usual port");
+        if (url.find(":" + std::to_string(kUsualPort) + "/") != std::string::npos)
+            wrongs.push_back("served on the rival's port: " + url);
+        if (!reply.succeeded) wrongs.push_back("no time from " + url + ": " + reply.error);
+        // A game started after the rival has ended listens on the usual port again.
+        ::close(rivalOnTheUsualPort);
+        if (const int next = listenOn(kUsualPort); next < 0)
+            wrongs.emplace_back("the usual port cannot be listened on again");
+        else
+            ::close(next);
+        endWith(wrongs);
+    }
+};
+
+TEST_F(LoopbackServer, ServesOnAPortOfItsOwnWhenItCannotListenOnTheUsualOneThatItBound) {
+    if (!machineGivesNetworksOfTheirOwn()) GTEST_SKIP() << "this machine gives a process no network of its own";
+    EXPECT_EXIT(serveBesideARivalOnTheUsualPort(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
+
+}  // namespace
+
+/// Every listen of this program comes here, the JVM's among them, as the program exports it. A rival gets in ahead of
+/// the listens that it is set to, and binds their port beside them.
+extern "C" int listen(int socket, int backlog) noexcept {
+    const int port = portOf(socket);
+    if (rival == Rival::OnTheUsualPort && port == kUsualPort) rivalOnTheUsualPort = listenOn(port);
+    return realListen()(socket, backlog);
+}
