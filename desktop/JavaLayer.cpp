@@ -208,6 +208,11 @@ JNIEXPORT void Java_com_zentar_Lumentide_Host_openUrl(JNIEnv* env, jclass, jstri
     shared<ActiveLayer>().options->openUrl(jni::toText(env, url));
 }
 
+JNIEXPORT void Java_com_zentar_Lumentide_Host_warn(JNIEnv* env, jclass, jstring line) {
+    // A thread may fail while the process ends, and from the JVM's end on the log may be gone.
+    if (!machineEnded) logWarning("%s", jni::toText(env, line).c_str());
+}
+
 #ifdef __SANITIZE_ADDRESS__
 // The JVM handles faults of its own making, and keeps its memory to the end. The sanitizer misjudges where its
 // thread-local storage lies, and the leak check would crash on reading there.

@@ -1,5 +1,7 @@
 // The loopback server when another program listens on its port in the moment between its bind and its own listen, as
-// a second game that starts at the same time does. Each case plays in a new run of this program, with a JVM of its own.
+// a second game that starts at the same time does; and the thread that starts it, when that happens on every port, as
+// a thread of the Java layer that an exception ends. Each case plays in a new run of this program, with a JVM of its
+// own.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <net/if.h>
@@ -10,13 +12,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -37,7 +42,7 @@ constexpr std::chrono::seconds kPatience{10};
 constexpr std::string_view kServerStart = "Loopback server";
 
 /// The listens of this program that another gets in ahead of, on the same port.
-enum class Rival { None, OnTheUsualPort };
+enum class Rival { None, OnTheUsualPort, OnEveryPort };
 std::atomic<Rival> rival = Rival::None;
 /// Its socket on the usual port, once it listens there.
 std::atomic<int> rivalOnTheUsualPort = -1;
@@ -106,6 +111,43 @@ bool machineGivesNetworksOfTheirOwn() {
     return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+/// The warnings of the log, which any thread may write.
+class Warnings {
+public:
+    Warnings()
+        : m_listener([this](LogLevel level, std::string_view line) {
+              if (level != LogLevel::Warning) return;
+              const std::scoped_lock lock(m_mutex);
+              m_lines.emplace_back(line);
+              m_added.notify_all();
+          }) {}
+
+    /// The first line to hold the text; empty when none has come in time.
+    std::string waitFor(std::string_view text) const {
+        std::unique_lock lock(m_mutex);
+        std::string found;
+        m_added.wait_for(lock, kPatience, [&] {
+            const auto held = std::ranges::find_if(
+                m_lines, [text](const std::string& line) { return line.find(text) != std::string::npos; });
+            if (held != m_lines.end()) found = *held;
+            return held != m_lines.end();
+        });
+        return found;
+    }
+
+    std::vector<std::string> lines() const {
+        const std::scoped_lock lock(m_mutex);
+        return m_lines;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_added;
+    std::vector<std::string> m_lines;
+    // Last, so that it hears nothing before the rest is made, nor after it is gone.
+    LogListener m_listener;
+};
+
 /// Ends the run with success when nothing was wrong, and says what was.
 [[noreturn]] void endWith(const std::vector<std::string>& wrongs) {
     for (const std::string& wrong : wrongs) std::fprintf(stderr, "%s\n", wrong.c_str());
@@ -120,10 +162,7 @@ protected:
     static void serveBesideARivalOnTheUsualPort() {
         if (!ownNetwork()) endWith({"no network of its own"});
         rival = Rival::OnTheUsualPort;
-        std::vector<std::string> wrongs;
-        const LogListener listener([&wrongs](LogLevel level, std::string_view line) {
-            if (level == LogLevel::Warning) wrongs.emplace_back(line);
-        });
+        const Warnings warnings;
         const JavaLayer java({.checkJni = true});
 
         // The game asks for the host before each request, so the server has been made, on whichever thread.
@@ -138,6 +177,7 @@ protected:
         while (threadRuns(kServerStart) && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
+        std::vector<std::string> wrongs = warnings.lines();
         if (rivalOnTheUsualPort < 0) wrongs.emplace_back("the rival could not listen on the usual port");
         if (url.find(":" + std::to_string(kUsualPort) + "/") != std::string::npos)
             wrongs.push_back("served on the rival's port: " + url);
@@ -150,11 +190,28 @@ protected:
             ::close(next);
         endWith(wrongs);
     }
+
+    static void failToListenAnywhere() {
+        rival = Rival::OnEveryPort;
+        const Warnings warnings;
+        const JavaLayer java({.checkJni = true});
+        const std::string failure = warnings.waitFor("Java thread");
+        if (failure.empty()) endWith({"no failure of a Java thread in the log"});
+        std::fprintf(stderr, "%s\n", failure.c_str());
+        endWith({});
+    }
 };
 
 TEST_F(LoopbackServer, ServesOnAPortOfItsOwnWhenItCannotListenOnTheUsualOneThatItBound) {
     if (!machineGivesNetworksOfTheirOwn()) GTEST_SKIP() << "this machine gives a process no network of its own";
     EXPECT_EXIT(serveBesideARivalOnTheUsualPort(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
+
+TEST_F(LoopbackServer, AThreadOfTheJavaLayerThatThrowsIsAWarningInTheLog) {
+    // The thread that starts the server ends with the exception of its last listen.
+    EXPECT_EXIT(failToListenAnywhere(), testing::ExitedWithCode(EXIT_SUCCESS),
+                "Java thread \"Loopback server start\" failed: java.io.UncheckedIOException: java.net.BindException: "
+                ".* at com.zentar.Lumentide.LoopbackServer");
 }
 
 }  // namespace
@@ -163,6 +220,9 @@ TEST_F(LoopbackServer, ServesOnAPortOfItsOwnWhenItCannotListenOnTheUsualOneThatI
 /// the listens that it is set to, and binds their port beside them.
 extern "C" int listen(int socket, int backlog) noexcept {
     const int port = portOf(socket);
-    if (rival == Rival::OnTheUsualPort && port == kUsualPort) rivalOnTheUsualPort = listenOn(port);
+    if (rival == Rival::OnEveryPort || (rival == Rival::OnTheUsualPort && port == kUsualPort)) {
+        const int taken = listenOn(port);
+        if (port == kUsualPort) rivalOnTheUsualPort = taken;
+    }
     return realListen()(socket, backlog);
 }

@@ -13,6 +13,7 @@ protected:
     ~JavaTest() override {
         EXPECT_EQ(logged("JVM:"), 0) << "the JVM complained";
         EXPECT_EQ(logged("Java call"), m_expectedJavaFailures);
+        EXPECT_EQ(logged("Java thread"), 0) << "a thread of the Java layer failed";
     }
 
     void startJava(const std::string& servicesFile = {}) {

@@ -9,6 +9,9 @@ final class Host {
     static {
         // The library is linked into the program, where the JVM finds it by its JNI_OnLoad_lumentide.
         System.loadLibrary("lumentide");
+        // An exception that nothing catches would end its thread with a trace on standard error, which nothing reads:
+        // the game's log hears of it instead. One on the engine thread comes back to the call, which logs it.
+        Thread.setDefaultUncaughtExceptionHandler(Host::failed);
     }
 
     private Host() {}
@@ -44,6 +47,11 @@ final class Host {
         return LoopbackServer.serve(now());
     }
 
+    private static void failed(Thread thread, Throwable fault) {
+        StackTraceElement[] trace = fault.getStackTrace();
+        warn("Java thread \"" + thread.getName() + "\" failed: " + fault + (trace.length > 0 ? " at " + trace[0] : ""));
+    }
+
     // Provided by the program, for the engine thread.
 
     /** The game's clock, in seconds since 1970, which the player may set back or on. */
@@ -59,4 +67,9 @@ final class Host {
 
     /** Hands a web or mail address to the desktop. */
     static native void openUrl(String url);
+
+    // Provided by the program, for any thread.
+
+    /** Writes a failure to the game's log. */
+    static native void warn(String line);
 }
