@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <new>
 
 #include "engine/core/Log.h"
 
@@ -110,10 +111,21 @@ std::optional<std::string> FileSystem::readFile(std::string_view name, std::size
     const auto path = fullPathFor(name);
     if (!path) return std::nullopt;
     std::ifstream file(*path, std::ios::binary | std::ios::ate);
-    if (!file) return std::nullopt;
-    std::string bytes(std::min(mostBytes, static_cast<std::size_t>(file.tellg())), '\0');
-    if (!file.seekg(0).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-    return bytes;
+    const std::streamoff size = file ? std::streamoff(file.tellg()) : -1;
+    if (size < 0) return std::nullopt;
+    if (static_cast<std::uintmax_t>(size) > kLargestFileBytes) {
+        logWarning("damaged file %s: %jd bytes, beyond the bound of %ju", path->c_str(),
+                   static_cast<std::intmax_t>(size), kLargestFileBytes);
+        return std::nullopt;
+    }
+    try {
+        std::string bytes(std::min(mostBytes, static_cast<std::size_t>(size)), '\0');
+        if (!file.seekg(0).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+        return bytes;
+    } catch (const std::bad_alloc&) {
+        logWarning("cannot read %s: no memory for its %jd bytes", path->c_str(), static_cast<std::intmax_t>(size));
+        return std::nullopt;
+    }
 }
 
 bool FileSystem::writeFile(const std::string& path, std::string_view bytes) {

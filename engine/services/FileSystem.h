@@ -1,6 +1,7 @@
 /// Finds assets along the search paths, and reads and writes whole files.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,10 @@ namespace engine {
 
 class FileSystem {
 public:
+    /// The largest file that `readFile` reads. Many times the largest that the game writes and far below what strains
+    /// memory, so that a file grown out of all measure in the player's folder reads as a damaged one.
+    static constexpr std::uintmax_t kLargestFileBytes = std::uintmax_t{8} << 20;
+
     const std::string& getAssetRoot() const { return m_assetRoot; }
     void setAssetRoot(std::string_view folder);
     /// Folders under the asset root, the earlier winning. The root itself is searched last.
@@ -33,6 +38,8 @@ public:
     std::optional<std::string> entryPathFor(std::string_view name) const;
     /// Whether anything lies under the name. A reader that must tell a damaged file from none asks this, not `exists`.
     bool isPresent(std::string_view name) const { return entryPathFor(name).has_value(); }
+    /// Up to `mostBytes` from the file's start; nothing when it cannot be read. A file larger than `kLargestFileBytes`
+    /// is damaged and not read at all, and memory that cannot be had fails the read instead of the process.
     std::optional<std::string> readFile(std::string_view name, std::size_t mostBytes = std::string::npos) const;
 
     /// Replaces the file atomically: whatever happens, it holds all of the old bytes or all of the new.

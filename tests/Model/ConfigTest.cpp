@@ -1,9 +1,12 @@
 // Reading the configuration: level files, tutorial steps, the developer's export and the shipped archive.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "Model/GameData/Config/GameConfig.h"
 #include "engine/services/FileSystem.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FileEntry.h"
 #include "tests/support/Json.h"
 
 using namespace engine;
@@ -152,6 +155,22 @@ TEST_F(Config, AnEditedLevelReplacesItsSourceOnlyInTheEditorsMode) {
     restart();
     CONFIG_VERSION() = true;
     EXPECT_EQ(exportAndShip().getLevelCfg(1)->getLimit(), 33);
+}
+
+TEST_F(Config, AnArchiveThatIsNoFileIsReadFromItsCopyWhichIsPutBackWhereItLies) {
+    writeLevel(1);
+    exportAndShip();
+    const auto& files = shared<FileSystem>();
+    const std::string shipped = files.getAssetRoot() + "EncryConfig/GameCfg.bin";
+    const std::string archive = files.readFile(shipped).value();
+    writeAsset("EncryConfig/GameCfg.bin.bk", archive);
+    FileEntry(FileEntry::Kind::LinkToNothing).layAt(shipped);
+    restart();
+
+    EXPECT_EQ(GameConfig::sharedInstance().getAllLevelCfgs().size(), 1u);
+    // Where the damaged entry lies among the assets, and not the same name in the working folder.
+    EXPECT_FALSE(std::filesystem::is_symlink(shipped));
+    EXPECT_EQ(files.readFile(shipped), archive);
 }
 
 TEST_F(Config, AnUnreadableArchiveLeavesTheTablesEmpty) {

@@ -9,6 +9,7 @@
 #include "engine/services/FileSystem.h"
 #include "tests/Model/PlayerTest.h"
 #include "tests/support/FileEntry.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/PermissionsBind.h"
 
 using namespace engine;
@@ -22,6 +23,12 @@ std::string withRecords(std::string_view shorthand) {
     for (const char mark : shorthand)
         json += mark == '<' ? R"({"CodingClass":"ZTCoder","CodingValue":{)" : mark == '>' ? "}}" : std::string(1, mark);
     return json;
+}
+
+/// A file as a failure prints it: its bytes, or only their count when they are too many to read.
+std::optional<std::string> shown(std::optional<std::string> bytes) {
+    constexpr std::size_t kLongestShownBytes = 4096;
+    return bytes && bytes->size() > kLongestShownBytes ? format("%zu bytes", bytes->size()) : bytes;
 }
 
 /// Each leaf as "path=value", whatever the order of the keys.
@@ -143,6 +150,10 @@ TEST_F(Save, APassedTopLevelOpensTheNextUnlessItIsTheLast) {
 TEST_F(Save, ADamagedSaveFallsBackInItsOrder) {
     using enum FileEntry::Kind;
     const auto withCoins = [](int coins) { return archiveOf(format(R"({"gameUser": <"TotalCoins": %d>})", coins)); };
+    // A save that would read, were it not a byte too long.
+    const auto justBeyondTheBound = [](std::string archive) {
+        return archive.append(FileSystem::kLargestFileBytes + 1 - archive.size(), '\n');
+    };
     const struct {
         FileEntry main;
         FileEntry copy;
@@ -167,6 +178,11 @@ TEST_F(Save, ADamagedSaveFallsBackInItsOrder) {
         {{Unreadable, withCoins(1)}, withCoins(2), withCoins(3), 2, withCoins(2), {}},
         {{LinkToFile, withCoins(1)}, withCoins(2), withCoins(3), 1, withCoins(1), {}},
         {LinkToNothing, {}, LinkToNothing, 0, {}, {"LoadBackupUserDataError}]", "LoadUserDataError}]"}},
+        // A file beyond the bound is a damaged one, and is not read.
+        {{Oversized, withCoins(1)}, withCoins(2), withCoins(3), 2, withCoins(2), {}},
+        {"torn", {Oversized, withCoins(2)}, withCoins(3), 3, withCoins(3), {}},
+        {"torn", {}, {Oversized, withCoins(3)}, 0, {}, {"LoadBackupUserDataError}]", "LoadUserDataError}]"}},
+        {justBeyondTheBound(withCoins(1)), withCoins(2), withCoins(3), 2, withCoins(2), {}},
         // The damaged file that is left where the copy could not be put back is no backup.
         {"torn", withCoins(2), withCoins(3), 2, withCoins(3), {}, true},
         {archiveOf("{garbled"), withCoins(2), withCoins(3), 2, withCoins(3), {}, true},
@@ -181,9 +197,11 @@ TEST_F(Save, ADamagedSaveFallsBackInItsOrder) {
         if (each.putBackFails) std::filesystem::create_symlink("/dev/full", pathOf("userdata.bin.tmp"));
         const int earlier = logged("ReadUserDataException=");
 
+        const PeakMemory peak;
         EXPECT_EQ(gameUser().getTotalCoins(), each.coins);
+        EXPECT_LT(peak.risenBytes(), FileSystem::kLargestFileBytes / 4);
         DataSource::saveDataSource();
-        EXPECT_EQ(bytesOf("userdatabk.bin"), each.backupAfterwards);
+        EXPECT_EQ(shown(bytesOf("userdatabk.bin")), each.backupAfterwards);
         const auto losses = loggedAfter("ReadUserDataException=");
         EXPECT_EQ(std::vector(losses.begin() + earlier, losses.end()), each.losses);
 

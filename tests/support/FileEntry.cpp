@@ -6,6 +6,12 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr std::uintmax_t kOversizedBytes = std::uintmax_t{64} << 30;
+
+}  // namespace
+
 void FileEntry::layAt(const std::string& path) const {
     fs::remove_all(path);
     const std::string target = engine::besideFile(path, "elsewhere/" + fs::path(path).filename().string());
@@ -19,6 +25,10 @@ void FileEntry::layAt(const std::string& path) const {
             break;
         case Kind::File:
         case Kind::Unreadable: engine::FileSystem::writeFile(path, m_bytes); break;
+        case Kind::Oversized:
+            engine::FileSystem::writeFile(path, m_bytes);
+            fs::resize_file(path, kOversizedBytes);
+            return;
     }
     if (m_kind == Kind::LinkToNothing || m_kind == Kind::LinkToFile) fs::create_symlink(target, path);
     if (m_kind == Kind::Unreadable) fs::permissions(path, fs::perms::none);

@@ -5,7 +5,8 @@
 
 class FileEntry {
 public:
-    enum class Kind { Missing, File, Folder, LinkToNothing, LinkToFile, Unreadable };
+    /// An oversized file is a sparse one of 64 GB that begins with the bytes, and takes almost no room on the disk.
+    enum class Kind { Missing, File, Folder, LinkToNothing, LinkToFile, Unreadable, Oversized };
 
     FileEntry() = default;
     FileEntry(std::string bytes) : m_kind(Kind::File), m_bytes(std::move(bytes)) {}

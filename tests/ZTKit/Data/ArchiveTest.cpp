@@ -106,6 +106,8 @@ TEST_F(Archive, ReadingRecoversInItsOrder) {
         {"torn", LinkToNothing, "", false,
          "ReadToDictionaryError BackupFileExistButFailed ReadBackupToDictionaryError"},
         {"torn", Folder, "", false, "ReadToDictionaryError BackupFileExistButFailed ReadBackupToDictionaryError"},
+        {{Oversized, first}, second, "copy", true, "ReadToDictionaryError"},
+        {"torn", Oversized, "", false, "ReadToDictionaryError BackupFileExistButFailed ReadBackupToDictionaryError"},
     };
     const PermissionsBind bound;
     for (const auto& each : cases) {
@@ -128,9 +130,10 @@ TEST_F(Archive, ReadingRecoversInItsOrder) {
     }
 }
 
-TEST_F(Archive, TheCrossPromotionCacheIsReadFromItsCopyWhenItsFileIsNoPlainFile) {
+TEST_F(Archive, TheCrossPromotionCacheIsReadFromItsCopyWhenItsFileDoesNotRead) {
+    using enum FileEntry::Kind;
     const std::string cache = shared<FileSystem>().getWritablePath() + "ztadkitdata.bin";
-    for (const FileEntry::Kind kind : {FileEntry::Kind::LinkToNothing, FileEntry::Kind::Folder}) {
+    for (const FileEntry::Kind kind : {LinkToNothing, Folder, Oversized}) {
         restartWithJava();
         FileEntry(kind).layAt(cache);
         FileEntry(archiveOf(R"({"rewardedUnitIDs":["a"]})", kAdKitKey)).layAt(cache + ".bk");

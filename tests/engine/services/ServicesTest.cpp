@@ -1,4 +1,6 @@
 // Files, property lists, notifications and sounds.
+#include <sys/resource.h>
+
 #include <filesystem>
 
 #include "engine/services/Audio.h"
@@ -7,6 +9,7 @@
 #include "engine/services/PropertyList.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FileEntry.h"
+#include "tests/support/PeakMemory.h"
 
 using namespace engine;
 
@@ -47,6 +50,39 @@ TEST_F(Services, AWriteThatFailsLeavesTheOldFile) {
     std::filesystem::create_symlink("/dev/full", path + ".tmp");
     EXPECT_FALSE(FileSystem::writeFile(path, "new"));
     EXPECT_EQ(shared<FileSystem>().readFile(path), "old");
+}
+
+TEST_F(Services, AFileBeyondTheBoundIsDamagedAndNotRead) {
+    using enum FileEntry::Kind;
+    auto& files = shared<FileSystem>();
+    const std::string path = files.getWritablePath() + "large";
+    // Compared, not printed, as a failure would print them whole.
+    const std::string atBound(FileSystem::kLargestFileBytes, 'x');
+    EXPECT_TRUE(files.readFile(writeAsset("large", atBound)) == atBound);
+    EXPECT_EQ(logged("damaged file"), 0);
+
+    for (const FileEntry& entry : {FileEntry(atBound + "x"), FileEntry(Oversized, "x")}) {
+        entry.layAt(path);
+        EXPECT_FALSE(files.readFile(path).has_value());
+        EXPECT_FALSE(files.readFile(path, 1).has_value()) << "however little is asked for";
+    }
+    EXPECT_EQ(logged("damaged file " + path), 4);
+}
+
+TEST_F(Services, AReadThatCannotHaveTheMemoryFailsAndTheProgramGoesOn) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer ends the program on an allocation that fails";
+#endif
+    const std::string path = writeAsset("large", std::string(FileSystem::kLargestFileBytes, 'x'));
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto readWithLittleMemory = [&path] {
+        // Room for the small allocations of a read, and not for the file.
+        const rlim_t room = PeakMemory::mappedBytes() + FileSystem::kLargestFileBytes / 4;
+        const rlimit limit{room, room};
+        ::setrlimit(RLIMIT_AS, &limit);
+        std::exit(shared<FileSystem>().readFile(path) ? 1 : 0);
+    };
+    EXPECT_EXIT(readWithLittleMemory(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Services, APropertyListReadsBackWithStringLeavesInOrder) {
