@@ -24,7 +24,7 @@
 using namespace engine;
 using namespace zentar;
 
-/// What the Java layer calls when the player puts off the system's rating prompt.
+/// What the Java layer calls when the player puts off the system's rate prompt.
 extern "C" void Java_com_zentar_Lumentide_ZTJniHelper_didPressRateLaterButton(JNIEnv*, jclass);
 
 namespace {
@@ -112,10 +112,11 @@ TEST(SavedCounts, EachChangeStopsAtTheLimitInsteadOfWrappingRound) {
     const Count step{"daily bonus step", [] { return gameUser().getDailyRewardStep(); }};
     const Count wins{"levels won today", [] { return gameUser().getActivityTargetCounts(ActivityTaskTypeWinLevels); }};
     const Count games{"games before the rate prompt", [] { return appInfo().getShowRatePlayTimes(); }};
+    // The video gift draws lives or coins, so it is given until it gives the one asked for.
     const auto givesUntil = [](bool ofLives) {
         return [ofLives](GameDriver&) {
-            for (int gift = 0; gift < kVideoGiftsPerDay && VideoGift::give().isLives != ofLives; ++gift) {
-            }
+            for (int gift = 0; gift < kVideoGiftsPerDay; ++gift)
+                if (VideoGift::give().isLives == ofLives) return;
         };
     };
     // Each makes its change as the game does, and names the counts that it changes with what they are at the limit.
@@ -219,7 +220,7 @@ TEST(SavedCounts, EachChangeStopsAtTheLimitInsteadOfWrappingRound) {
          Where::Level,
          [](GameDriver&) { shared<NotificationCenter>().post(kZTNotificationFacebookDidShareLevelSuccess); },
          {{coins, kMost}}},
-        {"the rating dialog closed",
+        {"the rate dialog closed",
          kMost,
          Where::Map,
          [](GameDriver& game) {
@@ -228,7 +229,7 @@ TEST(SavedCounts, EachChangeStopsAtTheLimitInsteadOfWrappingRound) {
              press(game, "RateAlert/btn_close.png");
          },
          {{games, kLatestRatePrompt}}},
-        {"the system's rating prompt put off",
+        {"the system's rate prompt put off",
          kMost,
          Where::Anywhere,
          [](GameDriver&) { Java_com_zentar_Lumentide_ZTJniHelper_didPressRateLaterButton(nullptr, nullptr); },
