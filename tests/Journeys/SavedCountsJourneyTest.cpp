@@ -119,6 +119,15 @@ TEST(SavedCounts, EachChangeStopsAtTheLimitInsteadOfWrappingRound) {
                 if (VideoGift::give().isLives == ofLives) return;
         };
     };
+    // The configuration's first day gives coins, and its second a life.
+    constexpr int kDayOfCoins = 0;
+    constexpr int kDayOfLives = 1;
+    const auto claimsDay = [](int day) {
+        return [day](GameDriver&) {
+            gameUser().setDailyRewardStep(day);
+            gameUser().claimDailyBonus();
+        };
+    };
     // Each makes its change as the game does, and names the counts that it changes with what they are at the limit.
     const struct {
         const char* change;
@@ -155,22 +164,8 @@ TEST(SavedCounts, EachChangeStopsAtTheLimitInsteadOfWrappingRound) {
          {{videos, kLeast}}},
         {"the video gift's coins", kMost, Where::Anywhere, givesUntil(false), {{coins, kMost}}},
         {"the video gift's lives", kMost, Where::Anywhere, givesUntil(true), {{lives, kMost}}},
-        {"the daily bonus's coins",
-         kMost,
-         Where::Anywhere,
-         [](GameDriver&) {
-             gameUser().setDailyRewardStep(0);
-             gameUser().claimDailyBonus();
-         },
-         {{coins, kMost}}},
-        {"the daily bonus's lives",
-         kMost,
-         Where::Anywhere,
-         [](GameDriver&) {
-             gameUser().setDailyRewardStep(1);
-             gameUser().claimDailyBonus();
-         },
-         {{lives, kMost}}},
+        {"the daily bonus's coins", kMost, Where::Anywhere, claimsDay(kDayOfCoins), {{coins, kMost}}},
+        {"the daily bonus's lives", kMost, Where::Anywhere, claimsDay(kDayOfLives), {{lives, kMost}}},
         {"a daily bonus past the cycle",
          kMost,
          Where::Anywhere,
