@@ -1,17 +1,41 @@
-// Saves whose counts stand at an int's limits, played through the screens that change those counts.
+// Saves whose counts stand at an int's limits, played through the screens and the call-backs that change those counts.
 #include <gtest/gtest.h>
+
+#include <jni.h>
 
 #include <limits>
 
+#include "GameLayer/Alert/Gifts/VideoGift.h"
 #include "GameLayer/Alert/Gifts/WelcomeGiftAlert.h"
+#include "GameLayer/Alert/Settings/RateAlert.h"
 #include "GameLayer/MapLayer/MainLayer.h"
 #include "GameLayer/MapLayer/MapLayer.h"
 #include "GameLayer/PlayLayer/PlayLayer.h"
+#include "IAP/IAPCallback.h"
+#include "Model/GameData/Config/IAPConfig.h"
 #include "Model/GameData/Player/DataSource.h"
+#include "ZTKit/Platform/ZTNotifications.h"
+#include "ZTKit/Platform/ZTPointWallHandler.h"
+#include "engine/services/NotificationCenter.h"
 #include "tests/support/PlantedSave.h"
+#include "tools/driver/LevelDriver.h"
 #include "tools/driver/Routes.h"
 
+using namespace engine;
+using namespace zentar;
+
+/// What the Java layer calls when the player puts off the system's rate prompt.
+extern "C" void Java_com_zentar_Lumentide_ZTJniHelper_didPressRateLaterButton(JNIEnv*, jclass);
+
 namespace {
+
+constexpr int kMost = std::numeric_limits<int>::max();
+constexpr int kLeast = std::numeric_limits<int>::min();
+/// Far from either limit, so that every change shows.
+constexpr int kWithin = 1000;
+constexpr int kLevel = 9;
+/// The most games that the rate prompt is put off by.
+constexpr int kLatestRatePrompt = 20;
 
 TEST(SavedCounts, TheFirstStartSpendsALifeFromTheLowestAndSavesTheLowest) {
     GameDriver game;
@@ -40,6 +64,189 @@ TEST(SavedCounts, TheWelcomeGiftOnTopOfTheMostCoinsSavesTheMost) {
     EXPECT_TRUE(gameUser().getGiftCoinSended()) << "the save was written after the gift";
     EXPECT_EQ(gameUser().getTotalCoins(), std::numeric_limits<int>::max());
     EXPECT_EQ(game.warnings(), std::vector<std::string>{});
+}
+
+/// Where a change is made: some need the scene that offers them.
+enum class Where { Anywhere, Map, Level };
+
+/// A save with every count at one value, dated when the game starts so that loading neither refills the video gifts
+/// nor clears the missions' counters, and with no life on its way back.
+void startWithEveryCountAt(GameDriver& game, int count, Where where) {
+    std::string counts;
+    for (const char* key : {"TotalCoins", "TotalLives", "PreItem1Count", "PreItem2Count", "PreItem3Count", "Item1Count",
+                            "Item2Count", "Item3Count", "Item4Count", "VideoAvailableCount", "DailyRewardStep"})
+        counts += format(R"("%s": %d, )", key, count);
+    const double today = GameDriver::kDefaultStartTime;
+    plantSave(game.dataFolder(),
+              format(R"({"gameUser": {"CodingClass": "ZTCoder", "CodingValue": {%s"ActivityTargetCounts": {"1": %d},
+                  "ReviveTime": %.0f, "LastVideoRewardTime": %.0f, "LastRefreshActivityCountsTime": %.0f}},
+                  "appInfo": {"CodingClass": "ZTCoder", "CodingValue": {"showRatePlayTimes": %d}}})",
+                     counts.c_str(), count, today, today, today, count));
+    switch (where) {
+        case Where::Anywhere: game.launchAtLevel(kLevel); return game.skipTo([] { return Scene::create(); });
+        case Where::Map: return openMapAt(game, kLevel);
+        case Where::Level: {
+            game.launchAtLevel(kLevel);
+            LevelDriver level(game);
+            level.enter();
+            if (!level.settle()) throw std::runtime_error("the level does not start");
+            return;
+        }
+    }
+}
+
+void purchase(const IAPProductCfg* product) {
+    if (!product) throw std::runtime_error("no such product");
+    IAPCallback::didCompleteTransaction(product->getProductId(), "limit");
+}
+
+TEST(SavedCounts, EachChangeStopsAtTheLimitInsteadOfWrappingRound) {
+    struct Count {
+        const char* name;
+        std::function<int()> get;
+    };
+    const Count coins{"coins", [] { return gameUser().getTotalCoins(); }};
+    const Count lives{"lives", [] { return gameUser().getTotalLives(); }};
+    const Count bombs{"bombs", [] { return gameUser().getItemCount(kBoosterBomb); }};
+    const Count videos{"video gifts", [] { return gameUser().getVideoAvailableCount(); }};
+    const Count step{"daily bonus step", [] { return gameUser().getDailyRewardStep(); }};
+    const Count wins{"levels won today", [] { return gameUser().getActivityTargetCounts(ActivityTaskTypeWinLevels); }};
+    const Count games{"games before the rate prompt", [] { return appInfo().getShowRatePlayTimes(); }};
+    // The video gift draws lives or coins, so it is given until it gives the one asked for.
+    const auto givesUntil = [](bool ofLives) {
+        return [ofLives](GameDriver&) {
+            for (int gift = 0; gift < kVideoGiftsPerDay; ++gift)
+                if (VideoGift::give().isLives == ofLives) return;
+        };
+    };
+    // The configuration's first day gives coins, and its second a life.
+    constexpr int kDayOfCoins = 0;
+    constexpr int kDayOfLives = 1;
+    const auto claimsDay = [](int day) {
+        return [day](GameDriver&) {
+            gameUser().setDailyRewardStep(day);
+            gameUser().claimDailyBonus();
+        };
+    };
+    // Each makes its change as the game does, and names the counts that it changes with what they are at the limit.
+    const struct {
+        const char* change;
+        int from;
+        Where where;
+        std::function<void(GameDriver&)> make;
+        std::vector<std::pair<Count, int>> to;
+    } cases[] = {
+        {"coins spent",
+         kLeast,
+         Where::Anywhere,
+         [](GameDriver&) { gameUser().spendTotalCoins(100); },
+         {{coins, kLeast}}},
+        {"a life spent", kLeast, Where::Anywhere, [](GameDriver&) { gameUser().spendLife(); }, {{lives, kLeast}}},
+        {"a booster added",
+         kMost,
+         Where::Anywhere,
+         [](GameDriver&) { gameUser().addItemCount(kBoosterBomb, 1); },
+         {{bombs, kMost}}},
+        {"a booster taken",
+         kLeast,
+         Where::Anywhere,
+         [](GameDriver&) { gameUser().addItemCount(kBoosterBomb, -1); },
+         {{bombs, kLeast}}},
+        {"a mission's counter raised",
+         kMost,
+         Where::Anywhere,
+         [](GameDriver&) { gameUser().addActivityTargetCounts(ActivityTaskTypeWinLevels); },
+         {{wins, kMost}}},
+        {"a video watched",
+         kLeast,
+         Where::Anywhere,
+         [](GameDriver&) { gameUser().takeVideoGift(); },
+         {{videos, kLeast}}},
+        {"the video gift's coins", kMost, Where::Anywhere, givesUntil(false), {{coins, kMost}}},
+        {"the video gift's lives", kMost, Where::Anywhere, givesUntil(true), {{lives, kMost}}},
+        {"the daily bonus's coins", kMost, Where::Anywhere, claimsDay(kDayOfCoins), {{coins, kMost}}},
+        {"the daily bonus's lives", kMost, Where::Anywhere, claimsDay(kDayOfLives), {{lives, kMost}}},
+        {"a daily bonus past the cycle",
+         kMost,
+         Where::Anywhere,
+         [](GameDriver&) { gameUser().claimDailyBonus(); },
+         {{step, 0}}},
+        {"a challenge's rewards",
+         kMost,
+         Where::Anywhere,
+         [](GameDriver&) {
+             ChallengeInfo challenge;
+             challenge.setID(1);
+             challenge.claim();
+         },
+         {{coins, kMost}, {lives, kMost}}},
+        {"a chest's coins",
+         kMost,
+         Where::Anywhere,
+         [](GameDriver&) { ActivityBonusItemInfo(ActivityBonusItem(kActivityBonusCoins, 500, 1)).claim(0); },
+         {{coins, kMost}}},
+        {"a chest's lives",
+         kMost,
+         Where::Anywhere,
+         [](GameDriver&) { ActivityBonusItemInfo(ActivityBonusItem(kActivityBonusLives, 3, 1)).claim(0); },
+         {{lives, kMost}}},
+        {"a lives purchase",
+         kMost,
+         Where::Anywhere,
+         [](GameDriver&) { purchase(IAPConfig::sharedIAPConfig().getLiveProductCfg(0)); },
+         {{lives, kMost}}},
+        {"a coin purchase",
+         kMost,
+         Where::Anywhere,
+         [](GameDriver&) { purchase(IAPConfig::sharedIAPConfig().getCoinProductCfg(ZTIAPDiscountNone, 0)); },
+         {{coins, kMost}}},
+        {"coins from an offer wall",
+         kMost,
+         Where::Anywhere,
+         [](GameDriver&) { ZTPointWallHandler::didRecievePoints(300, ZTAdPlatform::Tapjoy); },
+         {{coins, kMost}}},
+        {"the invitation's reward",
+         kMost,
+         Where::Map,
+         [](GameDriver&) { shared<NotificationCenter>().post(kZTNotificationFacebookDidInviteFriendsSuccess); },
+         {{coins, kMost}}},
+        {"the share's reward",
+         kMost,
+         Where::Level,
+         [](GameDriver&) { shared<NotificationCenter>().post(kZTNotificationFacebookDidShareLevelSuccess); },
+         {{coins, kMost}}},
+        {"the rate dialog closed",
+         kMost,
+         Where::Map,
+         [](GameDriver& game) {
+             RateAlert::create(false)->showOver(game.find<MapLayer>());
+             game.pass(1);
+             press(game, "RateAlert/btn_close.png");
+         },
+         {{games, kLatestRatePrompt}}},
+        {"the system's rate prompt put off",
+         kMost,
+         Where::Anywhere,
+         [](GameDriver&) { Java_com_zentar_Lumentide_ZTJniHelper_didPressRateLaterButton(nullptr, nullptr); },
+         {{games, kLatestRatePrompt}}},
+    };
+    for (const auto& [change, limit, where, make, to] : cases) {
+        for (const int from : {kWithin, limit}) {
+            GameDriver game;
+            startWithEveryCountAt(game, from, where);
+            for (const auto& [count, _] : to) ASSERT_EQ(count.get(), from) << change << ": " << count.name;
+            make(game);
+
+            game.relaunch();
+            for (const auto& [count, atLimit] : to) {
+                if (from == kWithin)
+                    EXPECT_NE(count.get(), from) << change << " leaves the " << count.name << " as they were";
+                else
+                    EXPECT_EQ(count.get(), atLimit) << change << ": " << count.name << " from " << from;
+            }
+            EXPECT_EQ(game.warnings(), std::vector<std::string>{}) << change;
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <iterator>
 
+#include <jni.h>
+
+#include "GameLayer/Alert/Gifts/VideoGift.h"
 #include "IAP/IAPCallback.h"
 #include "Model/GameData/Config/IAPConfig.h"
 #include "Model/GameData/Player/GameUser.h"
@@ -10,6 +13,9 @@
 
 using namespace engine;
 using namespace zentar;
+
+/// What the Java layer calls when the player puts off the system's rate prompt.
+extern "C" void Java_com_zentar_Lumentide_ZTJniHelper_didPressRateLaterButton(JNIEnv*, jclass);
 
 namespace {
 
@@ -68,16 +74,16 @@ void raiseMissionCounter(GameUser& user, int choice) {
     user.addActivityTargetCounts(static_cast<ActivityTaskType>(1 + choice % ActivityTaskTypePlayLevels));
 }
 
-// Each calls the game's own operation, and is named in a script by the letter before it. The amounts of the gifts and
-// prices that scenes give and take (the welcome gift, a booster's price, a refill, a continue, a chest's cost, the
-// pause's refund, a win's life, the share and invitation rewards, a video gift) are the scenes' own: here the player's
-// operations that they call are given the choice as the amount.
+// Each calls the game's own operation, and is named in a script by the letter before it. The gifts and prices that only
+// a scene or the running application gives and takes (the welcome gift, a booster's price, a refill, a continue, a
+// chest's cost, the pause's refund, a win's life, the share and invitation rewards, the rate dialog, an offer wall's
+// coins) are made here by the player's operations that they call, with the choice as the amount.
 using Change = void (*)(GameUser& user, int choice);
 constexpr Change kChanges[] = {
     /* a */ [](GameUser& user, int) { user.spendLife(); },
     /* b */ letTimePass,
     /* c */ claimDailyBonus,
-    /* d */ [](GameUser& user, int) { user.takeVideoGift(); },
+    /* d */ [](GameUser&, int) { VideoGift::give(); },
     /* e, bought */ [](GameUser& user, int choice) { user.addItemCount(boosterOf(choice), 1); },
     /* f, used */ [](GameUser& user, int choice) { user.addItemCount(boosterOf(choice), -1); },
     /* g */ openChest,
@@ -88,6 +94,7 @@ constexpr Change kChanges[] = {
     /* l, given */ [](GameUser& user, int coins) { user.addTotalCoins(coins); },
     /* m, spent */ [](GameUser& user, int coins) { user.spendTotalCoins(coins); },
     /* n, given */ [](GameUser& user, int lives) { user.addTotalLives(lives); },
+    /* o */ [](GameUser&, int) { Java_com_zentar_Lumentide_ZTJniHelper_didPressRateLaterButton(nullptr, nullptr); },
 };
 
 }  // namespace

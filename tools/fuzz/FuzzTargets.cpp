@@ -157,9 +157,11 @@ Seeds countsSeeds() {
     return {script + playedSave(),
             // Lives at the int's floor, with the first start, which spends one, still to come.
             script + R"({"gameUser":{"CodingClass":"ZTCoder","CodingValue":{"TotalLives":-2147483648}}})",
-            // Coins at the int's ceiling, with the welcome gift still to come and the daily bonus not yet due.
+            // Coins at the int's ceiling, with the welcome gift still to come and the daily bonus not yet due, and the
+            // rate prompt put off as far as an int goes.
             script + R"({"gameUser":{"CodingClass":"ZTCoder","CodingValue":{"TotalCoins":2147483647,)"
-                     R"("FirstStartGameMarker":0,"CurrentLevel":2,"LastDailyRewardTime":1e11}}})"};
+                     R"("FirstStartGameMarker":0,"CurrentLevel":2,"LastDailyRewardTime":1e11}},)"
+                     R"("appInfo":{"CodingClass":"ZTCoder","CodingValue":{"showRatePlayTimes":2147483647}}})"};
 }
 
 /// The game's own records, as the changes reach them there.
