@@ -1,7 +1,6 @@
 // The process may end while the thread that ends it is inside a call that the JVM made into the program: a log line
 // from Java, a message box that Java waits on, or the JVM's own output. The JVM cannot be taken down from there, and
 // the process ends with the status it was given.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <jni.h>
 #include <pthread.h>
@@ -19,6 +18,7 @@
 #include "engine/services/FileSystem.h"
 #include "engine/services/Jni.h"
 #include "engine/services/TemporaryFolder.h"
+#include "tests/support/JavaEnvironment.h"
 
 using namespace engine;
 
@@ -42,17 +42,6 @@ std::atomic<bool> armed = false;
 void end() {
     static std::atomic<bool> ended = false;
     if (!ended.exchange(true)) std::exit(kStatus);
-}
-
-JNIEnv* javaEnvironment() {
-    // The JVM's library was loaded by hand, so its functions are looked up the same way.
-    const auto created =
-        reinterpret_cast<decltype(&JNI_GetCreatedJavaVMs)>(::dlsym(RTLD_DEFAULT, "JNI_GetCreatedJavaVMs"));
-    JavaVM* machine = nullptr;
-    jsize machines = 0;
-    void* env = nullptr;
-    if (!created || created(&machine, 1, &machines) != JNI_OK || machines != 1) return nullptr;
-    return machine->GetEnv(&env, JNI_VERSION_1_8) == JNI_OK ? static_cast<JNIEnv*>(env) : nullptr;
 }
 
 /// The JVM's compiler runs no Java, so an end on its thread is kept from taking the JVM down only by being inside the

@@ -1,9 +1,10 @@
 // The loopback server when another program listens on its port in the moment between its bind and its own listen, as
 // a second game that starts at the same time does; and the thread that starts it, when that happens on every port, as
-// a thread of the Java layer that an exception ends. Each case plays in a new run of this program, with a JVM of its
-// own.
+// a thread of the Java layer that an exception ends, and the thread that serves, when a request meets a fault. Each
+// case plays in a new run of this program, with a JVM of its own.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <jni.h>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <sched.h>
@@ -31,6 +32,7 @@
 #include "desktop/JavaLayer.h"
 #include "engine/services/HttpClient.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/JavaEnvironment.h"
 
 using namespace engine;
 
@@ -148,6 +150,17 @@ private:
     LogListener m_listener;
 };
 
+/// Puts another device in the run's place and returns the one that was there; null when there is no run.
+jobject swapDevice(jobject another) {
+    JNIEnv* env = javaEnvironment();
+    const jclass host = env ? env->FindClass("com/zentar/Lumentide/Host") : nullptr;
+    const jfieldID field = host ? env->GetStaticFieldID(host, "device", "Lcom/zentar/Lumentide/Device;") : nullptr;
+    if (!field) return nullptr;
+    const jobject device = env->GetStaticObjectField(host, field);
+    env->SetStaticObjectField(host, field, another);
+    return device;
+}
+
 /// Ends the run with success when nothing was wrong, and says what was.
 [[noreturn]] void endWith(const std::vector<std::string>& wrongs) {
     for (const std::string& wrong : wrongs) std::fprintf(stderr, "%s\n", wrong.c_str());
@@ -200,6 +213,26 @@ protected:
         std::fprintf(stderr, "%s\n", failure.c_str());
         endWith({});
     }
+
+    static void failInARequest() {
+        const Warnings warnings;
+        const JavaLayer java({.checkJni = true});
+        const std::string url = shared<zentar::ZTServers>().url("", "/timestamp/default.asp");
+        // Without a device, the request's handler throws, as one with a fault of its own would.
+        const jobject device = swapDevice(nullptr);
+        if (!device) endWith({"no device to take"});
+        HttpResponse reply;
+        shared<HttpClient>().get(url, [&reply](const HttpResponse& response) { reply = response; });
+        shared<HttpClient>().waitUntilIdle();
+        const std::string failure = warnings.waitFor("Java thread");
+        swapDevice(device);
+        pass(kFrame);
+
+        if (failure.empty()) endWith({"no failure of a Java thread in the log"});
+        if (reply.succeeded) endWith({"a reply from " + url + " that met a fault"});
+        std::fprintf(stderr, "%s\n", failure.c_str());
+        endWith({});
+    }
 };
 
 TEST_F(LoopbackServer, ServesOnAPortOfItsOwnWhenItCannotListenOnTheUsualOneThatItBound) {
@@ -212,6 +245,10 @@ TEST_F(LoopbackServer, AThreadOfTheJavaLayerThatThrowsIsAWarningInTheLog) {
     EXPECT_EXIT(failToListenAnywhere(), testing::ExitedWithCode(EXIT_SUCCESS),
                 "Java thread \"Loopback server start\" failed: java.io.UncheckedIOException: java.net.BindException: "
                 ".* at com.zentar.Lumentide.LoopbackServer");
+    // The server's thread goes on serving after a request that throws, and so never ends of it.
+    EXPECT_EXIT(
+        failInARequest(), testing::ExitedWithCode(EXIT_SUCCESS),
+        "Java thread \"[^\"]+\" failed: java.lang.NullPointerException: .* at com.zentar.Lumentide.LoopbackServer");
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ final class Host {
         return LoopbackServer.serve(now());
     }
 
-    private static void failed(Thread thread, Throwable fault) {
+    /** Logs an exception that nothing caught, and that ends the thread or whatever the thread was doing. */
+    static void failed(Thread thread, Throwable fault) {
         StackTraceElement[] trace = fault.getStackTrace();
         warn("Java thread \"" + thread.getName() + "\" failed: " + fault + (trace.length > 0 ? " at " + trace[0] : ""));
     }

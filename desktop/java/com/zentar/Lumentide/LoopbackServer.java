@@ -95,6 +95,11 @@ final class LoopbackServer {
         byte[] at(String path) throws IOException;
     }
 
+    /**
+     * The server catches whatever a handler throws and closes the connection, and its thread goes on without a word
+     * to the game's log: so a fault of ours is logged here, as on a thread that it ends. An IOException is the
+     * connection's, as when the game has abandoned its request, and is left to the server.
+     */
     private void route(HttpServer server, String prefix, String service, Content content) {
         server.createContext(prefix, exchange -> {
             try (exchange) {
@@ -103,6 +108,9 @@ final class LoopbackServer {
                     case FAILURE -> send(exchange, utf8("Out of order"));
                     case UNAVAILABLE -> exchange.sendResponseHeaders(HttpURLConnection.HTTP_UNAVAILABLE, -1);
                 }
+            } catch (RuntimeException | Error fault) {
+                Host.failed(Thread.currentThread(), fault);
+                throw fault;
             }
         });
     }
