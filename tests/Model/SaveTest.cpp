@@ -8,6 +8,7 @@
 #include "ZTKit/Data/ZTKeyedArchiver.h"
 #include "engine/services/FileSystem.h"
 #include "tests/Model/PlayerTest.h"
+#include "tests/support/DiskRoom.h"
 #include "tests/support/FileEntry.h"
 #include "tests/support/PermissionsBind.h"
 
@@ -178,10 +179,16 @@ TEST_F(Save, ADamagedSaveFallsBackInItsOrder) {
         for (const auto& [name, file] :
              {std::pair("userdata.bin", each.main), {"userdata.bin.bk", each.copy}, {"userdatabk.bin", each.backup}})
             file.layAt(pathOf(name));
-        if (each.putBackFails) std::filesystem::create_symlink("/dev/full", pathOf("userdata.bin.tmp"));
         const int earlier = logged("ReadUserDataException=");
-
-        EXPECT_EQ(gameUser().getTotalCoins(), each.coins);
+        {
+            // On a disk with room for no file larger than the damaged one, the copy cannot be put back over it.
+            std::optional<DiskRoom> room;
+            if (each.putBackFails) {
+                ASSERT_GT(each.copy.getBytes().size(), each.main.getBytes().size());
+                room.emplace(each.main.getBytes().size());
+            }
+            EXPECT_EQ(gameUser().getTotalCoins(), each.coins);
+        }
         DataSource::saveDataSource();
         EXPECT_EQ(bytesOf("userdatabk.bin"), each.backupAfterwards);
         const auto losses = loggedAfter("ReadUserDataException=");
