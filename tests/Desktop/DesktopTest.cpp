@@ -1,5 +1,6 @@
 // The game's own program in a window under Xvfb, played with the mouse and the keyboard.
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -399,6 +400,22 @@ TEST_F(Desktop, ASecondGameOnTheFolderLeavesItAsItIsAndFailsUntilTheFirstHasEnde
             EXPECT_TRUE(isUp(next)) << next.output();
             EXPECT_TRUE(next.terminate()) << next.output();
         }
+    }
+}
+
+TEST(DesktopHome, WithoutOneInTheEnvironmentTheSavesLieInTheHomeOfTheUsersAccount) {
+    const TemporaryFolder folder;
+    const std::string expected = std::string(::getpwuid(::getuid())->pw_dir) + "/.local/share/lumentide";
+    for (const char* home : {"-u", "HOME="}) {
+        std::vector<std::string> command{"env", "-u", "XDG_DATA_HOME"};
+        if (home == std::string_view("-u"))
+            command.insert(command.end(), {"-u", "HOME"});
+        else
+            command.push_back(home);
+        command.insert(command.end(), {LUMENTIDE_PROGRAM, "--help"});
+        ChildProcess help(command, folder.path() + "help.txt");
+        EXPECT_TRUE(help.wait());
+        EXPECT_TRUE(help.hasSaid("DIR=" + expected + "\n")) << home << '\n' << help.output();
     }
 }
 
