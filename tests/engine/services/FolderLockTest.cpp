@@ -1,4 +1,5 @@
 // One holder of a folder at a time, and the folder free again however the holder ends.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
