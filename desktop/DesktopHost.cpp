@@ -38,6 +38,13 @@ bool isBackKey(SDL_Keycode key) {
     return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
 }
 
+Point pointIn(const GlWindow& window, int x, int y) {
+    // On a HiDPI display the window has fewer units than pixels.
+    int width = 1;
+    SDL_GetWindowSize(window.handle(), &width, nullptr);
+    return shared<View>().frameToDesign(Point{x, y} * (window.getPixelSize().width / static_cast<float>(width)));
+}
+
 void openOnDesktop(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) logWarning("cannot open %s: %s", url.c_str(), SDL_GetError());
 }
@@ -94,6 +101,23 @@ void DesktopHost::frame(float dt) {
 int DesktopHost::ask(const MessageBox& box) {
     // The box takes the rest of a touch that is under way.
     shared<Input>().touchCancelled();
+    return askIn(*m_window, box, [this](const SDL_Event& event) { handle(event); });
+}
+
+void DesktopHost::tell(const MessageBox& box) {
+    auto window = GlWindow::open("Lumentide", DrawnMessageBox::windowFor(box));
+    if (!window) return;
+    shared<View>().setFrameSize(window->getPixelSize());
+    askIn(*window, box, [&window](const SDL_Event& event) {
+        if (event.type == SDL_QUIT) return shared<Director>().end();
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            shared<View>().setFrameSize(window->getPixelSize());
+    });
+    // What was drawn goes while its context is still there.
+    shutDown();
+}
+
+int DesktopHost::askIn(GlWindow& window, const MessageBox& box, const std::function<void(const SDL_Event&)>& hear) {
     // A box of the desktop's own would hold every event, a request to quit among them, until it was closed.
     DrawnMessageBox view(box);
     const int lastButton = static_cast<int>(box.buttons.size()) - 1;
@@ -101,19 +125,21 @@ int DesktopHost::ask(const MessageBox& box) {
         shared<Director>().draw();
         view.visit(shared<Renderer>(), {});
         shared<Renderer>().endFrame();
-        m_window->present();
+        window.present();
 
         SDL_WaitEventTimeout(nullptr, kBackgroundWaitMilliseconds);
-        for (SDL_Event event; SDL_PollEvent(&event);)
-            if (const auto pressed = answerIn(event, view, lastButton)) return *pressed;
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT || event.type == SDL_WINDOWEVENT) hear(event);
+            if (const auto pressed = answerIn(window, event, view, lastButton)) return *pressed;
+        }
     }
     return lastButton;
 }
 
-std::optional<int> DesktopHost::answerIn(const SDL_Event& event, const DrawnMessageBox& view, int lastButton) {
-    if (event.type == SDL_QUIT || event.type == SDL_WINDOWEVENT) handle(event);
+std::optional<int> DesktopHost::answerIn(const GlWindow& window, const SDL_Event& event, const DrawnMessageBox& view,
+                                         int lastButton) {
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT)
-        return view.buttonAt(pointAt(event.button.x, event.button.y));
+        return view.buttonAt(pointIn(window, event.button.x, event.button.y));
     if (event.type != SDL_KEYDOWN || event.key.repeat) return std::nullopt;
     if (isReturnKey(event.key.keysym.sym)) return 0;
     if (isBackKey(event.key.keysym.sym)) return lastButton;
@@ -130,13 +156,16 @@ void DesktopHost::handle(const SDL_Event& event) {
         case SDL_TEXTINPUT: return shared<TextInput>().insertText(event.text.text);
         case SDL_RENDER_DEVICE_RESET: return m_game.surfaceCreated(m_window->getPixelSize());
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) input.touchBegan(pointAt(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                input.touchBegan(pointIn(*m_window, event.button.x, event.button.y));
             return;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) input.touchEnded(pointAt(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                input.touchEnded(pointIn(*m_window, event.button.x, event.button.y));
             return;
         case SDL_MOUSEMOTION:
-            if (event.motion.state & SDL_BUTTON_LMASK) input.touchMoved(pointAt(event.motion.x, event.motion.y));
+            if (event.motion.state & SDL_BUTTON_LMASK)
+                input.touchMoved(pointIn(*m_window, event.motion.x, event.motion.y));
             return;
         default: return;
     }
@@ -162,11 +191,4 @@ void DesktopHost::handle(const SDL_KeyboardEvent& event) {
     // While typing it puts back what the box had.
     if (text.getFocus()) return text.cancelEditing();
     if (!event.repeat) shared<Input>().backKeyPressed();
-}
-
-Point DesktopHost::pointAt(int x, int y) const {
-    // On a HiDPI display the window has fewer units than pixels.
-    int width = 1;
-    SDL_GetWindowSize(m_window->handle(), &width, nullptr);
-    return shared<View>().frameToDesign(Point{x, y} * (m_window->getPixelSize().width / static_cast<float>(width)));
 }

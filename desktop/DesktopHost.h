@@ -1,6 +1,7 @@
 /// Runs the game in a window: turns the desktop's events into the engine's, and paces the frames.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -24,18 +25,25 @@ public:
     /// Until the game ends, or the window is closed, or the process is told to stop.
     void run();
 
+    /// Shows the box in a window of its own while there is no game, until it is answered, closed or told to stop.
+    static void tell(const MessageBox& box);
+
 private:
     void handle(const SDL_Event& event);
     void handle(const SDL_WindowEvent& event);
     static void handle(const SDL_KeyboardEvent& event);
-    engine::Point pointAt(int x, int y) const;
     void frame(float dt);
 
     /// The game stands still, and hears nothing of what is given to the box, until a button is pressed; gives its
     /// index. A request to quit ends the game at once, and counts as the last.
     int ask(const MessageBox& box);
+    /// Draws the box over what the director shows until a button is pressed or the director ends. `hear` is given
+    /// the requests to quit and the window's events.
+    static int askIn(engine::GlWindow& window, const MessageBox& box,
+                     const std::function<void(const SDL_Event&)>& hear);
     /// The button that the event presses, if any.
-    std::optional<int> answerIn(const SDL_Event& event, const DrawnMessageBox& view, int lastButton);
+    static std::optional<int> answerIn(const engine::GlWindow& window, const SDL_Event& event,
+                                       const DrawnMessageBox& view, int lastButton);
 
     std::unique_ptr<engine::GlWindow> m_window;
     JavaLayer m_java;

@@ -1,9 +1,14 @@
 #include "desktop/LaunchOptions.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
 #include "engine/graphics/Image.h"
 
@@ -12,6 +17,8 @@ using namespace engine;
 namespace {
 
 constexpr int kSmallestSide = 120;
+/// Enough for most entries of the accounts; a longer one grows it.
+constexpr std::size_t kAccountBytes = 1024;
 
 Size parseSize(const std::string& text) {
     std::istringstream words(text);
@@ -24,10 +31,23 @@ Size parseSize(const std::string& text) {
     return {width, height};
 }
 
+/// As the desktop's libraries find it: HOME, or when that is unset or empty, the user's entry among the system's
+/// accounts. Empty when neither says.
+std::string homeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    std::vector<char> buffer(kAccountBytes);
+    passwd account{};
+    passwd* found = nullptr;
+    int error = 0;
+    while ((error = ::getpwuid_r(::getuid(), &account, buffer.data(), buffer.size(), &found)) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    return error == 0 && found && found->pw_dir ? found->pw_dir : "";
+}
+
 std::string defaultDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return std::string(data) + "/lumentide";
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : ".") + "/.local/share/lumentide";
+    const std::string home = homeFolder();
+    return home.empty() ? "" : home + "/.local/share/lumentide";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "desktop/MessageBoxes.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/text/Label.h"
 
@@ -35,20 +36,26 @@ Label* words(const std::string& text, float fontSize, Color color, Size room) {
 
 }  // namespace
 
-DrawnMessageBox::DrawnMessageBox(const MessageBox& box) : ColorLayer(kBlack, kShadeOpacity) {
-    Node* card = addChild(ColorLayer::create(kPaper));
-    addButtons(*card, box.buttons);
+DrawnMessageBox::DrawnMessageBox(const MessageBox& box)
+    : ColorLayer(kBlack, kShadeOpacity), m_card(addChild(ColorLayer::create(kPaper))) {
+    addButtons(*m_card, box.buttons);
 
     float height = kButtonHeight + 2 * kMargin;
     for (Label* label : {words(box.message, kTextSize, kInk, {kInnerWidth, 0}),
                          words(box.title, kTitleSize, kInk, {kInnerWidth, 0})}) {
-        card->addChild(label)->setPosition({kMargin, height});
+        m_card->addChild(label)->setPosition({kMargin, height});
         height += label->getContentSize().height + kMargin;
     }
-    card->setContentSize({kCardWidth, height});
-    card->setIgnoreAnchorForPosition(false);
-    card->setPosition(winSize().centre());
-    card->setScale(winSize().width / kLayoutWidth);
+    m_card->setContentSize({kCardWidth, height});
+    m_card->setIgnoreAnchorForPosition(false);
+    m_card->setPosition(winSize().centre());
+    m_card->setScale(winSize().width / kLayoutWidth);
+}
+
+Size DrawnMessageBox::windowFor(const MessageBox& box) {
+    // The shade shows as an even frame round the card.
+    constexpr float kFrame = kLayoutWidth - kCardWidth;
+    return {kLayoutWidth, std::ceil(DrawnMessageBox(box).m_card->getContentSize().height + kFrame)};
 }
 
 void DrawnMessageBox::addButtons(Node& card, const std::vector<std::string>& texts) {

@@ -11,11 +11,15 @@ class DrawnMessageBox final : public engine::ColorLayer {
 public:
     explicit DrawnMessageBox(const MessageBox& box);
 
+    /// The size of a window that shows the box alone, at the width that it is laid out for.
+    static engine::Size windowFor(const MessageBox& box);
+
     /// The index of the button at a point of the window.
     std::optional<int> buttonAt(engine::Point point) const;
 
 private:
     void addButtons(engine::Node& card, const std::vector<std::string>& texts);
 
+    engine::Node* m_card;
     std::vector<engine::Node*> m_buttons;
 };

@@ -1,14 +1,19 @@
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
+#include <array>
 
 #include "Model/GameData/Config/GameConfig.h"
+#include "ZTKit/Text/ZTLanguageHelper.h"
+#include "ZTKit/Text/ZTLocalizedString.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/services/FileSystem.h"
+#include "engine/services/FolderLock.h"
 
 using namespace engine;
+using namespace zentar;
 
 namespace {
 
@@ -27,6 +32,19 @@ bool hasDisplay() {
     return std::getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
 }
 
+/// The folder is left as it is; the player is told in a window, when there is a display to show one on.
+int refuseSecondGame(const std::string& folder) {
+    const int status = fail("another game is running on " + folder);
+    if (!hasDisplay()) return status;
+    // The game learns which Chinese the device reads from the Java layer, which this start does not reach.
+    constexpr std::array kTextLanguages{kZTLanguageEnglish, kZTLanguageChinese, kZTLanguageTraditionalChinese};
+    ZTLanguageHelper::setCurrentLanguage(kTextLanguages.at(static_cast<std::size_t>(systemLanguage())));
+    DesktopHost::tell({ZTLocalizedString::getLocalizedString("GameAlreadyRunning"),
+                       ZTLocalizedString::getLocalizedString("GameAlreadyRunningMessage"),
+                       {ZTLocalizedString::getLocalizedString("OK")}});
+    return status;
+}
+
 int play(const LaunchOptions& options) {
     setLogVerbose(options.verbose);
     if (options.device.language) setSystemLanguage(*options.device.language);
@@ -35,7 +53,15 @@ int play(const LaunchOptions& options) {
     files.setAssetRoot(findAssetFolder());
     if (!files.exists("EncryConfig/GameCfg.bin") || !files.exists("Text/ZTLocalizedText.plist"))
         return fail("the assets are missing from " + files.getAssetRoot() + "; run.sh builds them");
+    if (options.dataFolder.empty()) return fail("cannot tell where the home folder is; --data-dir names one for saves");
     if (!files.setWritablePath(options.dataFolder)) return fail("cannot make the folder " + options.dataFolder);
+    // Held until the last save is written. Each game writes its whole player, so a second one on the folder would
+    // write over what was played in the first.
+    const FolderLock lock(files.getWritablePath());
+    if (lock.isHeldElsewhere()) return refuseSecondGame(options.dataFolder);
+    if (!lock.isHeld())
+        logWarning("lumentide: cannot lock %s, so another game on it would not be kept out",
+                   options.dataFolder.c_str());
     if (!hasDisplay()) return fail("there is no display to open a window on");
 
     const Size size =

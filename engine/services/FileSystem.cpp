@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -43,11 +44,29 @@ bool writeAll(int file, std::string_view bytes) {
     return true;
 }
 
-bool writeDurably(const std::string& path, std::string_view bytes) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (file < 0) return false;
+/// A new file beside the one at `path` that no other writer shares: it is named for this process and this write, and
+/// made by the open itself, so that a name left by an earlier process, or taken by one on another machine, is passed
+/// by.
+int createTemporaryBeside(const std::string& path, std::string& temporary) {
+    static std::atomic<unsigned long> made = 0;
+    while (true) {
+        temporary = path + ".tmp-" + std::to_string(::getpid()) + '-' + std::to_string(++made);
+        const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (file >= 0 || errno != EEXIST) return file;
+    }
+}
+
+/// The bytes on the disk in a new file beside the one at `path`, and its name; nothing, and no file, when that fails.
+std::optional<std::string> writeDurablyBeside(const std::string& path, std::string_view bytes) {
+    std::string temporary;
+    const int file = createTemporaryBeside(path, temporary);
+    if (file < 0) return std::nullopt;
     const bool written = writeAll(file, bytes) && ::fsync(file) == 0;
-    return ::close(file) == 0 && written;
+    if (::close(file) == 0 && written) return temporary;
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    errno = error;
+    return std::nullopt;
 }
 
 /// Makes a rename outlast a power cut. The file is whole either way, so a failure here is not one of the write.
@@ -129,10 +148,10 @@ std::optional<std::string> FileSystem::readFile(std::string_view name, std::size
 }
 
 bool FileSystem::writeFile(const std::string& path, std::string_view bytes) {
-    const std::string temporary = path + ".tmp";
-    if (!writeDurably(temporary, bytes) || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    const auto temporary = writeDurablyBeside(path, bytes);
+    if (!temporary || ::rename(temporary->c_str(), path.c_str()) != 0) {
         logWarning("cannot write %s: %s", path.c_str(), std::strerror(errno));
-        ::unlink(temporary.c_str());
+        if (temporary) ::unlink(temporary->c_str());
         return false;
     }
     syncFolderOf(path);

@@ -42,7 +42,8 @@ public:
     /// is damaged and not read at all, and memory that cannot be had fails the read instead of the process.
     std::optional<std::string> readFile(std::string_view name, std::size_t mostBytes = std::string::npos) const;
 
-    /// Replaces the file atomically: whatever happens, it holds all of the old bytes or all of the new.
+    /// Replaces the file atomically: whatever happens, it holds all of the old bytes or all of the new. Writers of one
+    /// file at the same time each write a file of their own beside it, and the file holds the bytes of one of them.
     static bool writeFile(const std::string& path, std::string_view bytes);
 
 private:

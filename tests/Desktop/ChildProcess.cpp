@@ -29,6 +29,11 @@ ChildProcess::ChildProcess(std::vector<std::string> command, std::string outputF
     if (error != 0) throw std::runtime_error("cannot start " + command.front());
 }
 
+bool ChildProcess::isRunning() const {
+    siginfo_t ended{};
+    return m_id != 0 && waitid(P_PID, m_id, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == 0;
+}
+
 std::string ChildProcess::output() const {
     std::ifstream file(m_outputFile);
     return {std::istreambuf_iterator<char>(file), {}};
@@ -41,17 +46,17 @@ int ChildProcess::timesSaid(std::string_view text) const {
     return count;
 }
 
-bool ChildProcess::wait(std::chrono::milliseconds most) {
+std::optional<int> ChildProcess::waitForStatus(std::chrono::milliseconds most) {
     const pid_t id = std::exchange(m_id, 0);
-    if (id == 0) return false;
+    if (id == 0) return std::nullopt;
     const auto deadline = std::chrono::steady_clock::now() + most;
     int status = 0;
     pid_t ended = 0;
     while ((ended = waitpid(id, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     if (ended == 0) {
-        kill(id, SIGKILL);
+        ::kill(id, SIGKILL);
         waitpid(id, &status, 0);
     }
-    return ended == id && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return ended == id && WIFEXITED(status) ? std::optional(WEXITSTATUS(status)) : std::nullopt;
 }

@@ -1,5 +1,7 @@
 // The game's own program in a window under Xvfb, played with the mouse and the keyboard.
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -7,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <regex>
 #include <stdexcept>
 #include <string>
@@ -178,11 +181,14 @@ protected:
     std::string dataFolder() const { return m_folder.path() + "/data"; }
 
     ChildProcess startGame(const char* language = "en", const std::vector<std::string>& options = {}) const {
+        return {startCommand(language, options), m_folder.path() + "/game.log"};
+    }
+    std::vector<std::string> startCommand(const char* language, const std::vector<std::string>& options) const {
         std::vector<std::string> command({"env", "DISPLAY=" + m_display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
                                           LUMENTIDE_PROGRAM, "--size", sizeOf(m_screen), "--lang", language,
                                           "--verbose", "--data-dir", dataFolder()});
         command.insert(command.end(), options.begin(), options.end());
-        return {command, m_folder.path() + "/game.log"};
+        return command;
     }
 
     void dragMouse(const Drag& drag) const {
@@ -325,6 +331,92 @@ TEST_F(Desktop, HidingTheWindowPutsTheGameAwayAndAnInterruptEndsItWithASave) {
     EXPECT_TRUE(game.interrupt()) << game.output();
     EXPECT_EQ(timesPutAway(), 3);
     EXPECT_TRUE(std::filesystem::exists(dataFolder() + "/userdata.bin"));
+}
+
+/// Each entry of the folder by its path, with the bytes of each file.
+std::map<std::string, std::string> contentsOf(const std::string& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        contents[entry.path()] = std::string(std::istreambuf_iterator<char>(std::ifstream(entry.path()).rdbuf()), {});
+    return contents;
+}
+
+TEST_F(Desktop, ASecondGameOnTheFolderLeavesItAsItIsAndFailsUntilTheFirstHasEndedHoweverItEnds) {
+    enum class End { CloseButton, Terminate, Interrupt, Kill, DisplayLost };
+    const struct {
+        End end;
+        const char* language;
+        std::vector<std::string> options;
+    } ways[] = {
+        {End::CloseButton, "en", {}},       {End::Terminate, "zh", {}},   {End::Interrupt, "zh-TW", {"--developer"}},
+        {End::Kill, "en", {"--developer"}}, {End::DisplayLost, "zh", {}},
+    };
+    const auto isUp = [](const ChildProcess& game) { return game.hasSaid("java: initIAP"); };
+    const auto isKeptOut = [](const ChildProcess& game) { return game.hasSaid("lumentide: another game is running"); };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(static_cast<int>(way.end));
+        // As a new player, who begins in level 1.
+        std::filesystem::remove_all(dataFolder());
+        ChildProcess first = startGame();
+        ASSERT_TRUE(repeatUntil([&] { return first.hasSaid("startLevel [Level_1]"); })) << first.output();
+        // Stopped, so that nothing but the second game could change the folder meanwhile.
+        ::kill(first.id(), SIGSTOP);
+        const auto before = contentsOf(dataFolder());
+        {
+            ChildProcess second(startCommand(way.language, way.options), m_folder.path() + "/second.log");
+            ASSERT_TRUE(repeatUntil([&] { return isKeptOut(second) || isUp(second); }) && isKeptOut(second))
+                << second.output();
+            // It says so in a box of its own, and ends once the box is answered. The box may not yet be there to
+            // take the key, or may be gone between the search and the key.
+            const std::string answer = format("DISPLAY=%s xdotool search --onlyvisible --pid %d windowfocus key Return",
+                                              m_display.c_str(), second.id());
+            EXPECT_TRUE(repeatUntil([&] { return !second.isRunning(); }, [&] { std::system(answer.c_str()); }, 1min));
+            EXPECT_EQ(second.waitForStatus(), 1) << second.output();
+        }
+        EXPECT_EQ(contentsOf(dataFolder()), before);
+        ::kill(first.id(), SIGCONT);
+
+        switch (way.end) {
+            case End::CloseButton:
+                pressCloseButton(m_display);
+                EXPECT_TRUE(first.wait()) << first.output();
+                break;
+            case End::Terminate: EXPECT_TRUE(first.terminate()) << first.output(); break;
+            case End::Interrupt: EXPECT_TRUE(first.interrupt()) << first.output(); break;
+            case End::Kill: first.kill(); break;
+            case End::DisplayLost:
+                m_server.terminate();
+                // The display's library ends the game from inside its call back.
+                EXPECT_EQ(first.waitForStatus(), 1) << first.output();
+                break;
+        }
+        ChildProcess next = startGame();
+        if (way.end == End::DisplayLost) {
+            next.wait();
+            EXPECT_FALSE(isKeptOut(next)) << next.output();
+            EXPECT_TRUE(next.hasSaid("lumentide: there is no display")) << next.output();
+        } else {
+            EXPECT_TRUE(repeatUntil([&] { return isUp(next) || isKeptOut(next); })) << next.output();
+            EXPECT_TRUE(isUp(next)) << next.output();
+            EXPECT_TRUE(next.terminate()) << next.output();
+        }
+    }
+}
+
+TEST(DesktopHome, WithoutOneInTheEnvironmentTheSavesLieInTheHomeOfTheUsersAccount) {
+    const TemporaryFolder folder;
+    const std::string expected = std::string(::getpwuid(::getuid())->pw_dir) + "/.local/share/lumentide";
+    for (const char* home : {"-u", "HOME="}) {
+        std::vector<std::string> command{"env", "-u", "XDG_DATA_HOME"};
+        if (home == std::string_view("-u"))
+            command.insert(command.end(), {"-u", "HOME"});
+        else
+            command.push_back(home);
+        command.insert(command.end(), {LUMENTIDE_PROGRAM, "--help"});
+        ChildProcess help(command, folder.path() + "help.txt");
+        EXPECT_TRUE(help.wait());
+        EXPECT_TRUE(help.hasSaid("DIR=" + expected + "\n")) << home << '\n' << help.output();
+    }
 }
 
 TEST_F(Desktop, ABadOptionNoDisplayOrMissingAssetsSayWhyInOneLineAndFail) {

@@ -8,6 +8,7 @@
 #include "ZTKit/Data/ZTKeyedArchiver.h"
 #include "engine/services/FileSystem.h"
 #include "tests/Model/PlayerTest.h"
+#include "tests/support/DiskRoom.h"
 #include "tests/support/FileEntry.h"
 #include "tests/support/PeakMemory.h"
 #include "tests/support/PermissionsBind.h"
@@ -194,12 +195,18 @@ TEST_F(Save, ADamagedSaveFallsBackInItsOrder) {
         for (const auto& [name, file] :
              {std::pair("userdata.bin", each.main), {"userdata.bin.bk", each.copy}, {"userdatabk.bin", each.backup}})
             file.layAt(pathOf(name));
-        if (each.putBackFails) std::filesystem::create_symlink("/dev/full", pathOf("userdata.bin.tmp"));
         const int earlier = logged("ReadUserDataException=");
-
-        const PeakMemory peak;
-        EXPECT_EQ(gameUser().getTotalCoins(), each.coins);
-        EXPECT_LT(peak.risenBytes(), FileSystem::kLargestFileBytes / 4);
+        {
+            // On a disk with room for no file larger than the damaged one, the copy cannot be put back over it.
+            std::optional<DiskRoom> room;
+            if (each.putBackFails) {
+                ASSERT_GT(each.copy.getBytes().size(), each.main.getBytes().size());
+                room.emplace(each.main.getBytes().size());
+            }
+            const PeakMemory peak;
+            EXPECT_EQ(gameUser().getTotalCoins(), each.coins);
+            EXPECT_LT(peak.risenBytes(), FileSystem::kLargestFileBytes / 4);
+        }
         DataSource::saveDataSource();
         EXPECT_EQ(shown(bytesOf("userdatabk.bin")), each.backupAfterwards);
         const auto losses = loggedAfter("ReadUserDataException=");

@@ -10,6 +10,7 @@
 #include "ZTKit/Data/ZTKeyedArchiver.h"
 #include "ZTKit/ZTAdKit/ZTAdKitHelper.h"
 #include "engine/services/FileSystem.h"
+#include "tests/support/DiskRoom.h"
 #include "tests/support/FileEntry.h"
 #include "tests/support/JavaTest.h"
 #include "tests/support/Json.h"
@@ -154,12 +155,19 @@ TEST_F(Archive, AWriteThatFailsIsReportedAndLeavesTheOldFile) {
     EXPECT_FALSE(ZTKeyedArchiver::archiveDictionarytoFile(fromJson("{}"), "", m_path));
     EXPECT_FALSE(ZTKeyedArchiver::copyFile(m_path + ".absent", m_path));
 
-    for (const auto& [temporary, failure] : {std::pair(".bk.tmp", "SaveToFileError"), {".tmp", "CopyToFileError"}}) {
-        std::filesystem::create_symlink("/dev/full", m_path + temporary);
+    {
+        const DiskRoom full(0);
         EXPECT_FALSE(write(fromJson(R"({"v":2})")));
-        EXPECT_EQ(newFailures("ArchiveException"), failure);
+        EXPECT_EQ(newFailures("ArchiveException"), "SaveToFileError");
     }
     EXPECT_EQ(bytesOf(m_path), old);
+
+    // The copy is written, and cannot be put over a folder that holds a file.
+    std::filesystem::remove(m_path);
+    std::filesystem::create_directories(m_path + "/kept");
+    EXPECT_FALSE(write(fromJson(R"({"v":2})")));
+    EXPECT_EQ(newFailures("ArchiveException"), "CopyToFileError");
+    EXPECT_TRUE(std::filesystem::is_directory(m_path + "/kept"));
 }
 
 TEST_F(Archive, ACachedPriceTooLargeForAFloatStillLetsTheCacheBeSaved) {

@@ -1,5 +1,7 @@
 // Files, property lists, notifications and sounds.
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -7,6 +9,7 @@
 #include "engine/services/FileSystem.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/services/PropertyList.h"
+#include "tests/support/DiskRoom.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FileEntry.h"
 #include "tests/support/PeakMemory.h"
@@ -44,12 +47,39 @@ TEST_F(Services, AnythingUnderANameIsPresentButOnlyAFileExists) {
     EXPECT_EQ(std::pair(files.exists("x"), files.entryPathFor("x")), std::pair(false, std::optional(folder)));
 }
 
-TEST_F(Services, AWriteThatFailsLeavesTheOldFile) {
+TEST_F(Services, AWriteThatFailsLeavesTheOldFileAndNothingBesideIt) {
     const std::string path = shared<FileSystem>().getWritablePath() + "save";
     ASSERT_TRUE(FileSystem::writeFile(path, "old"));
-    std::filesystem::create_symlink("/dev/full", path + ".tmp");
-    EXPECT_FALSE(FileSystem::writeFile(path, "new"));
+    {
+        const DiskRoom full(0);
+        EXPECT_FALSE(FileSystem::writeFile(path, "new"));
+    }
     EXPECT_EQ(shared<FileSystem>().readFile(path), "old");
+    const std::filesystem::directory_iterator entries(shared<FileSystem>().getWritablePath());
+    EXPECT_EQ(std::distance(begin(entries), end(entries)), 1);
+}
+
+TEST_F(Services, TwoProcessesWritingOneFileAtOnceLeaveTheOnesBytesOrTheOthersWhole) {
+    constexpr int kWrites = 40;
+    constexpr std::size_t kBytes = 1 << 18;
+    const std::string path = shared<FileSystem>().getWritablePath() + "save";
+    const std::string ours(kBytes, 'a');
+    const std::string theirs(kBytes, 'b');
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        bool written = true;
+        for (int i = 0; i < kWrites; ++i) written = FileSystem::writeFile(path, theirs) && written;
+        ::_exit(written ? 0 : 1);
+    }
+    for (int i = 0; i < kWrites; ++i) {
+        EXPECT_TRUE(FileSystem::writeFile(path, ours));
+        const auto read = shared<FileSystem>().readFile(path);
+        EXPECT_TRUE(read == ours || read == theirs) << "after write " << i;
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    EXPECT_EQ(status, 0) << "every write of the other process succeeded";
 }
 
 TEST_F(Services, AFileBeyondTheBoundIsDamagedAndNotRead) {
