@@ -9,7 +9,8 @@ option(LUMENTIDE_PRECOMPILE "Precompile the standard headers" ON)
 set(LUMENTIDE_SANITIZERS "" CACHE STRING "What to pass to -fsanitize")
 
 include_directories(${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/Classes ${PROJECT_BINARY_DIR}/generated)
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffunction-sections)
+# A type declared ahead with the other of class and struct is one that clang-tidy reports; GCC says so only when asked.
+add_compile_options(-Wall -Wextra -Werror -Wmismatched-tags -Wno-missing-field-initializers -ffunction-sections)
 add_compile_definitions(_REENTRANT)
 add_link_options(-fuse-ld=mold LINKER:--gc-sections LINKER:--as-needed)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -32,8 +33,9 @@ endif()
 
 set(empty_source ${PROJECT_BINARY_DIR}/generated/empty.cpp)
 file(CONFIGURE OUTPUT ${empty_source} CONTENT "")
-set(standard_headers <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <mutex> <optional> <set> <span>
-    <string> <string_view> <unordered_map> <utility> <vector>)
+# GCC 12 fails inside itself, on -Wmismatched-tags, in a file that includes <fstream> after the others precompiled.
+set(standard_headers <algorithm> <array> <cmath> <cstdint> <fstream> <functional> <map> <memory> <mutex> <optional> <set>
+    <span> <string> <string_view> <unordered_map> <utility> <vector>)
 add_library(lumentide_standard_headers OBJECT ${empty_source})
 if(LUMENTIDE_PRECOMPILE)
   target_precompile_headers(lumentide_standard_headers PRIVATE ${standard_headers})

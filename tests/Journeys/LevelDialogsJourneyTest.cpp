@@ -100,7 +100,7 @@ TEST_F(LevelDialogs, TheStartDialogLightsTheRecordsStarsUpToThreeAndNoneForFewer
     } cases[] = {{std::numeric_limits<int>::min(), 0}, {2, 2}, {std::numeric_limits<int>::max(), 3}};
     for (const auto& [saved, lit] : cases) {
         game.kill();
-        openStartDialog(kLevel, [saved](GameUser& user) { user.getLevelInfos()[kLevel].setStar(saved); });
+        openStartDialog(kLevel, [saved = saved](GameUser& user) { user.getLevelInfos()[kLevel].setStar(saved); });
         int shown = 0;
         for (const Sprite* each : game.findAll<Sprite>())
             shown +=

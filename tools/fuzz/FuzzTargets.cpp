@@ -299,6 +299,19 @@ bool FuzzBench::read(const std::string& bytes) const {
     return accepted;
 }
 
+std::optional<std::string> FuzzBench::prepareInput(const std::string& path) const {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (std::filesystem::is_regular_file(status)) return std::nullopt;
+    if (!std::filesystem::exists(status)) return path + " is not there";
+    if (!std::filesystem::is_directory(status)) return path + " is neither a file nor a folder";
+    int count = 0;
+    for (const std::string& seed : seeds())
+        if (!FileSystem::writeFile(path + "/seed-" + std::to_string(++count), seed))
+            return "the seeds cannot be written into " + path;
+    return std::nullopt;
+}
+
 void FuzzBench::startEngine() const {
     const std::string writable = m_folder.path() + "data";
     std::filesystem::remove_all(writable);

@@ -1,6 +1,7 @@
 /// The readers of bytes that come from outside the game, each with sound inputs for a fuzzer to start from.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ public:
 
     std::vector<std::string> seeds() const;
     bool read(const std::string& bytes) const;
+    /// Readies what libFuzzer is given: a corpus folder gets the seeds sown into it, and a file is an input to read as
+    /// it is. Returns what is wrong with a path that is neither, or nothing.
+    std::optional<std::string> prepareInput(const std::string& path) const;
 
 private:
     void startEngine() const;

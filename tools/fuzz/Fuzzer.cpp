@@ -1,11 +1,9 @@
-/// libFuzzer's way in: `lumentide-fuzz --TARGET CORPUS_FOLDER [libFuzzer's own options]`.
+/// libFuzzer's way in: `lumentide-fuzz --TARGET CORPUS_FOLDER_OR_FILE [libFuzzer's own options]`.
 
 #include <cstdint>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 
-#include "engine/services/FileSystem.h"
 #include "tools/fuzz/FuzzTargets.h"
 
 namespace {
@@ -22,13 +20,6 @@ std::optional<FuzzBench>& bench() {
     std::exit(EXIT_FAILURE);
 }
 
-void sow(const std::string& corpus) {
-    std::filesystem::create_directories(corpus);
-    int count = 0;
-    for (const std::string& seed : bench()->seeds())
-        engine::FileSystem::writeFile(corpus + "/seed-" + std::to_string(++count), seed);
-}
-
 }  // namespace
 
 /// libFuzzer leaves an option that begins with two dashes to us.
@@ -39,7 +30,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         if (arguments[1] == "--" + std::string(target.name)) bench().emplace(target);
     if (!bench()) explainUsage();
 
-    if (!std::filesystem::is_regular_file(arguments[2])) sow(arguments[2]);
+    if (const auto problem = bench()->prepareInput(arguments[2])) {
+        std::cerr << "lumentide-fuzz: " << *problem << '\n';
+        std::exit(EXIT_FAILURE);
+    }
     return 0;
 }
 

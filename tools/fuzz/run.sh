@@ -17,7 +17,8 @@ cd build/fuzz
 # A run stops at its first finding, so each seed is read alone first, and a finding in one hides none in the others.
 fuzz() {
     local target=$1 status=0
-    # Every start sows the target's seeds into its corpus; this one does nothing else.
+    # Every start on a folder sows the target's seeds into it; this one does nothing else.
+    mkdir -p "corpus/$target"
     ./lumentide-fuzz "--$target" "corpus/$target" -help=1 >/dev/null 2>&1
     : >"$target.log"
     for seed in "corpus/$target"/seed-*; do ./lumentide-fuzz "--$target" "$seed" 2>>"$target.log" || status=1; done

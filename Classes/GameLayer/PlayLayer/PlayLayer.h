@@ -31,7 +31,7 @@ class Scene;
 }
 class BoardView;
 class GameDataManager;
-struct LevelCfg;
+class LevelCfg;
 
 class PlayLayer final : public zentar::ZTAdLayer, public PlayHost {
 public:

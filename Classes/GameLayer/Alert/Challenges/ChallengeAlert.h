@@ -10,8 +10,8 @@
 #include "GameLayer/Common/Guide/GuideNewLayer.h"
 #include "ZTKit/Views/ZTTableLayer.h"
 
-struct ChallengeCfg;
-struct ChallengeInfo;
+class ChallengeCfg;
+class ChallengeInfo;
 
 class ChallengeAlert final : public Dialog,
                              public ChallengeDetailItemDelegate,

@@ -4,8 +4,8 @@
 #include "GameLayer/Alert/DialogRow.h"
 
 class ChallengeDetailItem;
-struct ChallengeCfg;
-struct ChallengeInfo;
+class ChallengeCfg;
+class ChallengeInfo;
 
 /// Hears of a row's claim once it has been paid.
 class ChallengeDetailItemDelegate {

@@ -5,7 +5,7 @@
 
 #include "engine/scene/ColorLayer.h"
 
-struct ChallengeCfg;
+class ChallengeCfg;
 
 /// Adds a picture with its amount for each reward, as a row about the centre, and returns them.
 /// A reward of an unknown kind leaves a gap, and its place in the list is null.

@@ -3,7 +3,7 @@
 
 #include "GameLayer/Alert/Dialog.h"
 
-struct DailyBonusCfg;
+class DailyBonusCfg;
 
 /// Lies at the origin of its dialog.
 class DailyBonusCalendar final : public engine::Node {

@@ -3,7 +3,7 @@
 
 #include "GameLayer/Alert/Dialog.h"
 
-struct DailyBonusCfg;
+class DailyBonusCfg;
 
 class DailyGiftDialog : public Dialog {
 protected:

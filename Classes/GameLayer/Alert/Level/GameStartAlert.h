@@ -7,7 +7,7 @@
 #include "Model/GameData/Config/Booster.h"
 
 class ChooseItemButton;
-struct LevelCfg;
+class LevelCfg;
 
 class GameStartAlert final : public Dialog {
 public:

@@ -6,7 +6,7 @@
 #include "GameLayer/Alert/Dialog.h"
 #include "GameSound.h"
 
-struct LevelCfg;
+class LevelCfg;
 
 class LevelEndAlert : public Dialog {
 public:

@@ -4,7 +4,7 @@
 #include "GameLayer/Alert/Dialog.h"
 #include "GameLayer/Alert/Missions/ActivityOpenBoxAlert.h"
 
-struct ActivityBonusItemInfo;
+class ActivityBonusItemInfo;
 
 class ActivityBonusRecordAlert final : public Dialog {
 public:

@@ -8,8 +8,8 @@
 #include "GameLayer/Alert/Dialog.h"
 #include "GameLayer/Alert/Missions/BoxShuffle.h"
 
-struct ActivityBonusItemInfo;
-struct ActivityBoxInfo;
+class ActivityBonusItemInfo;
+class ActivityBoxInfo;
 namespace engine {
 class Skeleton;
 }

@@ -4,7 +4,7 @@
 #include "GameLayer/Alert/DialogRow.h"
 
 class ActivityTaskItem;
-struct ActivityTaskCfg;
+class ActivityTaskCfg;
 class ZTLabelBMFont;
 
 /// Hears of each claim of a row.

@@ -14,7 +14,7 @@ class Sprite;
 namespace zentar {
 class ZTLabelSpriteFrame;
 }
-struct LevelCfg;
+class LevelCfg;
 
 /// The icon of a goal to collect dots of this colour, or keys, crowns and the other pieces.
 std::string goalDotPicture(TargetType target);

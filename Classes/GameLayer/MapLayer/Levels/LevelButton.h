@@ -3,7 +3,7 @@
 
 #include "engine/scene/MenuItem.h"
 
-struct LevelInfo;
+class LevelInfo;
 class LevelButton final : public engine::MenuItemSprite {
 public:
     static LevelButton* createWithLevel(int level) {

@@ -3,7 +3,7 @@
 
 #include "engine/core/Geometry.h"
 
-struct LevelCfg;
+class LevelCfg;
 
 class BoardGeometry {
 public:

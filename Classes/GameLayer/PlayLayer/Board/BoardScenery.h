@@ -7,7 +7,7 @@ namespace engine {
 class Node;
 }
 class BoardGeometry;
-struct LevelCfg;
+class LevelCfg;
 
 class BoardScenery {
 public:

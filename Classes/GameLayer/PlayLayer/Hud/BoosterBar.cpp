@@ -73,7 +73,7 @@ void BoosterBar::addSlots() {
         if (booster && m_layer.getLevelCfg().getLevel() < booster->getUnlockLevel()) {
             placeOn(m_pItemMenu, lockedSlot(), position);
         } else {
-            auto* button = ChooseItemButton::createWithType(id, "GameStartAlert", [this, id] { itemAcion(id); });
+            auto* button = ChooseItemButton::createWithType(id, "GameStartAlert", [this, id = id] { itemAcion(id); });
             button->refresh(gameUser().getItemCount(id), false, false);
             *slot = placeOn(m_pItemMenu, button, position);
         }
