@@ -7,6 +7,7 @@
 
 #include "GameLayer/Alert/Gifts/VideoGift.h"
 #include "GameLayer/Alert/Gifts/WelcomeGiftAlert.h"
+#include "GameLayer/Alert/Level/PauseAlert.h"
 #include "GameLayer/Alert/Settings/RateAlert.h"
 #include "GameLayer/MapLayer/MainLayer.h"
 #include "GameLayer/MapLayer/MapLayer.h"
@@ -88,7 +89,8 @@ void startWithEveryCountAt(GameDriver& game, int count, Where where) {
         case Where::Anywhere: game.launchAtLevel(kLevel); return game.skipTo([] { return Scene::create(); });
         case Where::Map: return openMapAt(game, kLevel);
         case Where::Level: {
-            game.launchAtLevel(kLevel);
+            // With the level's lesson seen, so that it can be paused.
+            game.launchAtLevel(kLevel, [](GameUser& user) { user.getGuideMarkerDic()[kLevel] = 1; });
             LevelDriver level(game);
             level.enter();
             if (!level.settle()) throw std::runtime_error("the level does not start");
@@ -227,6 +229,15 @@ TEST(SavedCounts, EachChangeStopsAtTheLimitInsteadOfWrappingRound) {
          Where::Anywhere,
          [](GameDriver&) { purchase(IAPConfig::sharedIAPConfig().getLiveProductCfg(0)); },
          {{lives, kWithin + 5, kMost}}},
+        {"the life given back on leaving before a move",
+         kMost,
+         Where::Level,
+         [](GameDriver& game) {
+             press(game, "PlayLayerUI/btn_pause.png");
+             press(game, "PauseAlert/btn_help.png");
+             game.waitFor<MapLayer>();
+         },
+         {{lives, kWithin + 1, kMost}}},
         {"a coin purchase",
          kMost,
          Where::Anywhere,
