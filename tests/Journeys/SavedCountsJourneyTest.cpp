@@ -7,6 +7,7 @@
 
 #include "GameLayer/Alert/Gifts/VideoGift.h"
 #include "GameLayer/Alert/Gifts/WelcomeGiftAlert.h"
+#include "GameLayer/Alert/Level/GameStartAlert.h"
 #include "GameLayer/Alert/Level/PauseAlert.h"
 #include "GameLayer/Alert/Settings/RateAlert.h"
 #include "GameLayer/MapLayer/MainLayer.h"
@@ -79,12 +80,12 @@ void startWithEveryCountAt(GameDriver& game, int count, Where where) {
                             "Item2Count", "Item3Count", "Item4Count", "VideoAvailableCount", "DailyRewardStep"})
         counts += format(R"("%s": %d, )", key, count);
     const double today = GameDriver::kDefaultStartTime;
-    plantSave(game.dataFolder(),
-              format(R"({"gameUser": {"CodingClass": "ZTCoder", "CodingValue": {%s"ActivityTargetCounts": {"1": %d},
+    plantSave(game.dataFolder(), format(R"({"gameUser": {"CodingClass": "ZTCoder", "CodingValue": {%s
+                  "ActivityTargetCounts": {"1": %d, "5": %d},
                   "ReviveTime": %.0f, "LastVideoRewardTime": %.0f, "LastRefreshActivityCountsTime": %.0f}},
                   "appInfo": {"CodingClass": "ZTCoder",
                       "CodingValue": {"showRatePlayTimes": %d, "playGameTimes": %d}}})",
-                     counts.c_str(), count, today, today, today, count, count));
+                                        counts.c_str(), count, count, today, today, today, count, count));
     switch (where) {
         case Where::Anywhere: game.launchAtLevel(kLevel); return game.skipTo([] { return Scene::create(); });
         case Where::Map: return openMapAt(game, kLevel);
@@ -112,9 +113,12 @@ TEST(SavedCounts, EachChangeStopsAtTheLimitInsteadOfWrappingRound) {
     const Count coins{"coins", [] { return gameUser().getTotalCoins(); }};
     const Count lives{"lives", [] { return gameUser().getTotalLives(); }};
     const Count bombs{"bombs", [] { return gameUser().getItemCount(kBoosterBomb); }};
+    const Count firstBoosters{"first boosters of a level", [] { return gameUser().getPreItem1Count(); }};
     const Count videos{"video gifts", [] { return gameUser().getVideoAvailableCount(); }};
     const Count step{"daily bonus step", [] { return gameUser().getDailyRewardStep(); }};
     const Count wins{"levels won today", [] { return gameUser().getActivityTargetCounts(ActivityTaskTypeWinLevels); }};
+    const Count boostersUsed{"boosters used today",
+                             [] { return gameUser().getActivityTargetCounts(ActivityTaskTypeUseBoosters); }};
     const Count games{"games before the rate prompt", [] { return appInfo().getShowRatePlayTimes(); }};
     const Count played{"games since the rate prompt", [] { return appInfo().getPlayGameTimes(); }};
     // The video gift draws lives or coins and how many: under the first seed it draws 2 lives, under the second 15
@@ -170,6 +174,20 @@ TEST(SavedCounts, EachChangeStopsAtTheLimitInsteadOfWrappingRound) {
          Where::Anywhere,
          [](GameDriver&) { gameUser().addItemCount(kBoosterBomb, -1); },
          {{bombs, kWithin - 1, kLeast}}},
+        {"a booster taken into a level",
+         kMost,
+         Where::Map,
+         [](GameDriver& game) {
+             GameStartAlert* start = GameStartAlert::create(kLevel);
+             start->showOver(game.find<MapLayer>());
+             start->setItem1Checked(true);
+             game.pass(1);
+             press(game, "GameStartAlert/btn_play.png");
+             game.waitFor<PlayLayer>();
+         },
+         {{lives, kWithin - 1, kMost - 1},
+          {firstBoosters, kWithin - 1, kMost - 1},
+          {boostersUsed, kWithin + 1, kMost}}},
         {"a mission's counter raised",
          kMost,
          Where::Anywhere,
