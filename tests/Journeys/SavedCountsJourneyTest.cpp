@@ -7,6 +7,8 @@
 
 #include "GameLayer/Alert/Gifts/VideoGift.h"
 #include "GameLayer/Alert/Gifts/WelcomeGiftAlert.h"
+#include "GameLayer/Alert/Level/GameStartAlert.h"
+#include "GameLayer/Alert/Level/PauseAlert.h"
 #include "GameLayer/Alert/Settings/RateAlert.h"
 #include "GameLayer/MapLayer/MainLayer.h"
 #include "GameLayer/MapLayer/MapLayer.h"
@@ -14,6 +16,7 @@
 #include "IAP/IAPCallback.h"
 #include "Model/GameData/Config/IAPConfig.h"
 #include "Model/GameData/Player/DataSource.h"
+#include "ZTKit/Data/ZTRandomHelper.h"
 #include "ZTKit/Platform/ZTNotifications.h"
 #include "ZTKit/Platform/ZTPointWallHandler.h"
 #include "engine/services/NotificationCenter.h"
@@ -77,16 +80,18 @@ void startWithEveryCountAt(GameDriver& game, int count, Where where) {
                             "Item2Count", "Item3Count", "Item4Count", "VideoAvailableCount", "DailyRewardStep"})
         counts += format(R"("%s": %d, )", key, count);
     const double today = GameDriver::kDefaultStartTime;
-    plantSave(game.dataFolder(),
-              format(R"({"gameUser": {"CodingClass": "ZTCoder", "CodingValue": {%s"ActivityTargetCounts": {"1": %d},
+    plantSave(game.dataFolder(), format(R"({"gameUser": {"CodingClass": "ZTCoder", "CodingValue": {%s
+                  "ActivityTargetCounts": {"1": %d, "5": %d},
                   "ReviveTime": %.0f, "LastVideoRewardTime": %.0f, "LastRefreshActivityCountsTime": %.0f}},
-                  "appInfo": {"CodingClass": "ZTCoder", "CodingValue": {"showRatePlayTimes": %d}}})",
-                     counts.c_str(), count, today, today, today, count));
+                  "appInfo": {"CodingClass": "ZTCoder",
+                      "CodingValue": {"showRatePlayTimes": %d, "playGameTimes": %d}}})",
+                                        counts.c_str(), count, count, today, today, today, count, count));
     switch (where) {
         case Where::Anywhere: game.launchAtLevel(kLevel); return game.skipTo([] { return Scene::create(); });
         case Where::Map: return openMapAt(game, kLevel);
         case Where::Level: {
-            game.launchAtLevel(kLevel);
+            // With the level's lesson seen, so that it can be paused.
+            game.launchAtLevel(kLevel, [](GameUser& user) { user.getGuideMarkerDic()[kLevel] = 1; });
             LevelDriver level(game);
             level.enter();
             if (!level.settle()) throw std::runtime_error("the level does not start");
@@ -108,18 +113,25 @@ TEST(SavedCounts, EachChangeStopsAtTheLimitInsteadOfWrappingRound) {
     const Count coins{"coins", [] { return gameUser().getTotalCoins(); }};
     const Count lives{"lives", [] { return gameUser().getTotalLives(); }};
     const Count bombs{"bombs", [] { return gameUser().getItemCount(kBoosterBomb); }};
+    const Count firstBoosters{"first boosters of a level", [] { return gameUser().getPreItem1Count(); }};
     const Count videos{"video gifts", [] { return gameUser().getVideoAvailableCount(); }};
     const Count step{"daily bonus step", [] { return gameUser().getDailyRewardStep(); }};
     const Count wins{"levels won today", [] { return gameUser().getActivityTargetCounts(ActivityTaskTypeWinLevels); }};
+    const Count boostersUsed{"boosters used today",
+                             [] { return gameUser().getActivityTargetCounts(ActivityTaskTypeUseBoosters); }};
     const Count games{"games before the rate prompt", [] { return appInfo().getShowRatePlayTimes(); }};
-    // The video gift draws lives or coins, so it is given until it gives the one asked for.
-    const auto givesUntil = [](bool ofLives) {
-        return [ofLives](GameDriver&) {
-            for (int gift = 0; gift < kVideoGiftsPerDay; ++gift)
-                if (VideoGift::give().isLives == ofLives) return;
+    const Count played{"games since the rate prompt", [] { return appInfo().getPlayGameTimes(); }};
+    // The video gift draws lives or coins and how many: under the first seed it draws 2 lives, under the second 15
+    // coins.
+    constexpr std::uint32_t kDrawsLives = 1;
+    constexpr std::uint32_t kDrawsCoins = 2;
+    const auto givesUnder = [](std::uint32_t seed) {
+        return [seed](GameDriver&) {
+            const ZTRandomHelper::Detour draws(seed);
+            VideoGift::give();
         };
     };
-    // The configuration's first day gives coins, and its second a life.
+    // The configuration's first day gives 10 coins, and its second a life.
     constexpr int kDayOfCoins = 0;
     constexpr int kDayOfLives = 1;
     const auto claimsDay = [](int day) {
@@ -128,49 +140,89 @@ TEST(SavedCounts, EachChangeStopsAtTheLimitInsteadOfWrappingRound) {
             gameUser().claimDailyBonus();
         };
     };
-    // Each makes its change as the game does, and names the counts that it changes with what they are at the limit.
+    // Each makes its change as the game does, and names the counts that it changes with what they are from within the
+    // limits and from the limit.
+    struct To {
+        Count count;
+        int within;
+        int atLimit;
+    };
     const struct {
         const char* change;
         int from;
         Where where;
         std::function<void(GameDriver&)> make;
-        std::vector<std::pair<Count, int>> to;
+        std::vector<To> to;
     } cases[] = {
         {"coins spent",
          kLeast,
          Where::Anywhere,
          [](GameDriver&) { gameUser().spendTotalCoins(100); },
-         {{coins, kLeast}}},
-        {"a life spent", kLeast, Where::Anywhere, [](GameDriver&) { gameUser().spendLife(); }, {{lives, kLeast}}},
+         {{coins, kWithin - 100, kLeast}}},
+        {"a life spent",
+         kLeast,
+         Where::Anywhere,
+         [](GameDriver&) { gameUser().spendLife(); },
+         {{lives, kWithin - 1, kLeast}}},
         {"a booster added",
          kMost,
          Where::Anywhere,
          [](GameDriver&) { gameUser().addItemCount(kBoosterBomb, 1); },
-         {{bombs, kMost}}},
+         {{bombs, kWithin + 1, kMost}}},
         {"a booster taken",
          kLeast,
          Where::Anywhere,
          [](GameDriver&) { gameUser().addItemCount(kBoosterBomb, -1); },
-         {{bombs, kLeast}}},
+         {{bombs, kWithin - 1, kLeast}}},
+        {"a booster taken into a level",
+         kMost,
+         Where::Map,
+         [](GameDriver& game) {
+             GameStartAlert* start = GameStartAlert::create(kLevel);
+             start->showOver(game.find<MapLayer>());
+             start->setItem1Checked(true);
+             game.pass(1);
+             press(game, "GameStartAlert/btn_play.png");
+             game.waitFor<PlayLayer>();
+         },
+         {{lives, kWithin - 1, kMost - 1},
+          {firstBoosters, kWithin - 1, kMost - 1},
+          {boostersUsed, kWithin + 1, kMost}}},
         {"a mission's counter raised",
          kMost,
          Where::Anywhere,
          [](GameDriver&) { gameUser().addActivityTargetCounts(ActivityTaskTypeWinLevels); },
-         {{wins, kMost}}},
+         {{wins, kWithin + 1, kMost}}},
         {"a video watched",
          kLeast,
          Where::Anywhere,
          [](GameDriver&) { gameUser().takeVideoGift(); },
-         {{videos, kLeast}}},
-        {"the video gift's coins", kMost, Where::Anywhere, givesUntil(false), {{coins, kMost}}},
-        {"the video gift's lives", kMost, Where::Anywhere, givesUntil(true), {{lives, kMost}}},
-        {"the daily bonus's coins", kMost, Where::Anywhere, claimsDay(kDayOfCoins), {{coins, kMost}}},
-        {"the daily bonus's lives", kMost, Where::Anywhere, claimsDay(kDayOfLives), {{lives, kMost}}},
+         {{videos, kWithin - 1, kLeast}}},
+        {"the video gift's coins",
+         kMost,
+         Where::Anywhere,
+         givesUnder(kDrawsCoins),
+         {{coins, kWithin + 15, kMost}, {videos, kWithin - 1, kMost - 1}}},
+        {"the video gift's lives",
+         kMost,
+         Where::Anywhere,
+         givesUnder(kDrawsLives),
+         {{lives, kWithin + 2, kMost}, {videos, kWithin - 1, kMost - 1}}},
+        {"the daily bonus's coins",
+         kMost,
+         Where::Anywhere,
+         claimsDay(kDayOfCoins),
+         {{coins, kWithin + 10, kMost}, {step, kDayOfCoins + 1, kDayOfCoins + 1}}},
+        {"the daily bonus's lives",
+         kMost,
+         Where::Anywhere,
+         claimsDay(kDayOfLives),
+         {{lives, kWithin + 1, kMost}, {step, kDayOfLives + 1, kDayOfLives + 1}}},
         {"a daily bonus past the cycle",
          kMost,
          Where::Anywhere,
          [](GameDriver&) { gameUser().claimDailyBonus(); },
-         {{step, 0}}},
+         {{step, 0, 0}}},
         {"a challenge's rewards",
          kMost,
          Where::Anywhere,
@@ -179,42 +231,51 @@ TEST(SavedCounts, EachChangeStopsAtTheLimitInsteadOfWrappingRound) {
              challenge.setID(1);
              challenge.claim();
          },
-         {{coins, kMost}, {lives, kMost}}},
+         {{coins, kWithin + 50, kMost}, {lives, kWithin + 2, kMost}}},
         {"a chest's coins",
          kMost,
          Where::Anywhere,
          [](GameDriver&) { ActivityBonusItemInfo(ActivityBonusItem(kActivityBonusCoins, 500, 1)).claim(0); },
-         {{coins, kMost}}},
+         {{coins, kWithin + 500, kMost}}},
         {"a chest's lives",
          kMost,
          Where::Anywhere,
          [](GameDriver&) { ActivityBonusItemInfo(ActivityBonusItem(kActivityBonusLives, 3, 1)).claim(0); },
-         {{lives, kMost}}},
+         {{lives, kWithin + 3, kMost}}},
         {"a lives purchase",
          kMost,
          Where::Anywhere,
          [](GameDriver&) { purchase(IAPConfig::sharedIAPConfig().getLiveProductCfg(0)); },
-         {{lives, kMost}}},
+         {{lives, kWithin + 5, kMost}}},
+        {"the life given back on leaving before a move",
+         kMost,
+         Where::Level,
+         [](GameDriver& game) {
+             press(game, "PlayLayerUI/btn_pause.png");
+             press(game, "PauseAlert/btn_help.png");
+             game.waitFor<MapLayer>();
+         },
+         {{lives, kWithin + 1, kMost}}},
         {"a coin purchase",
          kMost,
          Where::Anywhere,
          [](GameDriver&) { purchase(IAPConfig::sharedIAPConfig().getCoinProductCfg(ZTIAPDiscountNone, 0)); },
-         {{coins, kMost}}},
+         {{coins, kWithin + 100, kMost}}},
         {"coins from an offer wall",
          kMost,
          Where::Anywhere,
          [](GameDriver&) { ZTPointWallHandler::didRecievePoints(300, ZTAdPlatform::Tapjoy); },
-         {{coins, kMost}}},
+         {{coins, kWithin + 300, kMost}}},
         {"the invitation's reward",
          kMost,
          Where::Map,
          [](GameDriver&) { shared<NotificationCenter>().post(kZTNotificationFacebookDidInviteFriendsSuccess); },
-         {{coins, kMost}}},
+         {{coins, kWithin + 20, kMost}}},
         {"the share's reward",
          kMost,
          Where::Level,
          [](GameDriver&) { shared<NotificationCenter>().post(kZTNotificationFacebookDidShareLevelSuccess); },
-         {{coins, kMost}}},
+         {{coins, kWithin + 20, kMost}}},
         {"the rate dialog closed",
          kMost,
          Where::Map,
@@ -223,27 +284,25 @@ TEST(SavedCounts, EachChangeStopsAtTheLimitInsteadOfWrappingRound) {
              game.pass(1);
              press(game, "RateAlert/btn_close.png");
          },
-         {{games, kLatestRatePrompt}}},
+         {{games, kLatestRatePrompt, kLatestRatePrompt}}},
         {"the system's rate prompt put off",
          kMost,
          Where::Anywhere,
          [](GameDriver&) { Java_com_zentar_Lumentide_ZTJniHelper_didPressRateLaterButton(nullptr, nullptr); },
-         {{games, kLatestRatePrompt}}},
+         {{games, kLatestRatePrompt, kLatestRatePrompt}, {played, 0, 0}}},
     };
     for (const auto& [change, limit, where, make, to] : cases) {
         for (const int from : {kWithin, limit}) {
             GameDriver game;
             startWithEveryCountAt(game, from, where);
-            for (const auto& [count, _] : to) ASSERT_EQ(count.get(), from) << change << ": " << count.name;
+            for (const To& expected : to)
+                ASSERT_EQ(expected.count.get(), from) << change << ": " << expected.count.name;
             make(game);
 
             game.relaunch();
-            for (const auto& [count, atLimit] : to) {
-                if (from == kWithin)
-                    EXPECT_NE(count.get(), from) << change << " leaves the " << count.name << " as they were";
-                else
-                    EXPECT_EQ(count.get(), atLimit) << change << ": " << count.name << " from " << from;
-            }
+            for (const auto& [count, within, atLimit] : to)
+                EXPECT_EQ(count.get(), from == kWithin ? within : atLimit)
+                    << change << ": " << count.name << " from " << from;
             EXPECT_EQ(game.warnings(), std::vector<std::string>{}) << change;
         }
     }
