@@ -105,8 +105,11 @@ int DesktopHost::ask(const MessageBox& box) {
 }
 
 void DesktopHost::tell(const MessageBox& box) {
-    auto window = GlWindow::open("Lumentide", DrawnMessageBox::windowFor(box));
+    const Size size = DrawnMessageBox::windowFor(box);
+    auto window = GlWindow::open("Lumentide", size);
     if (!window) return;
+    // The box is laid out once, for the window as it opens; one made larger or smaller shows it whole and centred.
+    shared<View>().setDesignSize(size);
     shared<View>().setFrameSize(window->getPixelSize());
     askIn(*window, box, [&window](const SDL_Event& event) {
         if (event.type == SDL_QUIT) return shared<Director>().end();

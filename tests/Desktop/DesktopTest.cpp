@@ -25,10 +25,12 @@
 #include "Model/GameData/Player/DataSource.h"
 #include "Model/GameData/Player/GameUser.h"
 #include "engine/core/Text.h"
+#include "engine/services/FolderLock.h"
 #include "engine/services/PropertyList.h"
 #include "engine/text/EditBox.h"
 #include "tests/Desktop/ChildProcess.h"
 #include "tests/Desktop/CloseButton.h"
+#include "tests/Desktop/WindowPicture.h"
 #include "tools/driver/LevelDriver.h"
 #include "tools/driver/Routes.h"
 
@@ -401,6 +403,67 @@ TEST_F(Desktop, ASecondGameOnTheFolderLeavesItAsItIsAndFailsUntilTheFirstHasEnde
             EXPECT_TRUE(next.terminate()) << next.output();
         }
     }
+}
+
+/// The part of the picture that is not dark, in its pixels from the top left; of no size when it is dark all over.
+Rect brightPartOf(const Image& picture) {
+    constexpr std::uint8_t kDark = 64;
+    int left = picture.width;
+    int top = picture.height;
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (const Pixel pixel = picture.at(x, y); std::max({pixel.r, pixel.g, pixel.b}) > kDark) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return right < left ? Rect() : Rect(left, top, right - left + 1, bottom - top + 1);
+}
+
+TEST_F(Desktop, TheBoxOfAStartThatIsKeptOutShowsWholeAndCentredHoweverItsWindowIsSized) {
+    std::filesystem::create_directories(dataFolder());
+    const FolderLock held(dataFolder());
+    ASSERT_TRUE(held.isHeld());
+    ChildProcess second = startGame("zh");
+    // The card is what shows bright on the dark shade.
+    std::optional<Image> picture;
+    const auto card = [&] { return picture ? brightPartOf(*picture) : Rect(); };
+    ASSERT_TRUE(repeatUntil(
+        [&] {
+            picture = pictureOfWindow(m_display, second.id());
+            return card().size.width > 0;
+        },
+        [] {}, 1min))
+        << second.output();
+    const Size opened(picture->width, picture->height);
+    const Rect natural = card();
+    EXPECT_LE(natural.centre().distanceTo(opened.centre()), 2) << "as it opens";
+
+    // Taller, narrower and smaller than it opened, and always on the screen, where its picture can be read back.
+    for (const Size factor : {Size(1, 3), Size(0.75f, 1), Size(0.5f, 0.5f)}) {
+        const Size window(std::round(opened.width * factor.width), std::round(opened.height * factor.height));
+        const Size expected = natural.size * std::min(factor.width, factor.height);
+        SCOPED_TRACE(sizeOf(window));
+        xdotool(format(" search --onlyvisible --pid %d --name Lumentide windowmove 0 0 windowsize %.0f %.0f",
+                       second.id(), window.width, window.height));
+        const auto isWholeAndCentred = [&] {
+            picture = pictureOfWindow(m_display, second.id());
+            const Rect shown = card();
+            return picture && Size(picture->width, picture->height) == window &&
+                   shown.centre().distanceTo(window.centre()) <= 2 &&
+                   std::abs(shown.size.width - expected.width) <= 2 &&
+                   std::abs(shown.size.height - expected.height) <= 2;
+        };
+        EXPECT_TRUE(repeatUntil(
+            isWholeAndCentred, [] {}, 30s))
+            << "the card shows at " << card().minX() << "," << card().minY() << " in " << card().size.width << "x"
+            << card().size.height;
+    }
+    ::kill(second.id(), SIGTERM);
+    EXPECT_EQ(second.waitForStatus(), 1) << second.output();
 }
 
 TEST(DesktopHome, WithoutOneInTheEnvironmentTheSavesLieInTheHomeOfTheUsersAccount) {
